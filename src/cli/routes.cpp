@@ -1,0 +1,101 @@
+#include <array>
+#include <cstdio>
+
+#include "catalogue/catalogue.h"
+#include "irtext/pronto.h"
+#include "irtext/uirt.h"
+#include "routes.h"
+
+namespace vexlo {
+namespace {
+
+void print_line(const char* text) { std::printf("%s\n", text); }
+
+void print_code(std::int32_t code) { std::printf("0x%x\n", static_cast<unsigned>(code)); }
+
+void same_type(const conversion&) { std::fputs("unsupported combination\n", stdout); }
+
+// Codes and names within one model.
+void v1hex_to_v1cmd(const conversion& c) {
+    if (auto name = v1_name_of(c.code))
+        print_line(name->data());
+    else
+        std::fputs("unrecongized code\n", stdout);
+}
+void v1cmd_to_v1hex(const conversion& c) { print_code(lookup_command(c.operand, MODEL_V1)); }
+void v2hex_to_v2cmd(const conversion& c) { describe_v2_code(c.code); }
+void v2cmd_to_v2hex(const conversion& c) { print_code(lookup_command(c.operand, MODEL_V2)); }
+
+// Codes and names to UIRT text, and back.
+void v1hex_to_uirt(const conversion& c) { print_line(encode_uirt(c.code, MODEL_V1)); }
+void v2hex_to_uirt(const conversion& c) { print_line(encode_uirt(c.code, MODEL_V2)); }
+void v1cmd_to_uirt(const conversion& c) { print_line(encode_uirt(lookup_command(c.operand, MODEL_V1), MODEL_V1)); }
+void v2cmd_to_uirt(const conversion& c) { print_line(encode_uirt(lookup_command(c.operand, MODEL_V2), MODEL_V2)); }
+void uirt_to_hex(const conversion& c) { print_code(decode_uirt(c.operand)); }
+// This row alone prints the name without a newline; scripts that read it rely on that.
+void uirt_to_v1cmd(const conversion& c) {
+    if (auto name = v1_name_of(decode_uirt(c.operand)))
+        std::fputs(name->data(), stdout);
+    else
+        std::fputs("not recognized\n", stdout);
+}
+void uirt_to_v2cmd(const conversion& c) { describe_v2_code(decode_uirt(c.operand)); }
+
+// Codes and names to Pronto text.
+void v1hex_to_pronto(const conversion& c) { print_line(encode_pronto(c.code, MODEL_V1)); }
+void v2hex_to_pronto(const conversion& c) { print_line(encode_pronto(c.code, MODEL_V2)); }
+void v1cmd_to_pronto(const conversion& c) { print_line(encode_pronto(lookup_command(c.operand, MODEL_V1), MODEL_V1)); }
+void v2cmd_to_pronto(const conversion& c) { print_line(encode_pronto(lookup_command(c.operand, MODEL_V2), MODEL_V2)); }
+
+// Between the two IR texts, and from Pronto text back to codes and names.
+void uirt_to_pronto_text(const conversion& c) {
+    std::fputs("vexlo: assuming 39.2 kHz\n", stdout);
+    print_line(uirt_to_pronto(c.operand));
+}
+void pronto_to_uirt_text(const conversion& c) {
+    if (c.frequency)
+        std::printf("vexlo: the frequency is %lfHz\n", *c.frequency);
+    else
+        std::fputs("vexlo: the frequency is unknown\n", stdout);
+    print_line(pronto_to_uirt(c.operand));
+}
+void check_carrier(const conversion& c) {
+    if (!c.frequency)
+        std::fputs("vexlo: warning, unknown carrier frequency\n", stdout);
+    else if (carrier_is_unexpected(*c.frequency))
+        std::printf("vexlo: warning, unexpected carrier frequency %lf\n", *c.frequency);
+}
+void pronto_to_hex(const conversion& c) {
+    check_carrier(c);
+    print_code(decode_pronto(c.operand));
+}
+void pronto_to_v1cmd(const conversion& c) {
+    check_carrier(c);
+    if (auto name = v1_name_of(decode_pronto(c.operand)))
+        print_line(name->data());
+    else
+        std::fputs("not recognized\n", stdout);
+}
+void pronto_to_v2cmd(const conversion& c) {
+    check_carrier(c);
+    describe_v2_code(decode_pronto(c.operand));
+}
+
+constexpr row cross_model = nullptr;
+
+// Lines are the source type, columns the target type, both in code_type order.
+constexpr std::array<std::array<row, code_type_count>, code_type_count> routes = {{
+    //  to -v1hex        -v2hex         -v1cmd           -v2cmd           -uirt                -pronto
+    {same_type,      cross_model,   v1hex_to_v1cmd,  cross_model,     v1hex_to_uirt,       v1hex_to_pronto},  // -v1hex
+    {cross_model,    same_type,     cross_model,     v2hex_to_v2cmd,  v2hex_to_uirt,       v2hex_to_pronto},  // -v2hex
+    {v1cmd_to_v1hex, cross_model,   same_type,       cross_model,     v1cmd_to_uirt,       v1cmd_to_pronto},  // -v1cmd
+    {cross_model,    v2cmd_to_v2hex, cross_model,    same_type,       v2cmd_to_uirt,       v2cmd_to_pronto},  // -v2cmd
+    {uirt_to_hex,    uirt_to_hex,   uirt_to_v1cmd,   uirt_to_v2cmd,   same_type,           uirt_to_pronto_text},  // -uirt
+    {pronto_to_hex,  pronto_to_hex, pronto_to_v1cmd, pronto_to_v2cmd, pronto_to_uirt_text, same_type},  // -pronto
+}};
+
+}  // namespace
+
+row route(code_type from, code_type to) { return routes[from - TYPE_V1HEX][to - TYPE_V1HEX]; }
+
+}  // namespace vexlo

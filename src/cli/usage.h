@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vexlo {
+
+// Prints the usage text: the usage line, the six type options and where the listings are.
+void print_usage();
+
+}  // namespace vexlo

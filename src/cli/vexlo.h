@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vexlo {
+
+// The whole tool: reads the operands of argv, prints the result on standard output and gives
+// the exit status (1 for an unknown type, a pair of different models, a hexadecimal operand
+// without "0x", or a missing operand; 0 otherwise, refusals and warnings included).
+[[nodiscard]] int run_vexlo(int argc, const char* const* argv);
+
+}  // namespace vexlo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "model.h"
+
+namespace vexlo {
+
+// A Pronto code text is a run of words, each four hexadecimal digits and one space: word 1 the
+// format, word 2 the frequency word N (carrier 4145146 / N Hz), words 3 and 4 the pair counts of
+// the once and the repeat sequence, and from word 5 on the burst words, once sequence first.
+// Word n stands at character 5 × (n − 1); readers rely on that layout and never search.
+
+inline constexpr double nominal_carrier_hz = 39200.0;
+inline constexpr double carrier_tolerance_hz = 1500.0;
+inline constexpr double pronto_clock_hz = 4145146.0;  // frequency word N means this / N
+
+// The Pronto text of a command code: header, lead-in 0x105, then two burst words per bit,
+// most significant first ("0082 0021" for a 1, "0021 0021" for a 0).
+// encode_pronto(0x86, MODEL_V1) -> "0000 006A 0000 0009 0105 0082 0021 0021 0021 ..."
+// Codes of 0 or below give "unrecognized". The text lives in an area that the next call reuses.
+[[nodiscard]] const char* encode_pronto(std::int32_t code, model robot);
+
+// Word n (from 1) of a Pronto text, read at its fixed place in the manner of "%x" (white space,
+// sign, "0x", any run of digits; 32 bits kept), or nothing when the place lies beyond the text
+// or holds no digit. read_pronto_word("0000 006A 0000 0009", 2) -> 0x6a; word 5 -> nothing.
+[[nodiscard]] std::optional<std::uint32_t> read_pronto_word(std::string_view text, std::size_t n);
+
+// The carrier frequency in Hz of a Pronto text, or nothing when its frequency word is missing
+// or 0. pronto_frequency("0000 006A ") -> 39105.150943...
+[[nodiscard]] std::optional<double> pronto_frequency(std::string_view text);
+
+// Whether a carrier lies further from 39.2 kHz than the robots accept (exactly 1500 Hz passes).
+[[nodiscard]] constexpr bool carrier_is_unexpected(double hz) {
+    const double off = hz - nominal_carrier_hz;
+    return off > carrier_tolerance_hz || -off > carrier_tolerance_hz;
+}
+
+// The Pronto text of the first packet of a UIRT text: "0000 006A 0000 ", the repeat pair count,
+// then each UIRT value as one lower-case burst word. A value cut short by the end of the text is
+// left out. "only R-type UIRT packets are recognized" unless the text begins with "R".
+// uirt_to_pronto("R7f80808105ffff") -> "0000 006A 0000 0002 007f 0080 0105 7fff "
+[[nodiscard]] const char* uirt_to_pronto(std::string_view uirt);
+
+// The UIRT text of a Pronto text: "R" and the once sequence's burst words, a newline, then "R"
+// and the repeat sequence's burst words. A sequence with a count of 0 is not written, nor is
+// the newline when the once count is 0; a sequence ends early at the first missing word.
+// pronto_to_uirt("0000 006A 0001 0001 0010 0020 0030 0040 ") -> "R1020\nR3040"
+// A burst word above 0x7fff, which no UIRT value can carry, gives the refusal text instead.
+[[nodiscard]] const char* pronto_to_uirt(std::string_view pronto);
+
+// The command code a Pronto text carries, decoded through its UIRT form by decode_uirt. A UIRT
+// form that lacks the header values 0x08, 0x00 (as the texts of encode_pronto do) has them
+// put back first, so that the decoder's bit pairs line up with the burst words of each bit.
+[[nodiscard]] std::int32_t decode_pronto(std::string_view pronto);
+
+// Characters before the first burst word, and per word.
+inline constexpr std::size_t pronto_header_length = 20;
+inline constexpr std::size_t pronto_word_length = 5;
+
+}  // namespace vexlo

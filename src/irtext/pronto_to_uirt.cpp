@@ -1,0 +1,60 @@
+#include <array>
+
+#include "limits.h"
+#include "pronto.h"
+#include "put_text.h"
+
+namespace vexlo {
+namespace {
+
+constexpr std::uint32_t largest_uirt_value = 0x7fff;
+
+constexpr const char* too_large = "burst words above 7fff cannot be written as UIRT values";
+constexpr const char* too_long = "Pronto texts longer than 131071 characters are not converted";
+static_assert(max_operand_length == 131071);
+
+// A word up to 0x7f is one UIRT byte; a larger one two, the first with its high bit set.
+char* put_uirt_value(char* out, std::uint32_t word) {
+    if (word <= 0x7f) return put_hex(out, word, 2);
+    out = put_hex(out, 0x80 | (word >> 8), 2);
+    return put_hex(out, word & 0xff, 2);
+}
+
+// "R" and up to count burst words from word number first on, stopping at the first missing
+// word; nothing when a word is too large for a UIRT value.
+char* put_packet(char* out, std::string_view pronto, std::uint64_t first, std::uint64_t count) {
+    *out++ = 'R';
+    for (std::uint64_t n = first; n < first + count; ++n) {
+        const auto word = read_pronto_word(pronto, n);
+        if (!word) break;
+        if (*word > largest_uirt_value) return nullptr;
+        out = put_uirt_value(out, *word);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The repeat sequence starts at word 5 + 2 × C1 by the fixed layout, even where the once
+// sequence ran out of words before that.
+const char* pronto_to_uirt(std::string_view pronto) {
+    static std::array<char, longest_uirt_from_pronto + 1> area;
+    if (pronto.size() > max_operand_length) return too_long;
+
+    const std::uint64_t once = read_pronto_word(pronto, 3).value_or(0);
+    const std::uint64_t repeat = read_pronto_word(pronto, 4).value_or(0);
+    char* out = area.data();
+    if (once != 0) {
+        out = put_packet(out, pronto, 5, 2 * once);
+        if (!out) return too_large;
+        *out++ = '\n';
+    }
+    if (repeat != 0) {
+        out = put_packet(out, pronto, 5 + 2 * once, 2 * repeat);
+        if (!out) return too_large;
+    }
+    *out = '\0';
+    return area.data();
+}
+
+}  // namespace vexlo

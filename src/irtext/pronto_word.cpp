@@ -1,0 +1,17 @@
+#include "hex_scan.h"
+#include "pronto.h"
+
+namespace vexlo {
+
+std::optional<std::uint32_t> read_pronto_word(std::string_view text, std::size_t n) {
+    if (n == 0 || n - 1 >= (text.size() + pronto_word_length - 1) / pronto_word_length) return std::nullopt;
+    return scan_hex(text.substr((n - 1) * pronto_word_length));
+}
+
+std::optional<double> pronto_frequency(std::string_view text) {
+    const auto word = read_pronto_word(text, 2);
+    if (!word || *word == 0) return std::nullopt;
+    return pronto_clock_hz / *word;
+}
+
+}  // namespace vexlo
