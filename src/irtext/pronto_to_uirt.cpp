@@ -10,8 +10,8 @@ namespace {
 constexpr std::uint32_t largest_uirt_value = 0x7fff;
 
 constexpr const char* too_large = "burst words above 7fff cannot be written as UIRT values";
-constexpr const char* too_long = "Pronto texts longer than 131071 characters are not converted";
-static_assert(max_operand_length == 131071);
+constexpr const char* too_long = "Pronto texts longer than 327695 characters are not converted";
+static_assert(max_pronto_length == 327695);
 
 // A word up to 0x7f is one UIRT byte; a larger one two, the first with its high bit set.
 char* put_uirt_value(char* out, std::uint32_t word) {
@@ -39,7 +39,7 @@ char* put_packet(char* out, std::string_view pronto, std::uint64_t first, std::u
 // sequence ran out of words before that.
 const char* pronto_to_uirt(std::string_view pronto) {
     static std::array<char, longest_uirt_from_pronto + 1> area;
-    if (pronto.size() > max_operand_length) return too_long;
+    if (pronto.size() > max_pronto_length) return too_long;
 
     const std::uint64_t once = read_pronto_word(pronto, 3).value_or(0);
     const std::uint64_t repeat = read_pronto_word(pronto, 4).value_or(0);

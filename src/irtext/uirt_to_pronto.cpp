@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* not_r_type = "only R-type UIRT packets are recognized";
 constexpr const char* too_long = "UIRT texts longer than 131071 characters are not converted";
-static_assert(max_operand_length == 131071);
+static_assert(max_uirt_length == 131071);
 
 }  // namespace
 
@@ -19,7 +19,7 @@ static_assert(max_operand_length == 131071);
 const char* uirt_to_pronto(std::string_view uirt) {
     static std::array<char, longest_pronto_from_uirt + 1> area;
     if (uirt.empty() || uirt[0] != 'R') return not_r_type;
-    if (uirt.size() > max_operand_length) return too_long;
+    if (uirt.size() > max_uirt_length) return too_long;
 
     char* out = put_text(area.data(), "0000 006A 0000 0000 ");
     std::uint32_t values = 0;

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/v1_commands.h"
+#include "catalogue/v2_commands.h"
+
+namespace {
+
+using vexlo::find_command;
+using vexlo::MODEL_V1;
+using vexlo::MODEL_V2;
+
+TEST(Catalogue, TablesHaveTheirDocumentedShape) {
+    int named = 0;
+    for (auto name : vexlo::v1_command_names) named += name != "-";
+    EXPECT_EQ(named, 66);
+    EXPECT_EQ(vexlo::v1_command_names[0x8f - 0x80], "-");
+    EXPECT_EQ(vexlo::v1_command_names[0xfb - 0x80], "nothing");
+    EXPECT_EQ(vexlo::v2_command_names.size(), 73u);
+    EXPECT_EQ(vexlo::v2_command_names[9], vexlo::v2_command_names[63]);
+    EXPECT_EQ(vexlo::v2_command_codes[9], 0x320);
+    EXPECT_EQ(vexlo::v2_command_codes[63], 0x310);
+}
+
+TEST(Catalogue, EveryNameFindsItsFirstEntry) {
+    for (std::size_t i = 0; i < vexlo::v1_command_names.size(); ++i) {
+        const auto name = vexlo::v1_command_names[i];
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(find_command(name, MODEL_V1), name == "-" ? 0x8f : 0x80 + static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < vexlo::v2_command_names.size(); ++i) {
+        const auto name = vexlo::v2_command_names[i];
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(find_command(name, MODEL_V2), i == 63 ? 0x320 : vexlo::v2_command_codes[i]);
+    }
+}
+
+TEST(Catalogue, NamesAreWholeAndCaseSensitive) {
+    struct name_case { std::string_view name; vexlo::model robot; std::optional<std::int32_t> code; };
+    const name_case cases[] = {
+        {"stop", MODEL_V1, 0x8e},
+        {"stop", MODEL_V2, 0x3aa},
+        {"Stop", MODEL_V1, std::nullopt},
+        {"stop ", MODEL_V1, std::nullopt},
+        {"sto", MODEL_V1, std::nullopt},
+        {"", MODEL_V1, std::nullopt},
+        {"", MODEL_V2, std::nullopt},
+        {"D3_walking", MODEL_V1, std::nullopt},
+        {"D3_walking", MODEL_V2, 0x303},
+        {"D7_head_only", MODEL_V2, 0x34f},
+        {"D\x80_walking", MODEL_V2, 0x300 - 128 - '0'},
+        {"D", MODEL_V2, std::nullopt},
+        {"D3", MODEL_V2, std::nullopt},
+        {"DD3_walking", MODEL_V2, std::nullopt},
+        {std::string_view("stop\0x", 6), MODEL_V1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        EXPECT_EQ(find_command(c.name, c.robot), c.code);
+    }
+}
+
+TEST(Catalogue, LookupPrintsItsOwnMessageForAnUnknownName) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(vexlo::lookup_command("walk_forward", MODEL_V1), 0x86);
+    EXPECT_EQ(vexlo::lookup_command("%s%n", MODEL_V2), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "vexlo: unrecognized command: %s%n\n");
+}
+
+TEST(Catalogue, V1NamesOfCodes) {
+    EXPECT_EQ(vexlo::v1_name_of(0x86), "walk_forward");
+    EXPECT_EQ(vexlo::v1_name_of(0xff), "-");
+    EXPECT_EQ(vexlo::v1_name_of(0x7f), std::nullopt);
+    EXPECT_EQ(vexlo::v1_name_of(0x100), std::nullopt);
+    EXPECT_EQ(vexlo::v1_name_of(-1), std::nullopt);
+}
+
+// Every code a 12-bit field (and a little beyond) can hold, against the family table and the
+// plain codes written out independently of the command table.
+TEST(Catalogue, EveryV2CodeIsNamedByItsFamilyOrItsEntry) {
+    const std::map<std::int32_t, std::string> families = {
+        {0x300, "_walking"},   {0x310, "_head_and_upper_body"}, {0x318, "_upper_body_only"},
+        {0x320, "_head_and_upper_body"}, {0x328, "_right_arm"}, {0x330, "_left_arm"},
+        {0x338, "_both_arms"}, {0x340, "_hip_and_waist_tilt"},  {0x348, "_head_only"},
+    };
+    auto is_plain = [](std::int32_t c) {
+        return (c >= 0x350 && c <= 0x37a) || (c >= 0x380 && c <= 0x38b) || c == 0x390 || c == 0x3aa ||
+               (c >= 0x3f0 && c <= 0x3f6);
+    };
+    int named = 0;
+    for (std::int32_t code = -8; code <= 0x1008; ++code) {
+        SCOPED_TRACE(code);
+        const auto got = vexlo::name_v2_code(code);
+        named += got.has_value();
+        if (auto family = families.find(code & ~7); code >= 0 && family != families.end()) {
+            ASSERT_TRUE(got);
+            EXPECT_EQ(got->name, family->second);
+            EXPECT_EQ(got->direction, code & 7);
+        } else if (is_plain(code)) {
+            ASSERT_TRUE(got);
+            EXPECT_EQ(got->direction, 0);
+            EXPECT_EQ(find_command(got->name, MODEL_V2), code);
+        } else {
+            EXPECT_FALSE(got);
+        }
+    }
+    EXPECT_EQ(named, 136);
+}
+
+TEST(Catalogue, DescribeV2CodePrintsOneLine) {
+    ::testing::internal::CaptureStdout();
+    vexlo::describe_v2_code(0x300);
+    vexlo::describe_v2_code(0x317);
+    vexlo::describe_v2_code(0x3aa);
+    vexlo::describe_v2_code(-1);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "_walking\nD7_head_and_upper_body\nstop\nnot recognized\n");
+}
+
+}  // namespace

@@ -1,0 +1,378 @@
+// The real binary, run as a user runs it: exact argument vectors, every byte of standard output
+// and the exit status.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "run_binary.h"
+
+namespace {
+
+using vexlo::testing::join;
+using vexlo::testing::run_vexlo_binary;
+
+struct cli_case {
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+};
+
+void expect_run(const cli_case& c) {
+    SCOPED_TRACE("vexlo " + join(c.args));
+    const auto result = run_vexlo_binary(c.args);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.status, c.status);
+}
+
+void expect_runs(const std::vector<cli_case>& cases) {
+    for (const auto& c : cases) expect_run(c);
+}
+
+const std::string usage =
+    "\nusage: vexlo from_type to_type command_or_code\n\n"
+    "        from_type and to_type can be one of the following:\n"
+    "         -v1hex    sapien v1 hex code (8 bit)\n"
+    "         -v2hex    sapien v2 hex code (12 bit)\n"
+    "         -v1cmd    sapien v1 human-readable command string\n"
+    "         -v2cmd    sapien v2 human-readable command string\n"
+    "         -uirt     UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)\n"
+    "         -pronto   universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)\n"
+    "        to view the list of commands for Sapien v1, run vexlo -commands\n"
+    "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n";
+
+std::string hex_refusal(const std::string& op) { return "vexlo: argument " + op + ": expected hex-constant starting with 0x\n"; }
+std::string unknown_name(const std::string& name) { return "vexlo: unrecognized command: " + name + "\n"; }
+const std::string cross = "vexlo: unsupported combination\n";
+const std::string same = "unsupported combination\n";
+const std::string missing = "vexlo: missing command_or_code argument\n";
+
+// UIRT and Pronto texts of walk_forward (0x86, Sapien v1) and stop (0x3aa, Sapien v2).
+const std::string uirt_86 = "R0800810480822121212121212121218082218082212121";
+const std::string uirt_3aa = "R08008104212121218082218082218082212121808221212180822121218082212121";
+const std::string uirt_8f = "R08008104" "808221" "212121212121" "808221808221808221808221";
+const std::string pronto_86 =
+    "0000 006A 0000 0009 0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 0021 0021 ";
+const std::string pronto_3aa =
+    "0000 006A 0000 000D 0105 0021 0021 0021 0021 0082 0021 0082 0021 0082 0021 0021 0021 0082 0021 0021 0021 "
+    "0082 0021 0021 0021 0082 0021 0021 0021 ";
+const std::string pronto_of_uirt_86 =
+    "0000 006A 0000 000a 0008 0000 0104 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 "
+    "0021 0021 ";
+const std::string frequency_6a = "vexlo: the frequency is 39105.150943Hz\n";
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    while (n-- > 0) out += s;
+    return out;
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Cli, UsageForNoOperandAndForAnySingleOperandButTheListings) {
+    expect_runs({
+        {{}, usage, 0},
+        {{"-?"}, usage, 0},
+        {{"-h"}, usage, 0},
+        {{"--help"}, usage, 0},
+        {{"/?"}, usage, 0},
+        {{"-x"}, usage, 0},
+        {{"-v1hex"}, usage, 0},
+        {{""}, usage, 0},
+        {{"-Commands"}, usage, 0},
+        {{"-commandsV2"}, usage, 0},
+    });
+}
+
+TEST(Cli, ListingsAreByteExact) {
+    expect_runs({
+        {{"-commands"}, file_text(VEXLO_TEST_DATA "/commands.txt"), 0},
+        {{"-commandsv2"}, file_text(VEXLO_TEST_DATA "/commandsv2.txt"), 0},
+    });
+}
+
+TEST(Cli, TypeOperandsAreCheckedFirstAndInOrder) {
+    expect_runs({
+        {{"-commands", "extra", "more"}, "vexlo: unrecognized type -commands\n", 1},
+        {{"-commandsv2", "-v1hex"}, "vexlo: unrecognized type -commandsv2\n", 1},
+        {{"-V1HEX", "-v1cmd", "0x86"}, "vexlo: unrecognized type -V1HEX\n", 1},
+        {{"-bad", "-worse", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-v1hex", "-bad", "0x86"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-v1hex", "-h", "0x86"}, "vexlo: unrecognized type -h\n", 1},
+        {{"-v1hex", "", "0x86"}, "vexlo: unrecognized type \n", 1},
+        {{"-v1hex ", "-v1cmd", "0x86"}, "vexlo: unrecognized type -v1hex \n", 1},
+        {{"-bad", "-v1hex"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-v1cmd", "-v2hex", "walk_forward"}, cross, 1},
+        {{"-v1hex", "-v2cmd", "86"}, cross, 1},  // the model check comes before the "0x" check
+        {{"-v1cmd", "-v2hex"}, cross, 1},
+    });
+}
+
+TEST(Cli, EveryPairOfDifferentModelsIsRejected) {
+    const std::vector<std::string> v1 = {"-v1hex", "-v1cmd"}, v2 = {"-v2hex", "-v2cmd"};
+    for (const auto& a : v1)
+        for (const auto& b : v2) expect_runs({{{a, b, "0x86"}, cross, 1}, {{b, a, "0x86"}, cross, 1}});
+}
+
+TEST(Cli, HexOperandsMustStartWithLowerCase0x) {
+    expect_runs({
+        {{"-v1hex", "-v1hex", "86"}, hex_refusal("86"), 1},
+        {{"-v1hex", "-v1hex", "0x86"}, same, 0},
+        {{"-v1hex", "-v1cmd", "0X86"}, hex_refusal("0X86"), 1},
+        {{"-v2hex", "-uirt", " 0x86"}, hex_refusal(" 0x86"), 1},
+        {{"-v2hex", "-pronto", ""}, hex_refusal(""), 1},
+        {{"-v1hex", "-v1cmd", "%s%n%x%p"}, hex_refusal("%s%n%x%p"), 1},
+    });
+}
+
+TEST(Cli, SameTypeIsRefusedAfterTheChecksThatApply) {
+    expect_runs({
+        {{"-uirt", "-uirt", "x"}, same, 0},
+        {{"-pronto", "-pronto", pronto_86}, same, 0},
+        {{"-v1cmd", "-v1cmd"}, same, 0},
+        {{"-v2cmd", "-v2cmd"}, same, 0},
+        {{"-uirt", "-uirt"}, same, 0},
+        {{"-v2hex", "-v2hex", "0x3aa", "extra"}, same, 0},
+    });
+}
+
+TEST(Cli, MissingThirdOperandWherePairNeedsIt) {
+    expect_runs({
+        {{"-v1hex", "-v1cmd"}, missing, 1},
+        {{"-v1hex", "-v1hex"}, missing, 1},
+        {{"-v2hex", "-v2hex"}, missing, 1},
+        {{"-pronto", "-pronto"}, missing, 1},
+        {{"-v1cmd", "-v1hex"}, missing, 1},
+        {{"-v2cmd", "-uirt"}, missing, 1},
+        {{"-uirt", "-pronto"}, missing, 1},
+        {{"-pronto", "-v2cmd"}, missing, 1},
+    });
+}
+
+TEST(Cli, V1CodesToNames) {
+    expect_runs({
+        {{"-v1hex", "-v1cmd", "0x86"}, "walk_forward\n", 0},
+        {{"-v1hex", "-v1cmd", "0x8f"}, "-\n", 0},
+        {{"-v1hex", "-v1cmd", "0x95"}, "-\n", 0},
+        {{"-v1hex", "-v1cmd", "0xff"}, "-\n", 0},
+        {{"-v1hex", "-v1cmd", "0xf6"}, "feet_shuffle\n", 0},
+        {{"-v1hex", "-v1cmd", "0x80"}, "turn_right\n", 0},
+        {{"-v1hex", "-v1cmd", "0x7f"}, "unrecongized code\n", 0},
+        {{"-v1hex", "-v1cmd", "0x100"}, "unrecongized code\n", 0},
+        {{"-v1hex", "-v1cmd", "0xffffff86"}, "unrecongized code\n", 0},
+        {{"-v1hex", "-v1cmd", "0x"}, "unrecongized code\n", 0},
+        {{"-v1hex", "-v1cmd", "0x100000086"}, "walk_forward\n", 0},
+        {{"-v1hex", "-v1cmd", "0x1000000000000000086"}, "walk_forward\n", 0},
+        {{"-v1hex", "-v1cmd", "0x0x86"}, "walk_forward\n", 0},
+        {{"-v1hex", "-v1cmd", "0x0X86"}, "walk_forward\n", 0},
+        {{"-v1hex", "-v1cmd", "0x86zz"}, "walk_forward\n", 0},
+        {{"-v1hex", "-v1cmd", "0x \t86"}, "walk_forward\n", 0},
+        {{"-v1hex", "-v1cmd", "0x+86"}, "walk_forward\n", 0},
+        {{"-v1hex", "-v1cmd", "0xFC"}, "raise_arm_throw\n", 0},
+        {{"-v1hex", "-v1cmd", "0x-ffffff7a"}, "walk_forward\n", 0},
+    });
+}
+
+TEST(Cli, V1NamesToCodes) {
+    expect_runs({
+        {{"-v1cmd", "-v1hex", "walk_forward"}, "0x86\n", 0},
+        {{"-v1cmd", "-v1hex", "turn_right"}, "0x80\n", 0},
+        {{"-v1cmd", "-v1hex", "stop"}, "0x8e\n", 0},
+        {{"-v1cmd", "-v1hex", "nothing"}, "0xfb\n", 0},
+        {{"-v1cmd", "-v1hex", "raise_arm_throw"}, "0xfc\n", 0},
+        {{"-v1cmd", "-v1hex", "-"}, "0x8f\n", 0},
+        {{"-v1cmd", "-v1hex", "walk_forward", "extra"}, "0x86\n", 0},
+        {{"-v1cmd", "-v1hex", "nosuch"}, unknown_name("nosuch") + "0x0\n", 0},
+        {{"-v1cmd", "-v1hex", "Stop"}, unknown_name("Stop") + "0x0\n", 0},
+        {{"-v1cmd", "-v1hex", " stop"}, unknown_name(" stop") + "0x0\n", 0},
+        {{"-v1cmd", "-v1hex", "stop "}, unknown_name("stop ") + "0x0\n", 0},
+        {{"-v1cmd", "-v1hex", ""}, unknown_name("") + "0x0\n", 0},
+        {{"-v1cmd", "-v1hex", "_walking"}, unknown_name("_walking") + "0x0\n", 0},
+        {{"-v1cmd", "-v1hex", "D3_walking"}, unknown_name("D3_walking") + "0x0\n", 0},
+        {{"-v1cmd", "-v1hex", "power_down"}, unknown_name("power_down") + "0x0\n", 0},
+        {{"-v1cmd", "-v1hex", "%s%n%x%p"}, unknown_name("%s%n%x%p") + "0x0\n", 0},
+    });
+}
+
+TEST(Cli, V2NamesToCodes) {
+    expect_runs({
+        {{"-v2cmd", "-v2hex", "D3_walking"}, "0x303\n", 0},
+        {{"-v2cmd", "-v2hex", "_walking"}, "0x300\n", 0},
+        {{"-v2cmd", "-v2hex", "D0_walking"}, "0x300\n", 0},
+        {{"-v2cmd", "-v2hex", "stop"}, "0x3aa\n", 0},
+        {{"-v2cmd", "-v2hex", "DX_walking"}, "0x328\n", 0},
+        {{"-v2cmd", "-v2hex", "D9_walking"}, "0x309\n", 0},
+        {{"-v2cmd", "-v2hex", "D/_walking"}, "0x2ff\n", 0},
+        {{"-v2cmd", "-v2hex", "D3stop"}, "0x3ad\n", 0},
+        {{"-v2cmd", "-v2hex", "_head_and_upper_body"}, "0x320\n", 0},
+        {{"-v2cmd", "-v2hex", "D5_head_and_upper_body"}, "0x325\n", 0},
+        {{"-v2cmd", "-v2hex", "D7_upper_body_only"}, "0x31f\n", 0},
+        {{"-v2cmd", "-v2hex", "dont_press"}, "0x37a\n", 0},
+        {{"-v2cmd", "-v2hex", "walking"}, unknown_name("walking") + "0x0\n", 0},
+        {{"-v2cmd", "-v2hex", "D3walking"}, unknown_name("D3walking") + "0x0\n", 0},
+        {{"-v2cmd", "-v2hex", "d3_walking"}, unknown_name("d3_walking") + "0x0\n", 0},
+        {{"-v2cmd", "-v2hex", "D"}, unknown_name("D") + "0x0\n", 0},
+        {{"-v2cmd", "-v2hex", "D3"}, unknown_name("D3") + "0x0\n", 0},
+        {{"-v2cmd", "-v2hex", "walk_forward"}, unknown_name("walk_forward") + "0x0\n", 0},
+        {{"-v2cmd", "-v2hex", "\xe9_walking"}, unknown_name("\xe9_walking") + "0x0\n", 0},
+    });
+}
+
+TEST(Cli, V2CodesToNames) {
+    expect_runs({
+        {{"-v2hex", "-v2cmd", "0x303"}, "D3_walking\n", 0},
+        {{"-v2hex", "-v2cmd", "0x300"}, "_walking\n", 0},
+        {{"-v2hex", "-v2cmd", "0x3aa"}, "stop\n", 0},
+        {{"-v2hex", "-v2cmd", "0x34f"}, "D7_head_only\n", 0},
+        {{"-v2hex", "-v2cmd", "0x310"}, "_head_and_upper_body\n", 0},
+        {{"-v2hex", "-v2cmd", "0x317"}, "D7_head_and_upper_body\n", 0},
+        {{"-v2hex", "-v2cmd", "0x308"}, "not recognized\n", 0},
+        {{"-v2hex", "-v2cmd", "0x37b"}, "not recognized\n", 0},
+        {{"-v2hex", "-v2cmd", "0x3ad"}, "not recognized\n", 0},
+        {{"-v2hex", "-v2cmd", "0x0"}, "not recognized\n", 0},
+        {{"-v2hex", "-v2cmd", "0x1303"}, "not recognized\n", 0},
+        {{"-v2hex", "-v2cmd", "0xffffffff"}, "not recognized\n", 0},
+        {{"-v2hex", "-v2cmd", "0x"}, "not recognized\n", 0},
+    });
+}
+
+TEST(Cli, CodesAndNamesToUirt) {
+    const std::string uirt_7f = "R08008104" "2121" + repeat("808221", 7);
+    expect_runs({
+        {{"-v1cmd", "-uirt", "walk_forward"}, uirt_86 + "\n", 0},
+        {{"-v1hex", "-uirt", "0x86"}, uirt_86 + "\n", 0},
+        {{"-v1hex", "-uirt", "0x186"}, uirt_86 + "\n", 0},
+        {{"-v1hex", "-uirt", "0x7f"}, uirt_7f + "\n", 0},
+        {{"-v2cmd", "-uirt", "stop"}, uirt_3aa + "\n", 0},
+        {{"-v2hex", "-uirt", "0x3aa"}, uirt_3aa + "\n", 0},
+        {{"-v1hex", "-uirt", "0x0"}, "unrecognized\n", 0},
+        {{"-v1hex", "-uirt", "0xffffffff"}, "unrecognized\n", 0},
+        {{"-v1hex", "-uirt", "0x"}, "unrecognized\n", 0},
+        {{"-v1cmd", "-uirt", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 0},
+        {{"-v2cmd", "-uirt", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 0},
+    });
+}
+
+TEST(Cli, UirtToCodesAndNames) {
+    expect_runs({
+        {{"-uirt", "-v1hex", uirt_86}, "0x86\n", 0},
+        {{"-uirt", "-v2hex", uirt_86}, "0x86\n", 0},
+        {{"-uirt", "-v1cmd", uirt_86}, "walk_forward", 0},  // no newline after this row's name
+        {{"-uirt", "-v1cmd", uirt_8f}, "-", 0},
+        {{"-uirt", "-v1hex", uirt_3aa}, "0x3aa\n", 0},
+        {{"-uirt", "-v1cmd", uirt_3aa}, "not recognized\n", 0},
+        {{"-uirt", "-v2cmd", uirt_3aa}, "stop\n", 0},
+        {{"-uirt", "-v2cmd", "R08008104" "21212121" "808221808221" "212121212121212121212121" "808221808221"}, "D3_walking\n", 0},
+        {{"-uirt", "-v1hex", std::string(1, 'r') + uirt_86.substr(1)}, "0xffffffff\n", 0},
+        {{"-uirt", "-v1cmd", std::string(1, 'X') + uirt_86.substr(1)}, "not recognized\n", 0},
+        {{"-uirt", "-v2cmd", std::string(1, 'X') + uirt_86.substr(1)}, "not recognized\n", 0},
+        {{"-uirt", "-v1hex", "R"}, "0xffffffff\n", 0},
+        {{"-uirt", "-v1hex", ""}, "0xffffffff\n", 0},
+        {{"-uirt", "-v1hex", "R0800810"}, "0xffffffff\n", 0},
+        {{"-uirt", "-v1hex", "R08008104"}, "0x0\n", 0},
+        {{"-uirt", "-v1cmd", "R08008104"}, "not recognized\n", 0},
+        {{"-uirt", "-v1hex", "R08008104\n2121"}, "0x0\n", 0},
+        {{"-uirt", "-v1hex", "RXXXXXXXX3000"}, "0x1\n", 0},
+        {{"-uirt", "-v1hex", "R080\n81043000"}, "0x1\n", 0},
+        {{"-uirt", "-v1hex", uirt_86 + "\nR08008104808221"}, "0x86\n", 0},
+        {{"-uirt", "-v1hex", "R080081042F00"}, "0x0\n", 0},
+        {{"-uirt", "-v1hex", "R080081043000"}, "0x1\n", 0},
+        {{"-uirt", "-v1hex", "R0800810400B000"}, "0x1\n", 0},
+        {{"-uirt", "-v1hex", "R0800810400AFFF"}, "0x0\n", 0},
+        {{"-uirt", "-v1hex", "R08008104803021"}, "0x1\n", 0},
+        {{"-uirt", "-v1hex", "R080081043a21"}, "0x1\n", 0},
+        {{"-uirt", "-v1hex", "R080081043A21"}, "0x1\n", 0},
+        {{"-uirt", "-v1hex", "R080081041a00"}, "0x0\n", 0},
+        {{"-uirt", "-v1hex", "R080081042A00"}, "0x0\n", 0},
+        {{"-uirt", "-v1hex", "R080081042g00"}, "0x1\n", 0},
+        {{"-uirt", "-v1hex", "R08008104" + repeat("808221", 33)}, "0xffffffff\n", 0},
+        {{"-uirt", "-v1hex", uirt_86 + "80"}, "0x86\n", 0},  // a pair cut short is left out
+        {{"-uirt", "-v1hex", uirt_86 + "808"}, "0x86\n", 0},
+    });
+}
+
+TEST(Cli, CodesAndNamesToPronto) {
+    const std::string pronto_5 = "0000 006A 0000 0009 0105 " + repeat("0021 0021 ", 5) + "0082 0021 0021 0021 0082 0021 ";
+    expect_runs({
+        {{"-v1cmd", "-pronto", "walk_forward"}, pronto_86 + "\n", 0},
+        {{"-v1hex", "-pronto", "0x86"}, pronto_86 + "\n", 0},
+        {{"-v1hex", "-pronto", "0x186"}, pronto_86 + "\n", 0},
+        {{"-v1hex", "-pronto", "0x5"}, pronto_5 + "\n", 0},
+        {{"-v2hex", "-pronto", "0x3aa"}, pronto_3aa + "\n", 0},
+        {{"-v2hex", "-pronto", "0x13aa"}, pronto_3aa + "\n", 0},
+        {{"-v2cmd", "-pronto", "stop"}, pronto_3aa + "\n", 0},
+        {{"-v1hex", "-pronto", "0x0"}, "unrecognized\n", 0},
+        {{"-v1hex", "-pronto", "0x80000000"}, "unrecognized\n", 0},
+        {{"-v2hex", "-pronto", "0xffffffff"}, "unrecognized\n", 0},
+        {{"-v1cmd", "-pronto", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 0},
+        {{"-v2cmd", "-pronto", "%s%n"}, unknown_name("%s%n") + "unrecognized\n", 0},
+    });
+}
+
+TEST(Cli, UirtToPronto) {
+    const std::string assuming = "vexlo: assuming 39.2 kHz\n";
+    expect_runs({
+        {{"-uirt", "-pronto", uirt_86}, assuming + pronto_of_uirt_86 + "\n", 0},
+        {{"-uirt", "-pronto", uirt_86 + "\n" + uirt_3aa}, assuming + pronto_of_uirt_86 + "\n", 0},
+        {{"-uirt", "-pronto", "R"}, assuming + "0000 006A 0000 0000 \n", 0},
+        {{"-uirt", "-pronto", "R\n"}, assuming + "0000 006A 0000 0000 \n", 0},
+        {{"-uirt", "-pronto", "R7f80808105ffff"}, assuming + "0000 006A 0000 0002 007f 0080 0105 7fff \n", 0},
+        {{"-uirt", "-pronto", "R7F80808105FFFF"}, assuming + "0000 006A 0000 0002 007f 0080 0105 7fff \n", 0},
+        {{"-uirt", "-pronto", "R21808"}, assuming + "0000 006A 0000 0001 0021 \n", 0},
+        {{"-uirt", "-pronto", "r21"}, assuming + "only R-type UIRT packets are recognized\n", 0},
+        {{"-uirt", "-pronto", ""}, assuming + "only R-type UIRT packets are recognized\n", 0},
+    });
+}
+
+TEST(Cli, ProntoToUirt) {
+    expect_runs({
+        {{"-pronto", "-uirt", "0000 006A 0001 0001 0010 0020 0030 0040 "}, frequency_6a + "R1020\nR3040\n", 0},
+        {{"-pronto", "-uirt", pronto_of_uirt_86}, frequency_6a + uirt_86 + "\n", 0},
+        {{"-pronto", "-uirt", pronto_86}, frequency_6a + "R810580822121212121212121218082218082212121\n", 0},
+        {{"-pronto", "-uirt", "0000 006A 0000 00ff 0001 0002 0003 "}, frequency_6a + "R010203\n", 0},
+        {{"-pronto", "-uirt", "0000 006A 0001 0001 0001 0002 0003 "}, frequency_6a + "R0102\nR03\n", 0},
+        {{"-pronto", "-uirt", "0000 006A 0002 0001 0001 0002 0003 "}, frequency_6a + "R010203\nR\n", 0},
+        {{"-pronto", "-uirt", "0000 006a 0000 0001 007F 0080 "}, frequency_6a + "R7f8080\n", 0},
+        {{"-pronto", "-uirt", "0000 0010 0000 0001 0021 0021 "}, "vexlo: the frequency is 259071.625000Hz\nR2121\n", 0},
+        {{"-pronto", "-uirt", "0000 006A 0000 0000 0021 "}, frequency_6a + "\n", 0},
+        {{"-pronto", "-uirt", "0000 006A 0000 0001 8000 "},
+         frequency_6a + "burst words above 7fff cannot be written as UIRT values\n", 0},
+        {{"-pronto", "-uirt", "0000"}, "vexlo: the frequency is unknown\n\n", 0},
+        {{"-pronto", "-uirt", "0000 0000 0000 0001 0021 0021 "}, "vexlo: the frequency is unknown\nR2121\n", 0},
+        {{"-pronto", "-uirt", ""}, "vexlo: the frequency is unknown\n\n", 0},
+    });
+}
+
+TEST(Cli, ProntoToCodesAndNames) {
+    const std::string off_65 = "vexlo: warning, unexpected carrier frequency 41041.049505\n";
+    const std::string pronto_86_at_65 = "0000 0065" + pronto_86.substr(9);
+    expect_runs({
+        {{"-pronto", "-v1cmd", pronto_86}, "walk_forward\n", 0},
+        {{"-pronto", "-v1hex", pronto_86}, "0x86\n", 0},
+        {{"-pronto", "-v2hex", pronto_86}, "0x86\n", 0},
+        {{"-pronto", "-v1cmd", pronto_of_uirt_86}, "walk_forward\n", 0},
+        {{"-pronto", "-v2cmd", pronto_3aa}, "stop\n", 0},
+        {{"-pronto", "-v2hex", pronto_3aa}, "0x3aa\n", 0},
+        {{"-pronto", "-v1cmd", pronto_3aa}, "not recognized\n", 0},
+        {{"-pronto", "-v1hex", pronto_86_at_65}, off_65 + "0x86\n", 0},
+        {{"-pronto", "-v1cmd", pronto_86_at_65}, off_65 + "walk_forward\n", 0},
+        {{"-pronto", "-v2cmd", "0000 006E" + pronto_3aa.substr(9)},
+         "vexlo: warning, unexpected carrier frequency 37683.145455\nstop\n", 0},
+        {{"-pronto", "-v1hex", "0000 0066" + pronto_86.substr(9)}, "0x86\n", 0},
+        {{"-pronto", "-v1hex", "0000 006D" + pronto_86.substr(9)}, "0x86\n", 0},
+        {{"-pronto", "-v1hex", "0000 0000" + pronto_86.substr(9)},
+         "vexlo: warning, unknown carrier frequency\n0x86\n", 0},
+        {{"-pronto", "-v1hex", ""}, "vexlo: warning, unknown carrier frequency\n0xffffffff\n", 0},
+        {{"-pronto", "-v1hex", "0000 006A 0000 0000 "}, "0xffffffff\n", 0},
+        {{"-pronto", "-v1cmd", "0000 006A 0000 0001 8000 "}, "not recognized\n", 0},
+        {{"-pronto", "-v2cmd", "0000 006A 0000 0001 8000 "}, "not recognized\n", 0},
+        {{"-pronto", "-v1hex", "0000 006A 0001 0001 0010 0020 0030 0040 "}, "0x0\n", 0},
+    });
+}
+
+}  // namespace

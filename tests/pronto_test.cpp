@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "irtext/limits.h"
+#include "irtext/pronto.h"
+#include "irtext/uirt.h"
+
+namespace {
+
+using vexlo::decode_pronto;
+using vexlo::encode_pronto;
+using vexlo::MODEL_V1;
+using vexlo::MODEL_V2;
+using vexlo::pronto_to_uirt;
+using vexlo::read_pronto_word;
+using vexlo::uirt_to_pronto;
+
+// A UIRT value as the converters write it: two lower-case digits up to 0x7f, else four.
+std::string uirt_bytes(unsigned value) {
+    char text[5];
+    if (value <= 0x7f)
+        std::snprintf(text, sizeof text, "%02x", value);
+    else
+        std::snprintf(text, sizeof text, "%02x%02x", 0x80 | (value >> 8), value & 0xff);
+    return text;
+}
+
+TEST(Pronto, EncoderWritesTheDocumentedTexts) {
+    EXPECT_STREQ(encode_pronto(0x86, MODEL_V1),
+                 "0000 006A 0000 0009 0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 "
+                 "0021 0021 ");
+    EXPECT_STREQ(encode_pronto(0x3aa, MODEL_V2),
+                 "0000 006A 0000 000D 0105 0021 0021 0021 0021 0082 0021 0082 0021 0082 0021 0021 0021 0082 0021 "
+                 "0021 0021 0082 0021 0021 0021 0082 0021 0021 0021 ");
+    EXPECT_STREQ(encode_pronto(0x13aa, MODEL_V2), encode_pronto(0x3aa, MODEL_V2));
+    EXPECT_STREQ(encode_pronto(0, MODEL_V1), "unrecognized");
+    EXPECT_STREQ(encode_pronto(INT32_MIN, MODEL_V2), "unrecognized");
+    EXPECT_EQ(std::string(encode_pronto(0xff, MODEL_V1)).size(), 105u);
+    EXPECT_EQ(std::string(encode_pronto(0x1, MODEL_V2)).size(), 145u);
+}
+
+TEST(Pronto, WordsAreReadAtTheirFixedPlace) {
+    const std::string_view text = "0000 006A 0000 0009";
+    EXPECT_EQ(read_pronto_word(text, 2), 0x6au);
+    EXPECT_EQ(read_pronto_word(text, 4), 9u);
+    EXPECT_EQ(read_pronto_word(text, 5), std::nullopt);
+    EXPECT_EQ(read_pronto_word(text, 0), std::nullopt);
+    EXPECT_EQ(read_pronto_word(text, SIZE_MAX), std::nullopt);
+    EXPECT_EQ(read_pronto_word("0000 xyz", 2), std::nullopt);
+    EXPECT_EQ(read_pronto_word("0000  0x6a", 2), 0x6au);
+    EXPECT_EQ(read_pronto_word("0000 -001", 2), 0xffffffffu);
+    EXPECT_EQ(read_pronto_word("0000 0x", 2), 0u);
+    EXPECT_EQ(read_pronto_word("0000 1234567890", 2), 0x34567890u);
+    EXPECT_EQ(read_pronto_word("0000 12 34", 2), 0x12u);  // the next place is not searched
+}
+
+TEST(Pronto, FrequencyAndCarrierCheck) {
+    EXPECT_NEAR(*vexlo::pronto_frequency("0000 006A "), 39105.150943, 1e-6);
+    EXPECT_EQ(vexlo::pronto_frequency("0000 0000 "), std::nullopt);
+    EXPECT_EQ(vexlo::pronto_frequency("0000"), std::nullopt);
+    for (unsigned word = 0x66; word <= 0x6d; ++word) EXPECT_FALSE(vexlo::carrier_is_unexpected(4145146.0 / word));
+    EXPECT_TRUE(vexlo::carrier_is_unexpected(4145146.0 / 0x65));
+    EXPECT_TRUE(vexlo::carrier_is_unexpected(4145146.0 / 0x6e));
+    EXPECT_FALSE(vexlo::carrier_is_unexpected(37700.0));
+    EXPECT_FALSE(vexlo::carrier_is_unexpected(40700.0));
+    EXPECT_TRUE(vexlo::carrier_is_unexpected(40700.001));
+}
+
+TEST(Pronto, UirtToProntoTakesEveryValueOfTheFirstPacket) {
+    EXPECT_STREQ(uirt_to_pronto("R7f80808105ffff"), "0000 006A 0000 0002 007f 0080 0105 7fff ");
+    EXPECT_STREQ(uirt_to_pronto("R7F80808105FFFF"), uirt_to_pronto("R7f80808105ffff"));
+    EXPECT_STREQ(uirt_to_pronto("R"), "0000 006A 0000 0000 ");
+    EXPECT_STREQ(uirt_to_pronto("R21\n21"), "0000 006A 0000 0001 0021 ");
+    EXPECT_STREQ(uirt_to_pronto("R212"), "0000 006A 0000 0001 0021 ");     // a value cut short is left out
+    EXPECT_STREQ(uirt_to_pronto("R21808"), "0000 006A 0000 0001 0021 ");
+    EXPECT_STREQ(uirt_to_pronto("R 0"), "0000 006A 0000 0001 ff00 ");     // the digit rule, 16 bits shown
+    EXPECT_STREQ(uirt_to_pronto("X21"), "only R-type UIRT packets are recognized");
+    const std::string v2 = uirt_to_pronto(vexlo::encode_uirt(0xfff, MODEL_V2));
+    EXPECT_EQ(v2.size(), 155u);
+    EXPECT_EQ(v2.substr(15, 5), "000e ");
+}
+
+TEST(Pronto, ProntoToUirtFollowsTheCounts) {
+    struct convert_case { std::string_view pronto; std::string_view uirt; };
+    const convert_case cases[] = {
+        {"0000 006A 0001 0001 0010 0020 0030 0040 ", "R1020\nR3040"},
+        {"0000 006A 0000 0009 0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 0021 0021 ",
+         "R810580822121212121212121218082218082212121"},
+        {"0000 006A 0000 00ff 0001 0002 0003 ", "R010203"},
+        {"0000 006A 0001 0001 0001 0002 0003 ", "R0102\nR03"},
+        {"0000 006A 0003 0001 0001 0002 0003 ", "R010203\nR"},  // the repeat packet starts at word 11
+        {"0000 006A 0000 0000 0001 ", ""},
+        {"0000 006A 0001 0000 0001 0002 ", "R0102\n"},
+        {"0000 006A 0000 0001 007f 0080 ", "R7f8080"},
+        {"0000 006A 0000 0001 7FFF 0000 ", "Rffff00"},
+        {"0000 006A 0000 0001 0021 xxxx 0021 ", "R21"},  // stops at the first missing word
+        {"0000 006A 0000 0001 8000 ", "burst words above 7fff cannot be written as UIRT values"},
+        {"0000 006A 0000 0001 -001 ", "burst words above 7fff cannot be written as UIRT values"},
+        {"0000 006A ffff ffff 0021 ", "R21\nR"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pronto));
+        EXPECT_EQ(std::string(pronto_to_uirt(c.pronto)), c.uirt);
+    }
+}
+
+TEST(Pronto, EveryCodeComesBackThroughBothProntoWriters) {
+    for (std::int32_t code = 1; code <= 0xff; ++code) {
+        ASSERT_EQ(decode_pronto(encode_pronto(code, MODEL_V1)), code);
+        ASSERT_EQ(decode_pronto(uirt_to_pronto(vexlo::encode_uirt(code, MODEL_V1))), code);
+    }
+    for (std::int32_t code = 1; code <= 0xfff; ++code) {
+        ASSERT_EQ(decode_pronto(encode_pronto(code, MODEL_V2)), code);
+        ASSERT_EQ(decode_pronto(uirt_to_pronto(vexlo::encode_uirt(code, MODEL_V2))), code);
+    }
+}
+
+TEST(Pronto, EveryUirtTextComesBackFromItsProntoText) {
+    for (std::int32_t code = 1; code <= 0xfff; ++code) {
+        const std::string uirt = vexlo::encode_uirt(code, MODEL_V2);
+        ASSERT_EQ(std::string(pronto_to_uirt(uirt_to_pronto(uirt))), uirt);
+    }
+}
+
+TEST(Pronto, UndecodableTextsGiveMinusOne) {
+    EXPECT_EQ(decode_pronto(""), -1);
+    EXPECT_EQ(decode_pronto("0000 006A 0000 0000 "), -1);
+    EXPECT_EQ(decode_pronto("0000 006A 0000 0001 8000 "), -1);
+    EXPECT_EQ(decode_pronto("0000 006A 0000 0001 0008 "), -1);  // "R08" and the header makes seven characters
+}
+
+// The longest operand Linux passes, in the writers' form, goes to Pronto text and back whole.
+TEST(Pronto, OperandsOfTheLongestArgumentConvertCompletely) {
+    std::mt19937 random(86);
+    std::string uirt = "R";
+    std::vector<unsigned> values;
+    while (true) {
+        const unsigned value = random() % 2 ? random() % 0x80 : random() % 0x8000;
+        const std::string bytes = uirt_bytes(value);
+        if (uirt.size() + bytes.size() > vexlo::max_operand_length) break;
+        uirt += bytes;
+        values.push_back(value);
+    }
+    while (uirt.size() + 2 <= vexlo::max_operand_length) {
+        uirt += "00";
+        values.push_back(0);
+    }
+    const std::string pronto = uirt_to_pronto(uirt);
+    ASSERT_EQ(pronto.size(), 20 + 5 * values.size());
+    EXPECT_EQ(read_pronto_word(pronto, 4), (values.size() + 1) / 2);
+    for (std::size_t i = 0; i < values.size(); ++i) ASSERT_EQ(read_pronto_word(pronto, 5 + i), values[i]);
+    EXPECT_EQ(std::string(pronto_to_uirt(pronto)), uirt);
+
+    // The longest one-byte text: the most values, the largest Pronto text.
+    const std::string short_values = "R" + std::string(vexlo::max_operand_length - 1, '1');
+    EXPECT_EQ(std::string(uirt_to_pronto(short_values)).size(), vexlo::longest_pronto_from_uirt);
+    EXPECT_STREQ(uirt_to_pronto(short_values + "11"), "UIRT texts longer than 131071 characters are not converted");
+
+    std::string long_pronto = "0000 006A 0000 3331 ";
+    while (long_pronto.size() + 5 <= vexlo::max_operand_length) long_pronto += "7fff ";
+    const std::string back = pronto_to_uirt(long_pronto);
+    EXPECT_EQ(back.size(), 1 + 4 * ((long_pronto.size() - 20) / 5));
+    EXPECT_STREQ(pronto_to_uirt(long_pronto + std::string(vexlo::max_pronto_length, ' ')),
+                 "Pronto texts longer than 327695 characters are not converted");
+
+    // The largest Pronto text the other way gives the most burst words.
+    std::string most_words = std::string(uirt_to_pronto(short_values)).replace(15, 4, "8000");
+    EXPECT_EQ(std::string(pronto_to_uirt(most_words)).size(), 1 + 2 * ((most_words.size() - 20) / 5));
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "run_binary.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace vexlo::testing {
+namespace {
+
+std::vector<std::string> wrapper_words() {
+    std::vector<std::string> words;
+    if (const char* wrapper = std::getenv("VEXLO_TEST_WRAPPER")) {
+        std::istringstream in(wrapper);
+        for (std::string word; in >> word;) words.push_back(word);
+    }
+    return words;
+}
+
+}  // namespace
+
+run_result run_vexlo_binary(const std::vector<std::string>& operands) {
+    std::vector<std::string> words = wrapper_words();
+    words.emplace_back(VEXLO_BINARY);
+    words.insert(words.end(), operands.begin(), operands.end());
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    pid_t pid;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        throw std::runtime_error("cannot start " + words.front());
+    }
+
+    run_result result{{}, -1};
+    char buffer[65536];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        result.out.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    int wstatus = 0;
+    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    }
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    return result;
+}
+
+std::string join(const std::vector<std::string>& operands) {
+    std::string joined;
+    for (const auto& op : operands) joined += (joined.empty() ? "" : " ") + op;
+    return joined;
+}
+
+}  // namespace vexlo::testing
