@@ -1,0 +1,138 @@
+// Operands as they arrive from forums, remotes and scripts, through every pair of types: the
+// answer is the documented one, user text comes out literally where it is echoed, and no run
+// ends by a signal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_binary.h"
+
+namespace {
+
+using vexlo::testing::join;
+using vexlo::testing::run_vexlo_binary;
+
+const std::vector<std::string> types = {"-v1hex", "-v2hex", "-v1cmd", "-v2cmd", "-uirt", "-pronto"};
+
+constexpr std::size_t longest_argument = 32 * 4096 - 1;
+
+bool is_hex(const std::string& type) { return type == "-v1hex" || type == "-v2hex"; }
+bool is_name(const std::string& type) { return type == "-v1cmd" || type == "-v2cmd"; }
+bool crosses_models(const std::string& from, const std::string& to) {
+    const char a = from[2], b = to[2];
+    return (is_hex(from) || is_name(from)) && (is_hex(to) || is_name(to)) && a != b;
+}
+
+std::string all_high_bytes() {
+    std::string bytes;
+    for (int b = 0x80; b <= 0xff; ++b) bytes += static_cast<char>(b);
+    return bytes;
+}
+
+std::vector<std::string> hostile_operands() {
+    return {
+        "",
+        "%s%n%x%p",
+        "0x%s%n%x%p",
+        "R%s%n%x%p",
+        "0000 006A %n%s%x%p",
+        all_high_bytes(),
+        std::string("0x").append(all_high_bytes()),
+        std::string("R").append(all_high_bytes()),
+        "\t\n R\n\t",
+        "R0800\n8104\t808221\n2121",
+        "0x\n86",
+        "0000\t006A\n0000 0001 0021 ",
+        std::string(longest_argument, 'D'),
+        std::string("0x").append(longest_argument - 2, 'f'),
+        std::string("R").append(longest_argument - 1, 'f'),
+        std::string("0000 006A 0000 ffff ").append(longest_argument - 20, '7'),
+    };
+}
+
+// What every run with these three operands must give, whatever the row prints otherwise.
+void expect_sound_run(const std::string& from, const std::string& to, const std::string& op) {
+    SCOPED_TRACE("vexlo " + from + " " + to + " <" + std::to_string(op.size()) + " bytes: " + op.substr(0, 24) + ">");
+    const auto result = run_vexlo_binary({from, to, op});
+    ASSERT_LT(result.status, 128) << "ended by a signal";
+    if (crosses_models(from, to)) {
+        EXPECT_EQ(result.out, "vexlo: unsupported combination\n");
+        EXPECT_EQ(result.status, 1);
+    } else if (is_hex(from) && !op.starts_with("0x")) {
+        EXPECT_EQ(result.out, "vexlo: argument " + op + ": expected hex-constant starting with 0x\n");
+        EXPECT_EQ(result.status, 1);
+    } else if (from == to) {
+        EXPECT_EQ(result.out, "unsupported combination\n");
+        EXPECT_EQ(result.status, 0);
+    } else {
+        EXPECT_EQ(result.status, 0);
+        EXPECT_FALSE(result.out.empty());
+        if (is_name(from)) {
+            EXPECT_TRUE(result.out.starts_with("vexlo: unrecognized command: " + op + "\n"));
+        }
+        if (from == "-v1cmd" && to == "-v1hex") {
+            EXPECT_EQ(result.out, "vexlo: unrecognized command: " + op + "\n0x0\n");
+        }
+        if (to == "-v1hex" || to == "-v2hex") {
+            EXPECT_TRUE(result.out.ends_with("\n"));
+        }
+    }
+}
+
+TEST(Hostile, EveryPairWithEveryHostileOperand) {
+    for (const auto& op : hostile_operands())
+        for (const auto& from : types)
+            for (const auto& to : types) expect_sound_run(from, to, op);
+}
+
+TEST(Hostile, LongestOperandsConvertCompletely) {
+    const std::string uirt = std::string("R").append(longest_argument - 1, '1');
+    const auto pronto = run_vexlo_binary({"-uirt", "-pronto", uirt});
+    const std::size_t values = (longest_argument - 1) / 2;
+    EXPECT_EQ(pronto.out.size(), std::string("vexlo: assuming 39.2 kHz\n").size() + 20 + 5 * values + 1);
+    EXPECT_TRUE(pronto.out.ends_with("0011 \n"));
+    EXPECT_NE(pronto.out.find("0000 006A 0000 8000 0011 "), std::string::npos);
+
+    std::string words = "0000 006A 0000 ffff ";
+    while (words.size() + 5 <= longest_argument) words += "7fff ";
+    const auto back = run_vexlo_binary({"-pronto", "-uirt", words});
+    const std::string frequency = "vexlo: the frequency is 39105.150943Hz\n";
+    ASSERT_TRUE(back.out.starts_with(frequency));
+    EXPECT_EQ(back.out.size(), frequency.size() + 1 + 4 * ((words.size() - 20) / 5) + 1);
+    EXPECT_TRUE(back.out.ends_with("ffff\n"));
+}
+
+// Zero to five operands for every pair: no operand and one give the usage text, two run the
+// checks that need only the types, and operands past the third change nothing.
+TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
+    const auto usage = run_vexlo_binary({});
+    for (const auto& from : types) {
+        for (const auto& to : types) {
+            const std::vector<std::string> all = {from, to, "0x86", "%s%n", "R08008104"};
+            std::string three_operands;
+            for (std::size_t n = 0; n <= all.size(); ++n) {
+                const std::vector<std::string> args(all.begin(), all.begin() + static_cast<long>(n));
+                SCOPED_TRACE("vexlo " + join(args));
+                const auto result = run_vexlo_binary(args);
+                ASSERT_LT(result.status, 128);
+                if (n <= 1) {
+                    EXPECT_EQ(result.out, usage.out);
+                } else if (n == 2) {
+                    const bool same_without_operand = from == to && !is_hex(from) && from != "-pronto";
+                    const std::string expected = crosses_models(from, to) ? "vexlo: unsupported combination\n"
+                                                 : same_without_operand  ? "unsupported combination\n"
+                                                                         : "vexlo: missing command_or_code argument\n";
+                    EXPECT_EQ(result.out, expected);
+                    EXPECT_EQ(result.status, same_without_operand ? 0 : 1);
+                } else if (n == 3) {
+                    three_operands = result.out;
+                } else {
+                    EXPECT_EQ(result.out, three_operands);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
