@@ -80,11 +80,14 @@ void expect_sound_run(const std::string& from, const std::string& to, const std:
     }
 }
 
-TEST(Hostile, EveryPairWithEveryHostileOperand) {
-    for (const auto& op : hostile_operands())
-        for (const auto& from : types)
-            for (const auto& to : types) expect_sound_run(from, to, op);
+class HostileOperand : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(HostileOperand, ThroughEveryPairOfTypes) {
+    for (const auto& from : types)
+        for (const auto& to : types) expect_sound_run(from, to, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileOperand, ::testing::ValuesIn(hostile_operands()));
 
 TEST(Hostile, LongestOperandsConvertCompletely) {
     const std::string uirt = std::string("R").append(longest_argument - 1, '1');

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,12 +20,8 @@ using vexlo::uirt_to_pronto;
 
 // A UIRT value as the converters write it: two lower-case digits up to 0x7f, else four.
 std::string uirt_bytes(unsigned value) {
-    char text[5];
-    if (value <= 0x7f)
-        std::snprintf(text, sizeof text, "%02x", value);
-    else
-        std::snprintf(text, sizeof text, "%02x%02x", 0x80 | (value >> 8), value & 0xff);
-    return text;
+    auto byte = [](unsigned b) { return std::string{"0123456789abcdef"[b >> 4], "0123456789abcdef"[b & 0xf]}; };
+    return value <= 0x7f ? byte(value) : byte(0x80 | (value >> 8)) + byte(value & 0xff);
 }
 
 TEST(Pronto, EncoderWritesTheDocumentedTexts) {

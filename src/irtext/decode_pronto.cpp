@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::string_view uirt_header_start = "0800";
 
+// Whether a packet that begins with "R" goes on with the header values 0x08, 0x00.
+bool has_uirt_header(std::string_view packet) {
+    packet.remove_prefix(1);
+    return packet.starts_with(uirt_header_start);
+}
+
 }  // namespace
 
 // decode_uirt passes over eight characters after the "R", the header "08008104" of the texts
@@ -18,13 +24,13 @@ constexpr std::string_view uirt_header_start = "0800";
 // bit's value. Putting "0800" back after the "R" lines both kinds up with their bit pairs.
 std::int32_t decode_pronto(std::string_view pronto) {
     static std::array<char, longest_uirt_from_pronto + uirt_header_start.size()> area;
-    const std::string_view uirt = pronto_to_uirt(pronto);
-    if (!uirt.starts_with('R') || uirt.substr(1, uirt_header_start.size()) == uirt_header_start)
-        return decode_uirt(uirt);
+    std::string_view uirt = pronto_to_uirt(pronto);
+    if (!uirt.starts_with('R') || has_uirt_header(uirt)) return decode_uirt(uirt);
 
+    uirt.remove_prefix(1);
     char* out = put_text(area.data(), "R");
     out = put_text(out, uirt_header_start);
-    out = put_text(out, uirt.substr(1));
+    out = put_text(out, uirt);
     return decode_uirt(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
 }
 

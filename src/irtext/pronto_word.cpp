@@ -5,7 +5,8 @@ namespace vexlo {
 
 std::optional<std::uint32_t> read_pronto_word(std::string_view text, std::size_t n) {
     if (n == 0 || n - 1 >= (text.size() + pronto_word_length - 1) / pronto_word_length) return std::nullopt;
-    return scan_hex(text.substr((n - 1) * pronto_word_length));
+    text.remove_prefix((n - 1) * pronto_word_length);
+    return scan_hex(text);
 }
 
 std::optional<double> pronto_frequency(std::string_view text) {

@@ -1,0 +1,31 @@
+// The whole front end: the input, split at NUL bytes, is the argument vector. Any argument
+// vector ends in status 0 or 1, with no finding from the sanitizers.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "cli/vexlo.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    constexpr std::size_t most_operands = 6;
+    std::vector<std::string> operands(1);
+    for (const char c : input_text(data, size)) {
+        if (c != '\0')
+            operands.back() += c;
+        else if (operands.size() < most_operands)
+            operands.emplace_back();
+    }
+    std::vector<const char*> argv = {"vexlo"};
+    for (const auto& op : operands) argv.push_back(op.c_str());
+    argv.push_back(nullptr);
+
+    const int status = vexlo::run_vexlo(static_cast<int>(argv.size() - 1), argv.data());
+    FUZZ_CHECK(status == 0 || status == 1);
+    return 0;
+}

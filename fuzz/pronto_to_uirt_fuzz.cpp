@@ -1,0 +1,46 @@
+// pronto_to_uirt and pronto_frequency on any text: the frequency is 4145146 / word 2 or
+// unknown, the UIRT text is one or two packets of lower-case digits (or the refusal), its
+// last packet's values are the Pronto words it came from, and decoding never fails hard.
+#include <string>
+
+#include "check.h"
+#include "irtext/limits.h"
+#include "irtext/pronto.h"
+#include "irtext/uirt.h"
+
+namespace {
+
+constexpr std::string_view refusal = "burst words above 7fff cannot be written as UIRT values";
+
+bool is_uirt_character(char c) { return c == 'R' || c == '\n' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    const std::string_view pronto = input_text(data, size);
+
+    const auto word2 = vexlo::read_pronto_word(pronto, 2);
+    const auto frequency = vexlo::pronto_frequency(pronto);
+    FUZZ_CHECK(frequency.has_value() == (word2.has_value() && *word2 != 0));
+    if (frequency) FUZZ_CHECK(*frequency == vexlo::pronto_clock_hz / *word2);
+
+    const std::string uirt = vexlo::pronto_to_uirt(pronto);
+    const std::int32_t code = vexlo::decode_pronto(pronto);
+    if (uirt == refusal) {
+        FUZZ_CHECK(code == -1);
+        return 0;
+    }
+    for (const char c : uirt) FUZZ_CHECK(is_uirt_character(c));
+
+    const std::uint64_t once = vexlo::read_pronto_word(pronto, 3).value_or(0);
+    const std::size_t newline = uirt.find('\n');
+    FUZZ_CHECK((newline != std::string::npos) == (once != 0));
+    const std::string last = newline == std::string::npos ? uirt : uirt.substr(newline + 1);
+    if (last.size() > 1 && last.size() <= vexlo::max_uirt_length) {
+        const std::string words = vexlo::uirt_to_pronto(last);
+        const std::uint64_t first = newline == std::string::npos ? 5 : 5 + 2 * once;
+        for (std::size_t i = 0; 20 + 5 * i < words.size(); ++i)
+            FUZZ_CHECK(vexlo::read_pronto_word(words, 5 + i) == vexlo::read_pronto_word(pronto, first + i));
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+// uirt_to_pronto on any text: the header, one burst word per whole value of the first packet
+// with the pair count rounded up, and, where every value fits a UIRT value, pronto_to_uirt
+// gives the packet back in the writer's form.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "check.h"
+#include "irtext/pronto.h"
+#include "irtext/uirt.h"
+
+namespace {
+
+std::string writer_form(const std::vector<std::int32_t>& values) {
+    std::string text = "R";
+    char bytes[5];
+    for (const std::int32_t v : values) {
+        if (v <= 0x7f)
+            std::snprintf(bytes, sizeof bytes, "%02x", static_cast<unsigned>(v));
+        else
+            std::snprintf(bytes, sizeof bytes, "%02x%02x", static_cast<unsigned>(0x80 | (v >> 8)), static_cast<unsigned>(v & 0xff));
+        text += bytes;
+    }
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    const std::string_view uirt = input_text(data, size);
+    const std::string pronto = vexlo::uirt_to_pronto(uirt);
+    if (uirt.empty() || uirt[0] != 'R') {
+        FUZZ_CHECK(pronto == "only R-type UIRT packets are recognized");
+        return 0;
+    }
+
+    std::vector<std::int32_t> values;
+    for (std::size_t pos = 1; pos < uirt.size() && uirt[pos] != '\n';) {
+        const auto value = vexlo::read_uirt_value(uirt, pos);
+        if (!value) break;
+        values.push_back(value->value);
+        pos += value->length;
+    }
+    FUZZ_CHECK(pronto.starts_with("0000 006A 0000 "));
+    FUZZ_CHECK(pronto.size() == 20 + 5 * values.size());
+    FUZZ_CHECK(vexlo::read_pronto_word(pronto, 4) == (values.size() + 1) / 2);
+    bool all_fit = !values.empty();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        FUZZ_CHECK(vexlo::read_pronto_word(pronto, 5 + i) == (static_cast<std::uint32_t>(values[i]) & 0xffff));
+        FUZZ_CHECK(pronto[20 + 5 * i + 4] == ' ');
+        all_fit = all_fit && values[i] >= 0 && values[i] <= 0x7fff;
+    }
+    if (all_fit) FUZZ_CHECK(vexlo::pronto_to_uirt(pronto) == writer_form(values));
+    return 0;
+}
