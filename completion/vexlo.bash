@@ -1,0 +1,63 @@
+# bash completion for vexlo.
+# Operand 1: the types, the listings and the help options; operand 2: the types that make a
+# supported pair with operand 1; operand 3: the command names of the source model, taken from
+# vexlo's own listings (families also as D0 to D7), or "0x" after a hexadecimal type.
+
+_vexlo_names() {
+    # $1: the vexlo to ask; $2: -commands or -commandsv2. A name listed twice is given once.
+    local line name re='^([^[:space:]]+) \([0-9a-f]+\)$'
+    local -A seen=()
+    while read -r line; do
+        [[ $line =~ $re ]] || continue
+        name=${BASH_REMATCH[1]}
+        [[ -n ${seen[$name]:-} ]] && continue
+        seen[$name]=1
+        if [[ $name == DX_* ]]; then
+            name=${name#DX}
+            printf '%s\n' "$name" D{0..7}"$name"
+        else
+            printf '%s\n' "$name"
+        fi
+    done < <("$1" "$2" 2>/dev/null)
+}
+
+_vexlo() {
+    local cur=${COMP_WORDS[COMP_CWORD]} words=""
+    COMPREPLY=()
+    case $COMP_CWORD in
+    1)
+        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -commands -commandsv2 -h --help -? /?"
+        ;;
+    2)
+        case ${COMP_WORDS[1]} in
+        -v1hex) words="-v1cmd -uirt -pronto" ;;
+        -v2hex) words="-v2cmd -uirt -pronto" ;;
+        -v1cmd) words="-v1hex -uirt -pronto" ;;
+        -v2cmd) words="-v2hex -uirt -pronto" ;;
+        -uirt) words="-v1hex -v2hex -v1cmd -v2cmd -pronto" ;;
+        -pronto) words="-v1hex -v2hex -v1cmd -v2cmd -uirt" ;;
+        esac
+        ;;
+    3)
+        case ${COMP_WORDS[1]} in
+        -v1cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "${COMP_WORDS[0]}" -commands)" -- "$cur") ;;
+        -v2cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "${COMP_WORDS[0]}" -commandsv2)" -- "$cur") ;;
+        -v1hex | -v2hex)
+            if [[ 0x == "$cur"* ]]; then
+                COMPREPLY=(0x)
+                compopt -o nospace 2>/dev/null
+            fi
+            ;;
+        esac
+        return 0
+        ;;
+    esac
+    local option options
+    read -ra options <<<"$words"  # no pathname expansion: "-?" and "/?" stay as they are
+    for option in "${options[@]}"; do
+        [[ $option == "$cur"* ]] && COMPREPLY+=("$option")
+    done
+    return 0
+}
+
+complete -F _vexlo vexlo

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Drives the bash completion function as bash itself would, with COMP_WORDS and COMP_CWORD,
+# and checks COMPREPLY. Usage: completion_test.sh COMPLETION_SCRIPT VEXLO
+set -u
+# shellcheck source=/dev/null
+source "$1"
+vexlo=$(realpath "$2")
+failures=0
+
+# The candidates for the last word of a command line, one line each.
+candidates() {
+    COMP_WORDS=("$vexlo" "$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    _vexlo
+    printf '%s\n' "${COMPREPLY[@]}"
+}
+
+expect() {  # expected (space-separated), then the words after the command
+    local expected=$1 got
+    shift
+    got=$(candidates "$@" | tr '\n' ' ' | sed 's/ $//')
+    if [[ $got != "$expected" ]]; then
+        printf 'FAIL: vexlo %s<TAB>\n  expected: %s\n  got:      %s\n' "$*" "$expected" "$got"
+        failures=$((failures + 1))
+    fi
+}
+
+expect_count() {  # count, then the words after the command
+    local count=$1 got
+    shift
+    got=$(candidates "$@" | grep -c .)
+    if [[ $got != "$count" ]]; then
+        printf 'FAIL: vexlo %s<TAB>: %s candidates, expected %s\n' "$*" "$got" "$count"
+        failures=$((failures + 1))
+    fi
+}
+
+# A file that "-?" would match if the options were globbed.
+cd "$(mktemp -d)" && touch -- -x && trap 'rm -rf "$PWD"' EXIT
+
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -commands -commandsv2 -h --help -? /?" ""
+expect "-v1hex -v1cmd" "-v1"
+expect "-commands -commandsv2" "-c"
+expect "-?" "-?"
+expect "-v1cmd -uirt -pronto" -v1hex ""
+expect "-v2cmd -uirt -pronto" -v2hex ""
+expect "-v1hex -uirt -pronto" -v1cmd ""
+expect "-v2hex -uirt -pronto" -v2cmd ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -pronto" -uirt ""
+expect "-v1hex -v2hex -v1cmd -v2cmd" -pronto "-v"
+expect "" -commands ""
+expect "" -bogus ""
+expect "walk_forward walk_backward" -v1cmd -pronto "walk_"
+expect_count 66 -v1cmd -v1hex ""
+expect "D3_walking" -v2cmd -uirt "D3_w"
+expect "_walking" -v2cmd -v2hex "_w"
+expect "_head_and_upper_body" -v2cmd -v2hex "_head_and"
+expect "stop sonic_sensors_on_off sleep_wake_up sound_program spare_change" -v2cmd -v2hex "s"
+expect_count 136 -v2cmd -v2hex ""
+expect "" -v1cmd -v1hex "D3_w"
+expect "0x" -v1hex -v1cmd ""
+expect "0x" -v2hex -pronto "0"
+expect "" -v2hex -pronto "0x3"
+expect "" -uirt -pronto ""
+expect "" -v1cmd -v1hex walk_forward ""
+
+if ((failures)); then
+    echo "$failures completion cases failed"
+    exit 1
+fi
+echo "completion: all cases passed"

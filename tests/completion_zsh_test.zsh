@@ -1,0 +1,54 @@
+#!/usr/bin/env zsh
+# Runs the zsh completion function with words and CURRENT set as the completion system sets
+# them, compadd standing in to collect the candidates (the real one also filters them by the
+# typed prefix). Usage: completion_zsh_test.zsh COMPLETION_SCRIPT VEXLO
+script=$1
+vexlo=${2:A}
+failures=0
+
+compadd() {
+  local arrays=0 name
+  local -a out
+  while (( $# )); do
+    case $1 in
+      --) shift; break ;;
+      -a) arrays=1; shift ;;
+      -S) shift 2 ;;
+      *) break ;;
+    esac
+  done
+  if (( arrays )); then for name in "$@"; do out+=("${(@P)name}"); done; else out=("$@"); fi
+  print -rl -- $out
+}
+
+candidates() {
+  local -a words
+  words=($vexlo "$@")
+  local CURRENT=${#words}
+  source $script
+}
+
+expect() {  # expected (space-separated), then the words after the command
+  local expected=$1 got
+  shift
+  got=${(j: :)${(f)"$(candidates "$@")"}}
+  if [[ $got != $expected ]]; then
+    print -r -- "FAIL: vexlo $* <TAB>"$'\n'"  expected: $expected"$'\n'"  got:      $got"
+    (( failures++ ))
+  fi
+}
+
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -commands -commandsv2 -h --help -? /?" ""
+expect "-v1cmd -uirt -pronto" -v1hex ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt" -pronto ""
+expect "" -commands ""
+expect "0x" -v2hex -uirt ""
+expect "" -uirt -pronto ""
+got=$(candidates -v1cmd -v1hex "" | grep -c .)
+[[ $got == 66 ]] || { print "FAIL: $got Sapien v1 names, expected 66"; (( failures++ )) }
+got=$(candidates -v2cmd -v2hex "" | grep -c .)
+[[ $got == 136 ]] || { print "FAIL: $got Sapien v2 names, expected 136"; (( failures++ )) }
+candidates -v2cmd -v2hex "" | grep -qx D7_head_only || { print "FAIL: no D7_head_only"; (( failures++ )) }
+
+if (( failures )); then print "$failures zsh completion cases failed"; exit 1; fi
+print "zsh completion: all cases passed"
