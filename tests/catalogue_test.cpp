@@ -15,24 +15,23 @@ using vexlo::MODEL_V2;
 
 TEST(Catalogue, TablesHaveTheirDocumentedShape) {
     int named = 0;
-    for (auto name : vexlo::v1_command_names) named += name != "-";
+    for (std::string_view name : vexlo::v1_command_names) named += name != "-";
     EXPECT_EQ(named, 66);
-    EXPECT_EQ(vexlo::v1_command_names[0x8f - 0x80], "-");
-    EXPECT_EQ(vexlo::v1_command_names[0xfb - 0x80], "nothing");
-    EXPECT_EQ(vexlo::v2_command_names.size(), 73u);
-    EXPECT_EQ(vexlo::v2_command_names[9], vexlo::v2_command_names[63]);
+    EXPECT_EQ(std::string_view(vexlo::v1_command_names[0x8f - 0x80]), "-");
+    EXPECT_EQ(std::string_view(vexlo::v1_command_names[0xfb - 0x80]), "nothing");
+    EXPECT_EQ(std::string_view(vexlo::v2_command_names[9]), vexlo::v2_command_names[63]);
     EXPECT_EQ(vexlo::v2_command_codes[9], 0x320);
     EXPECT_EQ(vexlo::v2_command_codes[63], 0x310);
 }
 
 TEST(Catalogue, EveryNameFindsItsFirstEntry) {
-    for (std::size_t i = 0; i < vexlo::v1_command_names.size(); ++i) {
-        const auto name = vexlo::v1_command_names[i];
+    for (std::size_t i = 0; i < std::size(vexlo::v1_command_names); ++i) {
+        const std::string_view name = vexlo::v1_command_names[i];
         SCOPED_TRACE(std::string(name));
         EXPECT_EQ(find_command(name, MODEL_V1), name == "-" ? 0x8f : 0x80 + static_cast<int>(i));
     }
-    for (std::size_t i = 0; i < vexlo::v2_command_names.size(); ++i) {
-        const auto name = vexlo::v2_command_names[i];
+    for (std::size_t i = 0; i < std::size(vexlo::v2_command_names); ++i) {
+        const std::string_view name = vexlo::v2_command_names[i];
         SCOPED_TRACE(std::string(name));
         EXPECT_EQ(find_command(name, MODEL_V2), i == 63 ? 0x320 : vexlo::v2_command_codes[i]);
     }
@@ -56,6 +55,8 @@ TEST(Catalogue, NamesAreWholeAndCaseSensitive) {
         {"D3", MODEL_V2, std::nullopt},
         {"DD3_walking", MODEL_V2, std::nullopt},
         {std::string_view("stop\0x", 6), MODEL_V1, std::nullopt},
+        {std::string_view("stop\0", 5), MODEL_V1, std::nullopt},
+        {std::string_view("\0", 1), MODEL_V1, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name));

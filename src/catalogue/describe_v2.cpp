@@ -8,10 +8,11 @@ namespace vexlo {
 // Each entry is tried exactly before it is tried as a family, so a family's base code is named
 // by the bare family name and a direction form always carries a digit from 1 to 7.
 std::optional<v2_code_name> name_v2_code(std::int32_t code) {
-    for (const v2_entry& entry : v2_commands) {
-        if (code == entry.code) return v2_code_name{entry.name, 0};
-        if (entry.name.starts_with('_') && (code & ~v2_direction_mask) == entry.code)
-            return v2_code_name{entry.name, code & v2_direction_mask};
+    for (std::size_t i = 0; i < std::size(v2_command_names); ++i) {
+        const std::string_view name = v2_command_names[i];
+        if (code == v2_command_codes[i]) return v2_code_name{name, 0};
+        if (name.starts_with('_') && (code & ~v2_direction_mask) == v2_command_codes[i])
+            return v2_code_name{name, code & v2_direction_mask};
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "catalogue.h"
+#include "table_entry.h"
 #include "v1_commands.h"
 #include "v2_commands.h"
 
@@ -8,8 +9,8 @@ namespace vexlo {
 namespace {
 
 std::optional<std::int32_t> find_v1(std::string_view name) {
-    for (std::size_t i = 0; i < v1_command_names.size(); ++i)
-        if (v1_command_names[i] == name) return v1_first_code + static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < std::size(v1_command_names); ++i)
+        if (entry_is(v1_command_names[i], name)) return v1_first_code + static_cast<std::int32_t>(i);
     return std::nullopt;
 }
 
@@ -22,8 +23,8 @@ std::optional<std::int32_t> find_v2(std::string_view name) {
         offset = static_cast<signed char>(name[1]) - '0';
         name.remove_prefix(2);
     }
-    for (std::size_t i = 0; i < v2_command_names.size(); ++i)
-        if (v2_command_names[i] == name) return v2_command_codes[i] + offset;
+    for (std::size_t i = 0; i < std::size(v2_command_names); ++i)
+        if (entry_is(v2_command_names[i], name)) return v2_command_codes[i] + offset;
     return std::nullopt;
 }
 
@@ -41,7 +42,7 @@ std::int32_t lookup_command(std::string_view name, model robot) {
 
 std::optional<std::string_view> v1_name_of(std::int32_t code) {
     if (code < v1_first_code || code > v1_last_code) return std::nullopt;
-    return v1_command_names[static_cast<std::size_t>(code - v1_first_code)];
+    return v1_command_names[code - v1_first_code];
 }
 
 }  // namespace vexlo

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace vexlo {
 
 // Sapien v1: the name of command code 0x80 + i is entry i; "-" marks a code with no command.
 // The placeholder is an ordinary entry: lookup finds it (as 0x8f) and code-to-name prints it.
-inline constexpr std::array<std::string_view, 128> v1_command_names = {
+// Names are kept as NUL-terminated character arrays rather than pointers, so that a
+// position-independent binary has nothing to relocate in the table when it starts.
+inline constexpr std::size_t v1_name_size = 31;  // the longest name, 30 characters, and its NUL
+inline constexpr char v1_command_names[128][v1_name_size] = {
     "turn_right",                     "right_arm_up",                   "right_arm_out",                  "tilt_body_right",  // 0x80
     "right_arm_down",                 "right_arm_in",                   "walk_forward",                   "walk_backward",  // 0x84
     "turn_left",                      "left_arm_up",                    "left_arm_out",                   "tilt_body_left",  // 0x88

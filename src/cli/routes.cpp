@@ -1,69 +1,66 @@
 #include <array>
-#include <cstdio>
 
 #include "catalogue/catalogue.h"
 #include "irtext/pronto.h"
 #include "irtext/uirt.h"
+#include "print.h"
 #include "routes.h"
+#include "six_decimals.h"
 
 namespace vexlo {
 namespace {
 
-void print_line(const char* text) { std::printf("%s\n", text); }
-
-void print_code(std::int32_t code) { std::printf("0x%x\n", static_cast<unsigned>(code)); }
-
-void same_type(const conversion&) { std::fputs("unsupported combination\n", stdout); }
+void same_type(const conversion&) { print_line({"unsupported combination"}); }
 
 // Codes and names within one model.
 void v1hex_to_v1cmd(const conversion& c) {
     if (auto name = v1_name_of(c.code))
-        print_line(name->data());
+        print_line({*name});
     else
-        std::fputs("unrecongized code\n", stdout);
+        print_line({"unrecongized code"});
 }
 void v1cmd_to_v1hex(const conversion& c) { print_code(lookup_command(c.operand, MODEL_V1)); }
 void v2hex_to_v2cmd(const conversion& c) { describe_v2_code(c.code); }
 void v2cmd_to_v2hex(const conversion& c) { print_code(lookup_command(c.operand, MODEL_V2)); }
 
 // Codes and names to UIRT text, and back.
-void v1hex_to_uirt(const conversion& c) { print_line(encode_uirt(c.code, MODEL_V1)); }
-void v2hex_to_uirt(const conversion& c) { print_line(encode_uirt(c.code, MODEL_V2)); }
-void v1cmd_to_uirt(const conversion& c) { print_line(encode_uirt(lookup_command(c.operand, MODEL_V1), MODEL_V1)); }
-void v2cmd_to_uirt(const conversion& c) { print_line(encode_uirt(lookup_command(c.operand, MODEL_V2), MODEL_V2)); }
+void v1hex_to_uirt(const conversion& c) { print_line({encode_uirt(c.code, MODEL_V1)}); }
+void v2hex_to_uirt(const conversion& c) { print_line({encode_uirt(c.code, MODEL_V2)}); }
+void v1cmd_to_uirt(const conversion& c) { print_line({encode_uirt(lookup_command(c.operand, MODEL_V1), MODEL_V1)}); }
+void v2cmd_to_uirt(const conversion& c) { print_line({encode_uirt(lookup_command(c.operand, MODEL_V2), MODEL_V2)}); }
 void uirt_to_hex(const conversion& c) { print_code(decode_uirt(c.operand)); }
 // This row alone prints the name without a newline; scripts that read it rely on that.
 void uirt_to_v1cmd(const conversion& c) {
     if (auto name = v1_name_of(decode_uirt(c.operand)))
-        std::fputs(name->data(), stdout);
+        print_text({*name});
     else
-        std::fputs("not recognized\n", stdout);
+        print_line({"not recognized"});
 }
 void uirt_to_v2cmd(const conversion& c) { describe_v2_code(decode_uirt(c.operand)); }
 
 // Codes and names to Pronto text.
-void v1hex_to_pronto(const conversion& c) { print_line(encode_pronto(c.code, MODEL_V1)); }
-void v2hex_to_pronto(const conversion& c) { print_line(encode_pronto(c.code, MODEL_V2)); }
-void v1cmd_to_pronto(const conversion& c) { print_line(encode_pronto(lookup_command(c.operand, MODEL_V1), MODEL_V1)); }
-void v2cmd_to_pronto(const conversion& c) { print_line(encode_pronto(lookup_command(c.operand, MODEL_V2), MODEL_V2)); }
+void v1hex_to_pronto(const conversion& c) { print_line({encode_pronto(c.code, MODEL_V1)}); }
+void v2hex_to_pronto(const conversion& c) { print_line({encode_pronto(c.code, MODEL_V2)}); }
+void v1cmd_to_pronto(const conversion& c) { print_line({encode_pronto(lookup_command(c.operand, MODEL_V1), MODEL_V1)}); }
+void v2cmd_to_pronto(const conversion& c) { print_line({encode_pronto(lookup_command(c.operand, MODEL_V2), MODEL_V2)}); }
 
 // Between the two IR texts, and from Pronto text back to codes and names.
 void uirt_to_pronto_text(const conversion& c) {
-    std::fputs("vexlo: assuming 39.2 kHz\n", stdout);
-    print_line(uirt_to_pronto(c.operand));
+    print_line({"vexlo: assuming 39.2 kHz"});
+    print_line({uirt_to_pronto(c.operand)});
 }
 void pronto_to_uirt_text(const conversion& c) {
     if (c.frequency)
-        std::printf("vexlo: the frequency is %lfHz\n", *c.frequency);
+        print_line({"vexlo: the frequency is ", six_decimals(*c.frequency).text, "Hz"});
     else
-        std::fputs("vexlo: the frequency is unknown\n", stdout);
-    print_line(pronto_to_uirt(c.operand));
+        print_line({"vexlo: the frequency is unknown"});
+    print_line({pronto_to_uirt(c.operand)});
 }
 void check_carrier(const conversion& c) {
     if (!c.frequency)
-        std::fputs("vexlo: warning, unknown carrier frequency\n", stdout);
+        print_line({"vexlo: warning, unknown carrier frequency"});
     else if (carrier_is_unexpected(*c.frequency))
-        std::printf("vexlo: warning, unexpected carrier frequency %lf\n", *c.frequency);
+        print_line({"vexlo: warning, unexpected carrier frequency ", six_decimals(*c.frequency).text});
 }
 void pronto_to_hex(const conversion& c) {
     check_carrier(c);
@@ -72,9 +69,9 @@ void pronto_to_hex(const conversion& c) {
 void pronto_to_v1cmd(const conversion& c) {
     check_carrier(c);
     if (auto name = v1_name_of(decode_pronto(c.operand)))
-        print_line(name->data());
+        print_line({*name});
     else
-        std::fputs("not recognized\n", stdout);
+        print_line({"not recognized"});
 }
 void pronto_to_v2cmd(const conversion& c) {
     check_carrier(c);

@@ -1,9 +1,9 @@
-#include <cstdio>
 #include <string_view>
 
 #include "irtext/pronto.h"
 #include "hex_operand.h"
 #include "listings.h"
+#include "print.h"
 #include "routes.h"
 #include "usage.h"
 #include "vexlo.h"
@@ -26,7 +26,7 @@ int single_operand(std::string_view op) {
 
 std::optional<code_type> type_operand(const char* op) {
     auto type = parse_code_type(op);
-    if (!type) std::printf("vexlo: unrecognized type %s\n", op);
+    if (!type) print_line({"vexlo: unrecognized type ", op});
     return type;
 }
 
@@ -54,11 +54,11 @@ int run_vexlo(int argc, const char* const* argv) {
 
     const row convert = route(*from, *to);
     if (!convert) {
-        std::fputs("vexlo: unsupported combination\n", stdout);
+        print_line({"vexlo: unsupported combination"});
         return status_refused;
     }
     if (argc < 4 && needs_operand(*from, *to)) {
-        std::fputs("vexlo: missing command_or_code argument\n", stdout);
+        print_line({"vexlo: missing command_or_code argument"});
         return status_refused;
     }
 
@@ -66,7 +66,7 @@ int run_vexlo(int argc, const char* const* argv) {
     if (*from == TYPE_PRONTO) c.frequency = pronto_frequency(c.operand);
     if (is_hex_type(*from)) {
         if (!has_hex_prefix(c.operand)) {
-            std::printf("vexlo: argument %s: expected hex-constant starting with 0x\n", argv[3]);
+            print_line({"vexlo: argument ", c.operand, ": expected hex-constant starting with 0x"});
             return status_refused;
         }
         c.code = read_hex_operand(c.operand);

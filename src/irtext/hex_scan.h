@@ -1,10 +1,37 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace vexlo {
+
+namespace detail {
+// Every byte's part in a "%x" scan: its digit value, white space (-2), or neither (-1).
+inline constexpr std::array<std::int8_t, 256> scan_classes = [] {
+    std::array<std::int8_t, 256> classes{};
+    classes.fill(-1);
+    for (int c = '0'; c <= '9'; ++c) classes[c] = static_cast<std::int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) classes[c] = static_cast<std::int8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) classes[c] = static_cast<std::int8_t>(c - 'A' + 10);
+    for (char c : {' ', '\t', '\n', '\v', '\f', '\r'}) classes[static_cast<unsigned char>(c)] = -2;
+    return classes;
+}();
+}  // namespace detail
+
+// The value of a hexadecimal digit of either case, or -1 for any other character.
+[[nodiscard]] constexpr int hex_digit(char c) {
+    const int value = detail::scan_classes[static_cast<unsigned char>(c)];
+    return value >= 0 ? value : -1;
+}
+
+// The digit value or a negative number, straight from the table: for readers that test
+// several characters at once.
+[[nodiscard]] constexpr int hex_digit_or_negative(char c) { return detail::scan_classes[static_cast<unsigned char>(c)]; }
+
+// Whether "%x" skips the character as white space.
+[[nodiscard]] constexpr bool is_scan_space(char c) { return detail::scan_classes[static_cast<unsigned char>(c)] == -2; }
 
 // Reads a number the way the formatted scan "%x" reads one: white space is skipped, then an
 // optional "+" or "-", an optional "0x" or "0X", and the run of hexadecimal digits of either

@@ -2,6 +2,7 @@
 
 #include "limits.h"
 #include "pronto.h"
+#include "pronto_words.h"
 #include "put_text.h"
 
 namespace vexlo {
@@ -15,17 +16,19 @@ static_assert(max_pronto_length == 327695);
 
 // A word up to 0x7f is one UIRT byte; a larger one two, the first with its high bit set.
 char* put_uirt_value(char* out, std::uint32_t word) {
-    if (word <= 0x7f) return put_hex(out, word, 2);
-    out = put_hex(out, 0x80 | (word >> 8), 2);
-    return put_hex(out, word & 0xff, 2);
+    if (word <= 0x7f) return put_hex_byte(out, word);
+    out = put_hex_byte(out, 0x80 | (word >> 8));
+    return put_hex_byte(out, word & 0xff);
 }
 
 // "R" and up to count burst words from word number first on, stopping at the first missing
-// word; nothing when a word is too large for a UIRT value.
+// word; nothing when a word is too large for a UIRT value. Word numbers and counts come from
+// 32-bit words, so positions are worked out in 64 bits.
 char* put_packet(char* out, std::string_view pronto, std::uint64_t first, std::uint64_t count) {
     *out++ = 'R';
-    for (std::uint64_t n = first; n < first + count; ++n) {
-        const auto word = read_pronto_word(pronto, n);
+    std::uint64_t pos = (first - 1) * pronto_word_length;
+    for (std::uint64_t n = 0; n < count; ++n, pos += pronto_word_length) {
+        const auto word = pronto_word_at(pronto, pos);
         if (!word) break;
         if (*word > largest_uirt_value) return nullptr;
         out = put_uirt_value(out, *word);

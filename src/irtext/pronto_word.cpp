@@ -1,12 +1,11 @@
-#include "hex_scan.h"
 #include "pronto.h"
+#include "pronto_words.h"
 
 namespace vexlo {
 
 std::optional<std::uint32_t> read_pronto_word(std::string_view text, std::size_t n) {
-    if (n == 0 || n - 1 >= (text.size() + pronto_word_length - 1) / pronto_word_length) return std::nullopt;
-    text.remove_prefix((n - 1) * pronto_word_length);
-    return scan_hex(text);
+    if (n == 0 || n - 1 >= text.size()) return std::nullopt;  // also keeps 5 × (n − 1) from overflowing
+    return pronto_word_at(text, (n - 1) * pronto_word_length);
 }
 
 std::optional<double> pronto_frequency(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,9 +30,35 @@ struct uirt_value {
     std::size_t length;  // characters taken: 2 or 4
 };
 
+namespace detail {
+// hex_digit_value of every byte, looked up rather than worked out: the readers take every
+// character of a text through it.
+inline constexpr auto digit_values = [] {
+    std::array<std::int16_t, 256> values{};
+    for (int byte = 0; byte < 256; ++byte) values[byte] = static_cast<std::int16_t>(hex_digit_value(static_cast<char>(byte)));
+    return values;
+}();
+
+// Two characters make a byte. Characters outside the digits can make it negative, so the
+// shift is done unsigned and the byte read back as signed.
+inline std::int32_t uirt_byte(const char* two) {
+    const auto high = static_cast<std::uint32_t>(digit_values[static_cast<unsigned char>(two[0])]);
+    const auto low = static_cast<std::uint32_t>(digit_values[static_cast<unsigned char>(two[1])]);
+    return static_cast<std::int32_t>((high << 4) | low);
+}
+}  // namespace detail
+
 // The value that begins at pos, or nothing when the text ends inside it.
 // read_uirt_value("R8104", 1) -> {0x104, 4}; read_uirt_value("R81", 1) -> nothing.
-[[nodiscard]] std::optional<uirt_value> read_uirt_value(std::string_view text, std::size_t pos);
+[[nodiscard]] inline std::optional<uirt_value> read_uirt_value(std::string_view text, std::size_t pos) {
+    if (pos >= text.size() || text.size() - pos < 2) return std::nullopt;
+    const std::int32_t first = detail::uirt_byte(text.data() + pos);
+    if (first <= 0x7f) return uirt_value{first, 2};  // a negative byte is a one-byte value too
+
+    if (text.size() - pos < 4) return std::nullopt;
+    const std::int32_t second = detail::uirt_byte(text.data() + pos + 2);
+    return uirt_value{((first & 0x7f) << 8) | second, 4};
+}
 
 // The UIRT text of a command code: the header "08008104", then one bit pair per bit of the
 // model's width (8 or 12), most significant first: "808221" for a 1, "2121" for a 0.

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "cli/six_decimals.h"
+
+namespace {
+
+std::string printf_text(double value) {
+    char text[400];
+    std::snprintf(text, sizeof text, "%lf", value);
+    return text;
+}
+
+// Every carrier a frequency word can give, against the C library's own "%lf": all words up to
+// 2^20, the multiples of 256 (whose values end in an exact half at the seventh decimal, where
+// the even digit wins), and a spread of the rest up to 2^32 − 1.
+TEST(SixDecimals, AgreesWithPrintfForEveryFrequencyWord) {
+    auto expect_word = [](std::uint32_t word) {
+        const double hz = 4145146.0 / word;
+        ASSERT_EQ(vexlo::six_decimals(hz).text, printf_text(hz)) << "word " << word;
+    };
+    for (std::uint32_t word = 1; word <= (1u << 20); ++word) expect_word(word);
+    for (std::uint64_t word = 256; word <= 0xffffffffu; word += 256 * 4099) expect_word(static_cast<std::uint32_t>(word));
+    std::mt19937 random(0x6a);
+    for (int i = 0; i < 200000; ++i) expect_word(static_cast<std::uint32_t>(random() | 1u));
+    expect_word(0xffffffffu);
+}
+
+TEST(SixDecimals, ExactHalvesAndValuesOutsideTheFastRange) {
+    EXPECT_STREQ(vexlo::six_decimals(4145146.0 / 256).text, "16191.976562");  // ...9765625
+    EXPECT_STREQ(vexlo::six_decimals(0.0000005).text, printf_text(0.0000005).c_str());
+    EXPECT_STREQ(vexlo::six_decimals(0.0000015).text, printf_text(0.0000015).c_str());
+    for (double value : {0.0, 1e-300, 0x1p-11, 0x1p31, 1e300, 1.7976931348623157e308, 0.5, 1.0, 2097151.9999995})
+        EXPECT_STREQ(vexlo::six_decimals(value).text, printf_text(value).c_str()) << value;
+}
+
+}  // namespace
