@@ -1,0 +1,75 @@
+// Microbenchmarks of the converters and lookups, one call per iteration. The functions that
+// print (describe_v2_code, lookup_command of an unknown name) print to /dev/null here; the
+// report goes to standard error.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "irtext/pronto.h"
+#include "irtext/uirt.h"
+
+namespace {
+
+const std::string uirt_3aa = vexlo::encode_uirt(0x3aa, vexlo::MODEL_V2);
+const std::string pronto_3aa = vexlo::uirt_to_pronto(uirt_3aa);
+
+void encode_uirt(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::encode_uirt(0x3aa, vexlo::MODEL_V2));
+}
+void decode_uirt(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::decode_uirt(uirt_3aa));
+}
+void encode_pronto(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::encode_pronto(0x3aa, vexlo::MODEL_V2));
+}
+void uirt_to_pronto(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::uirt_to_pronto(uirt_3aa));
+}
+void pronto_to_uirt(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::pronto_to_uirt(pronto_3aa));
+}
+void decode_pronto(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::decode_pronto(pronto_3aa));
+}
+
+void lookup_command(benchmark::State& state, const char* name, vexlo::model robot) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::lookup_command(name, robot));
+}
+
+void describe_v2_code(benchmark::State& state, std::int32_t code) {
+    for (auto _ : state) vexlo::describe_v2_code(code);
+}
+
+}  // namespace
+
+BENCHMARK(encode_uirt);
+BENCHMARK(decode_uirt);
+BENCHMARK(encode_pronto);
+BENCHMARK(uirt_to_pronto);
+BENCHMARK(pronto_to_uirt);
+BENCHMARK(decode_pronto);
+BENCHMARK_CAPTURE(lookup_command, v1_first, "turn_right", vexlo::MODEL_V1);
+BENCHMARK_CAPTURE(lookup_command, v1_last, "raise_arm_throw", vexlo::MODEL_V1);
+BENCHMARK_CAPTURE(lookup_command, v1_unknown, "nosuch", vexlo::MODEL_V1);
+BENCHMARK_CAPTURE(lookup_command, v2_first, "_walking", vexlo::MODEL_V2);
+BENCHMARK_CAPTURE(lookup_command, v2_last, "_upper_body_only", vexlo::MODEL_V2);
+BENCHMARK_CAPTURE(lookup_command, v2_direction, "D7_upper_body_only", vexlo::MODEL_V2);
+BENCHMARK_CAPTURE(lookup_command, v2_unknown, "nosuch", vexlo::MODEL_V2);
+BENCHMARK_CAPTURE(describe_v2_code, first, 0x300);
+BENCHMARK_CAPTURE(describe_v2_code, direction_last_family, 0x31f);
+BENCHMARK_CAPTURE(describe_v2_code, unknown, 0x308);
+
+int main(int argc, char** argv) {
+    if (!std::freopen("/dev/null", "w", stdout)) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+    reporter.SetOutputStream(&std::cerr);
+    reporter.SetErrorStream(&std::cerr);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
