@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "irtext/limits.h"
 #include "irtext/pronto.h"
+#include "irtext/text_limits.h"
 #include "irtext/uirt.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "irtext/pronto.h"
 #include "hex_operand.h"
+#include "irtext/pronto.h"
 #include "listings.h"
 #include "print.h"
 #include "routes.h"

@@ -1,9 +1,9 @@
 #include <array>
 
-#include "limits.h"
 #include "pronto.h"
 #include "pronto_words.h"
 #include "put_text.h"
+#include "text_limits.h"
 
 namespace vexlo {
 namespace {

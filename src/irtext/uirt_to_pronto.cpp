@@ -1,8 +1,8 @@
 #include <array>
 
-#include "limits.h"
 #include "pronto.h"
 #include "put_text.h"
+#include "text_limits.h"
 #include "uirt.h"
 
 namespace vexlo {
