@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "irtext/pronto.h"
@@ -116,9 +117,11 @@ TEST(Pronto, EveryCodeComesBackThroughBothProntoWriters) {
 }
 
 TEST(Pronto, EveryUirtTextComesBackFromItsProntoText) {
-    for (std::int32_t code = 1; code <= 0xfff; ++code) {
-        const std::string uirt = vexlo::encode_uirt(code, MODEL_V2);
-        ASSERT_EQ(std::string(pronto_to_uirt(uirt_to_pronto(uirt))), uirt);
+    for (const auto& [robot, last] : {std::pair{MODEL_V1, 0xff}, std::pair{MODEL_V2, 0xfff}}) {
+        for (std::int32_t code = 1; code <= last; ++code) {
+            const std::string uirt = vexlo::encode_uirt(code, robot);
+            ASSERT_EQ(std::string(pronto_to_uirt(uirt_to_pronto(uirt))), uirt);
+        }
     }
 }
 
