@@ -18,7 +18,7 @@ std::optional<std::uint32_t> scan_hex(std::string_view text) {
     }
 
     std::uint32_t value = 0;
-    for (int digit; at < end && (digit = hex_digit(*at)) >= 0; ++at) {
+    for (int digit; at < end && (digit = hex_digit_or_negative(*at)) >= 0; ++at) {
         value = (value << 4) | static_cast<std::uint32_t>(digit);  // digits past the eighth push the high ones out
         found = true;
     }

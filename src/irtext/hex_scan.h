@@ -20,14 +20,8 @@ inline constexpr std::array<std::int8_t, 256> scan_classes = [] {
 }();
 }  // namespace detail
 
-// The value of a hexadecimal digit of either case, or -1 for any other character.
-[[nodiscard]] constexpr int hex_digit(char c) {
-    const int value = detail::scan_classes[static_cast<unsigned char>(c)];
-    return value >= 0 ? value : -1;
-}
-
-// The digit value or a negative number, straight from the table: for readers that test
-// several characters at once.
+// The value of a hexadecimal digit of either case, or a negative number for any other
+// character (readers may OR several together and test the sign once).
 [[nodiscard]] constexpr int hex_digit_or_negative(char c) { return detail::scan_classes[static_cast<unsigned char>(c)]; }
 
 // Whether "%x" skips the character as white space.
