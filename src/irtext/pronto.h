@@ -14,10 +14,6 @@ namespace vexlo {
 // the once and the repeat sequence, and from word 5 on the burst words, once sequence first.
 // Word n stands at character 5 × (n − 1); readers rely on that layout and never search.
 
-inline constexpr double nominal_carrier_hz = 39200.0;
-inline constexpr double carrier_tolerance_hz = 1500.0;
-inline constexpr double pronto_clock_hz = 4145146.0;  // frequency word N means this / N
-
 // The Pronto text of a command code: header, lead-in 0x105, then two burst words per bit,
 // most significant first ("0082 0021" for a 1, "0021 0021" for a 0).
 // encode_pronto(0x86, MODEL_V1) -> "0000 006A 0000 0009 0105 0082 0021 0021 0021 ..."

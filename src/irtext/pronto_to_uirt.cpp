@@ -14,13 +14,6 @@ constexpr const char* too_large = "burst words above 7fff cannot be written as U
 constexpr const char* too_long = "Pronto texts longer than 327695 characters are not converted";
 static_assert(max_pronto_length == 327695);
 
-// A word up to 0x7f is one UIRT byte; a larger one two, the first with its high bit set.
-char* put_uirt_value(char* out, std::uint32_t word) {
-    if (word <= 0x7f) return put_hex_byte(out, word);
-    out = put_hex_byte(out, 0x80 | (word >> 8));
-    return put_hex_byte(out, word & 0xff);
-}
-
 // "R" and up to count burst words from word number first on, stopping at the first missing
 // word; nothing when a word is too large for a UIRT value. Word numbers and counts come from
 // 32-bit words, so positions are worked out in 64 bits.
