@@ -6,7 +6,7 @@ namespace vexlo {
 namespace {
 
 constexpr std::array<std::string_view, code_type_count> type_options = {
-    "-v1hex", "-v2hex", "-v1cmd", "-v2cmd", "-uirt", "-pronto",
+    "-v1hex", "-v2hex", "-v1cmd", "-v2cmd", "-uirt", "-pronto", "-raw",
 };
 
 }  // namespace

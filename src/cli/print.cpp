@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "print.h"
 
@@ -30,6 +33,26 @@ void write_pieces(std::initializer_list<std::string_view> pieces, bool newline) 
 void print_text(std::initializer_list<std::string_view> pieces) { write_pieces(pieces, false); }
 
 void print_line(std::initializer_list<std::string_view> pieces) { write_pieces(pieces, true); }
+
+number_text decimal(std::uint64_t value) {
+    number_text n{};
+    n.size = static_cast<std::size_t>(std::to_chars(n.digits, n.digits + sizeof n.digits, value).ptr - n.digits);
+    return n;
+}
+
+number_text hex_word(std::uint16_t value) {
+    number_text n{};
+    for (int shift = 12; shift >= 0; shift -= 4) n.digits[n.size++] = "0123456789ABCDEF"[(value >> shift) & 0xf];
+    return n;
+}
+
+bool flush_output() { return std::fflush(stdout) == 0; }
+
+int finish_output(int status) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::fprintf(stderr, "vexlo: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+}
 
 void print_code(std::int32_t code) {
     char digits[8];

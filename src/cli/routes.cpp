@@ -5,6 +5,7 @@
 #include "irtext/uirt.h"
 #include "print.h"
 #include "routes.h"
+#include "rows.h"
 #include "six_decimals.h"
 
 namespace vexlo {
@@ -46,12 +47,12 @@ void v2cmd_to_pronto(const conversion& c) { print_line({encode_pronto(lookup_com
 
 // Between the two IR texts, and from Pronto text back to codes and names.
 void uirt_to_pronto_text(const conversion& c) {
-    print_line({"vexlo: assuming 39.2 kHz"});
+    print_line({assuming_39_2_khz});
     print_line({uirt_to_pronto(c.operand)});
 }
 void pronto_to_uirt_text(const conversion& c) {
     if (c.frequency)
-        print_line({"vexlo: the frequency is ", six_decimals(*c.frequency).text, "Hz"});
+        print_frequency(*c.frequency);
     else
         print_line({"vexlo: the frequency is unknown"});
     print_line({pronto_to_uirt(c.operand)});
@@ -60,7 +61,7 @@ void check_carrier(const conversion& c) {
     if (!c.frequency)
         print_line({"vexlo: warning, unknown carrier frequency"});
     else if (carrier_is_unexpected(*c.frequency))
-        print_line({"vexlo: warning, unexpected carrier frequency ", six_decimals(*c.frequency).text});
+        print_unexpected_carrier(*c.frequency);
 }
 void pronto_to_hex(const conversion& c) {
     check_carrier(c);
@@ -82,16 +83,23 @@ constexpr row cross_model = nullptr;
 
 // Lines are the source type, columns the target type, both in code_type order.
 constexpr std::array<std::array<row, code_type_count>, code_type_count> routes = {{
-    //  to -v1hex        -v2hex         -v1cmd           -v2cmd           -uirt                -pronto
-    {same_type,      cross_model,   v1hex_to_v1cmd,  cross_model,     v1hex_to_uirt,       v1hex_to_pronto},  // -v1hex
-    {cross_model,    same_type,     cross_model,     v2hex_to_v2cmd,  v2hex_to_uirt,       v2hex_to_pronto},  // -v2hex
-    {v1cmd_to_v1hex, cross_model,   same_type,       cross_model,     v1cmd_to_uirt,       v1cmd_to_pronto},  // -v1cmd
-    {cross_model,    v2cmd_to_v2hex, cross_model,    same_type,       v2cmd_to_uirt,       v2cmd_to_pronto},  // -v2cmd
-    {uirt_to_hex,    uirt_to_hex,   uirt_to_v1cmd,   uirt_to_v2cmd,   same_type,           uirt_to_pronto_text},  // -uirt
-    {pronto_to_hex,  pronto_to_hex, pronto_to_v1cmd, pronto_to_v2cmd, pronto_to_uirt_text, same_type},  // -pronto
+    //  to -v1hex        -v2hex          -v1cmd           -v2cmd           -uirt                -pronto              -raw
+    {same_type,      cross_model,    v1hex_to_v1cmd,  cross_model,     v1hex_to_uirt,       v1hex_to_pronto,     v1hex_to_raw},   // -v1hex
+    {cross_model,    same_type,      cross_model,     v2hex_to_v2cmd,  v2hex_to_uirt,       v2hex_to_pronto,     v2hex_to_raw},   // -v2hex
+    {v1cmd_to_v1hex, cross_model,    same_type,       cross_model,     v1cmd_to_uirt,       v1cmd_to_pronto,     v1cmd_to_raw},   // -v1cmd
+    {cross_model,    v2cmd_to_v2hex, cross_model,     same_type,       v2cmd_to_uirt,       v2cmd_to_pronto,     v2cmd_to_raw},   // -v2cmd
+    {uirt_to_hex,    uirt_to_hex,    uirt_to_v1cmd,   uirt_to_v2cmd,   same_type,           uirt_to_pronto_text, uirt_to_raw},    // -uirt
+    {pronto_to_hex,  pronto_to_hex,  pronto_to_v1cmd, pronto_to_v2cmd, pronto_to_uirt_text, same_type,           pronto_to_raw},  // -pronto
+    {raw_to_hex,     raw_to_hex,     raw_to_v1cmd,    raw_to_v2cmd,    raw_to_uirt,         raw_to_pronto,       same_type},      // -raw
 }};
 
 }  // namespace
+
+void print_frequency(double hz) { print_line({"vexlo: the frequency is ", six_decimals(hz).text, "Hz"}); }
+
+void print_unexpected_carrier(double hz) {
+    print_line({"vexlo: warning, unexpected carrier frequency ", six_decimals(hz).text});
+}
 
 row route(code_type from, code_type to) { return routes[from - TYPE_V1HEX][to - TYPE_V1HEX]; }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "code_type.h"
@@ -9,11 +10,14 @@
 namespace vexlo {
 
 // What a conversion row is handed: operand 3 as typed, its value when the source is a
-// hexadecimal type, and its carrier frequency when the source is a Pronto text.
+// hexadecimal type, its carrier frequency when the source is a Pronto text, and operand 3 with
+// every operand after it, which raw durations read as one text ("-" alone: standard input).
 struct conversion {
     std::string_view operand;
     std::int32_t code;
     std::optional<double> frequency;
+    std::span<const char* const> operands;
+    mutable bool unreadable = false;  // set by a row that could not read its input
 };
 
 // A row prints its result; the run then ends with status 0.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "hex_operand.h"
@@ -30,8 +31,8 @@ std::optional<code_type> type_operand(const char* op) {
     return type;
 }
 
-// Only the same-type refusals of the name and UIRT types consult no third operand; every other
-// pair reads it for the frequency, the "0x" check or the row itself.
+// Only the same-type refusals of the name, UIRT and raw types consult no third operand; every
+// other pair reads it for the frequency, the "0x" check or the row itself.
 bool needs_operand(code_type from, code_type to) {
     return from != to || from == TYPE_V1HEX || from == TYPE_V2HEX || from == TYPE_PRONTO;
 }
@@ -62,7 +63,7 @@ int run_vexlo(int argc, const char* const* argv) {
         return status_refused;
     }
 
-    conversion c{argc >= 4 ? argv[3] : "", 0, std::nullopt};
+    conversion c{argc >= 4 ? argv[3] : "", 0, std::nullopt, {argv + std::min(argc, 3), argv + argc}};
     if (*from == TYPE_PRONTO) c.frequency = pronto_frequency(c.operand);
     if (is_hex_type(*from)) {
         if (!has_hex_prefix(c.operand)) {
@@ -72,7 +73,7 @@ int run_vexlo(int argc, const char* const* argv) {
         c.code = read_hex_operand(c.operand);
     }
     convert(c);
-    return status_ok;
+    return c.unreadable ? status_refused : status_ok;
 }
 
 }  // namespace vexlo

@@ -14,6 +14,7 @@ void print_usage() {
                "         -v2cmd    sapien v2 human-readable command string\n"
                "         -uirt     UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)\n"
                "         -pronto   universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)\n"
+               "         -raw      pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
                "        to view the list of commands for Sapien v1, run vexlo -commands\n"
                "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n",
                stdout);

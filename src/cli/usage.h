@@ -2,7 +2,7 @@
 
 namespace vexlo {
 
-// Prints the usage text: the usage line, the six type options and where the listings are.
+// Prints the usage text: the usage line, the type options and where the listings are.
 void print_usage();
 
 }  // namespace vexlo

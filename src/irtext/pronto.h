@@ -25,6 +25,21 @@ namespace vexlo {
 // or holds no digit. read_pronto_word("0000 006A 0000 0009", 2) -> 0x6a; word 5 -> nothing.
 [[nodiscard]] std::optional<std::uint32_t> read_pronto_word(std::string_view text, std::size_t n);
 
+// Where the burst words of a sequence stand: count words from word number first on, as the pair
+// count promises (twice the count; the text may end before). The once sequence starts at word
+// 5 and the repeat sequence right after the 2 × C1 words the once count promises, by the fixed
+// layout, even where the once sequence ran out of words before that.
+enum pronto_sequence { PRONTO_ONCE, PRONTO_REPEAT };
+struct pronto_words {
+    std::uint64_t first;
+    std::uint64_t count;
+};
+[[nodiscard]] pronto_words sequence_words(std::string_view pronto, pronto_sequence which);
+
+// The burst word at a word number, or nothing when the text ends before it (it may lie beyond
+// any size_t, as counts are 32-bit words).
+[[nodiscard]] std::optional<std::uint32_t> burst_word(std::string_view pronto, std::uint64_t number);
+
 // The carrier frequency in Hz of a Pronto text, or nothing when its frequency word is missing
 // or 0. pronto_frequency("0000 006A ") -> 39105.150943...
 [[nodiscard]] std::optional<double> pronto_frequency(std::string_view text);

@@ -19,6 +19,7 @@ inline constexpr std::size_t longest_pronto_from_uirt = 20 + (max_uirt_length - 
 // characters from character 20 on and each becomes at most four characters; two "R" and the
 // newline between the packets come on top.
 inline constexpr std::size_t max_pronto_length = longest_pronto_from_uirt;
+inline constexpr std::size_t max_pronto_words = (max_pronto_length - 20) / 5 + 1;
 inline constexpr std::size_t longest_uirt_from_pronto = ((max_pronto_length - 20) / 5 + 1) * 4 + 3;
 
 }  // namespace vexlo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "model.h"
+#include "reader.h"
+
+namespace vexlo {
+
+// A receiver's timing error that the robots accept: every duration within 25 % of its nominal
+// length, after a shift common to the whole frame that lengthens every pulse and shortens every
+// space (or the reverse) by up to 150 µs.
+inline constexpr std::uint32_t timing_tolerance_percent = 25;
+inline constexpr std::uint32_t receiver_shift_us = 150;
+
+struct robot_command {
+    std::int32_t code;
+    model robot;  // MODEL_V1 for an 8-bit frame, MODEL_V2 for a 12-bit one
+};
+
+// A frame read as the robots' receivers read it: the command it carries, or the line that
+// refuses it ("vexlo: frame 3: a space of 1800 µs is neither a 0 nor a 1").
+struct frame_reading {
+    std::optional<robot_command> command;
+    std::string_view refusal;  // lives in an area that the next call reuses
+};
+[[nodiscard]] frame_reading read_robot_frame(const raw_frame& frame);
+
+}  // namespace vexlo

@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "message.h"
+#include "reader.h"
+
+namespace vexlo {
+namespace {
+
+// Between words: white space, and the punctuation of board arrays.
+constexpr auto separators = [] {
+    std::array<bool, 256> is{};
+    for (unsigned char c : std::string_view(" \t\n\r\v\f,;{}[]")) is[c] = true;
+    return is;
+}();
+
+constexpr std::uint32_t too_long = max_duration_us + 1;
+
+std::string_view text_of(const raw_word& w) { return {w.text, std::min(w.length, raw_word_kept)}; }
+
+bool is_number(const raw_word& w) { return !w.other && w.digits > 0; }
+bool is_unsigned_number(const raw_word& w) { return is_number(w) && w.sign == 0; }
+
+raw_keyword keyword_of(const raw_word& w) {
+    const std::string_view text = text_of(w);
+    if (w.length != text.size()) return KEYWORD_NONE;
+    if (text == "pulse") return KEYWORD_PULSE;
+    if (text == "space") return KEYWORD_SPACE;
+    if (text == "timeout") return KEYWORD_TIMEOUT;
+    if (text == "carrier") return KEYWORD_CARRIER;
+    return KEYWORD_NONE;
+}
+
+void add_char(raw_word& w, char c) {
+    if (w.length < raw_word_kept) w.text[w.length] = c;
+    if (w.length == 0 && (c == '+' || c == '-')) {
+        w.sign = c;
+    } else if (c >= '0' && c <= '9') {
+        ++w.digits;
+        w.value = std::min<std::uint32_t>(w.value * 10 + static_cast<std::uint32_t>(c - '0'), too_long);
+    } else {
+        w.other = true;
+    }
+    ++w.length;
+}
+
+void start_frame(raw_reader& r) {
+    r.in_frame = true;
+    r.frame.count = 0;
+    r.frame.number = r.frames + 1;
+    r.frame.fault = raw_fault{};
+    r.run_is_pulse = true;
+    r.run_us = 0;
+}
+
+// The first fault of a frame is the one reported; a fault between frames opens one.
+void fault(raw_reader& r, raw_fault_kind kind, std::string_view word, std::size_t length) {
+    if (!r.in_frame) start_frame(r);
+    raw_fault& f = r.frame.fault;
+    if (f.kind != RAW_NO_FAULT) return;
+    f.kind = kind;
+    f.word_length = length;
+    std::copy(word.begin(), word.end(), f.word);
+}
+void fault(raw_reader& r, raw_fault_kind kind, const raw_word& w) { fault(r, kind, text_of(w), w.length); }
+void fault(raw_reader& r, raw_fault_kind kind) { fault(r, kind, {}, 0); }
+
+void push_run(raw_reader& r) {
+    if (r.run_us == 0) return;
+    raw_frame& f = r.frame;
+    if (f.count == max_frame_durations)
+        fault(r, RAW_TOO_MANY);
+    else
+        f.durations[f.count++] = r.run_us;
+}
+
+// The space that ends a frame, or anything after its last pulse, stays out of it.
+void end_frame(raw_reader& r) {
+    if (!r.in_frame) return;
+    if (r.run_is_pulse) push_run(r);
+    r.frame.carrier_hz = r.carrier_hz;
+    r.in_frame = false;
+    r.frame_ready = true;
+    ++r.frames;
+    r.last_was_pulse = false;
+}
+
+void add_duration(raw_reader& r, bool pulse, std::uint32_t us) {
+    r.last_was_pulse = pulse;
+    if (us == 0) return;
+    if (!r.in_frame) {
+        if (!pulse) return;  // spaces before a frame's first pulse
+        start_frame(r);
+    }
+    if (pulse != r.run_is_pulse) {
+        push_run(r);
+        r.run_is_pulse = pulse;
+        r.run_us = 0;
+    }
+    if (r.run_us + us > max_duration_us) {  // both at most max_duration_us: no wrap
+        if (pulse) fault(r, RAW_PULSE_TOO_LONG);
+        r.run_us = max_duration_us;
+    } else {
+        r.run_us += us;
+    }
+    if (!pulse && r.run_us >= frame_gap_us) end_frame(r);
+}
+
+void apply_keyword(raw_reader& r, raw_keyword keyword, std::uint32_t value) {
+    switch (keyword) {
+    case KEYWORD_PULSE: add_duration(r, true, value); break;
+    case KEYWORD_SPACE: add_duration(r, false, value); break;
+    case KEYWORD_TIMEOUT: end_frame(r); break;
+    case KEYWORD_CARRIER: r.carrier_hz = value; break;
+    case KEYWORD_NONE: break;
+    }
+}
+
+constexpr std::string_view keyword_text[] = {"", "pulse", "space", "timeout", "carrier"};
+
+void take_word(raw_reader& r, const raw_word& w) {
+    if (r.keyword != KEYWORD_NONE) {
+        const raw_keyword keyword = std::exchange(r.keyword, KEYWORD_NONE);
+        if (is_unsigned_number(w)) {
+            if (w.value > max_duration_us && keyword != KEYWORD_TIMEOUT && keyword != KEYWORD_CARRIER)
+                fault(r, RAW_TOO_LONG, w);
+            else
+                apply_keyword(r, keyword, w.value);
+            return;
+        }
+        const std::string_view name = keyword_text[keyword];
+        fault(r, RAW_NO_NUMBER, name, name.size());
+    }
+    if (const raw_keyword keyword = keyword_of(w); keyword != KEYWORD_NONE) {
+        r.keyword = keyword;
+    } else if (!is_number(w)) {
+        fault(r, RAW_NOT_A_DURATION, w);
+    } else if (w.value > max_duration_us) {
+        fault(r, RAW_TOO_LONG, w);
+    } else {
+        add_duration(r, w.sign == 0 ? !r.last_was_pulse : w.sign == '+', w.value);
+    }
+}
+
+// Only a comment's first two words are read, and only "timeout N" and "carrier N" count.
+void take_comment_word(raw_reader& r, const raw_word& w) {
+    ++r.comment_words;
+    if (r.comment_words == 1) {
+        const raw_keyword keyword = keyword_of(w);
+        if (keyword == KEYWORD_TIMEOUT || keyword == KEYWORD_CARRIER) r.comment_keyword = keyword;
+    } else if (r.comment_words == 2 && r.comment_keyword != KEYWORD_NONE && is_unsigned_number(w)) {
+        apply_keyword(r, r.comment_keyword, w.value);
+    }
+}
+
+void end_word(raw_reader& r) {
+    if (r.word.length == 0) return;
+    const raw_word w = std::exchange(r.word, raw_word{});
+    if (r.in_comment)
+        take_comment_word(r, w);
+    else
+        take_word(r, w);
+}
+
+}  // namespace
+
+std::size_t feed_raw(raw_reader& r, std::string_view text) {
+    r.frame_ready = false;
+    std::size_t taken = 0;
+    while (taken < text.size() && !r.frame_ready) {
+        const char c = text[taken++];
+        if (separators[static_cast<unsigned char>(c)]) {
+            end_word(r);
+            if (c == '\n' && r.in_comment) {
+                r.in_comment = false;
+                r.comment_words = 0;
+                r.comment_keyword = KEYWORD_NONE;
+            }
+        } else if (c == '#' && !r.in_comment) {
+            end_word(r);
+            r.in_comment = true;
+        } else {
+            add_char(r.word, c);
+        }
+    }
+    return taken;
+}
+
+void finish_raw(raw_reader& r) {
+    r.frame_ready = false;
+    end_word(r);
+    if (r.frame_ready) return;
+    if (r.keyword != KEYWORD_NONE) {
+        const std::string_view name = keyword_text[std::exchange(r.keyword, KEYWORD_NONE)];
+        fault(r, RAW_NO_NUMBER, name, name.size());
+    }
+    end_frame(r);
+}
+
+std::optional<std::string_view> raw_fault_line(const raw_frame& frame) {
+    static message line;
+    const raw_fault& f = frame.fault;
+    if (f.kind == RAW_NO_FAULT) return std::nullopt;
+
+    start_frame_message(line, frame.number);
+    const std::string_view word(f.word, std::min(f.word_length, raw_word_kept));
+    const std::string_view cut = f.word_length > raw_word_kept ? "..." : "";
+    switch (f.kind) {
+    case RAW_NOT_A_DURATION: line << "\"" << word << cut << "\" is no duration"; break;
+    case RAW_TOO_LONG:
+        line << "\"" << word << cut << "\" is longer than a duration can be (" << max_duration_us << " \u00b5s)";
+        break;
+    case RAW_PULSE_TOO_LONG: line << "pulses that add up to more than " << max_duration_us << " \u00b5s"; break;
+    case RAW_NO_NUMBER: line << "\"" << word << "\" without its number"; break;
+    case RAW_TOO_MANY: line << "more than " << max_frame_durations << " durations"; break;
+    case RAW_NO_FAULT: break;
+    }
+    return text_of(line);
+}
+
+}  // namespace vexlo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "timing.h"
+
+namespace vexlo {
+
+// Raw durations arrive as the list format of ir-ctl and of board arrays ("+6674 -3324 +844",
+// "{9000, 4500, 560}", "[4088, -1542]": "+" a pulse, "-" a space, unsigned numbers alternating,
+// separated by white space, commas, semicolons, brackets or braces) or as mode2 lines ("pulse
+// 844", "space 844", "timeout 125000", "carrier 38000"); "#" starts a comment to the end of the
+// line, and a comment that reads "timeout N" or "carrier N" (as ir-ctl writes them into its list
+// output) counts as that line. Adjacent durations of one kind add up, and spaces before a
+// frame's first pulse are skipped. A frame ends at a space of frame_gap_us or more, at a
+// timeout and at the end of the text; the space that ends it is not part of it.
+inline constexpr std::uint32_t frame_gap_us = 10000;
+inline constexpr std::size_t max_frame_durations = 1000;
+
+enum raw_fault_kind {
+    RAW_NO_FAULT,
+    RAW_NOT_A_DURATION,  // a word that is neither a number nor a mode2 keyword
+    RAW_TOO_LONG,        // a number beyond max_duration_us
+    RAW_PULSE_TOO_LONG,  // adjacent pulses that add up beyond max_duration_us
+    RAW_NO_NUMBER,       // a mode2 keyword without its number
+    RAW_TOO_MANY,        // more than max_frame_durations durations
+};
+
+inline constexpr std::size_t raw_word_kept = 32;  // characters of an offending word kept for its report
+
+struct raw_fault {
+    raw_fault_kind kind;
+    char word[raw_word_kept];  // the word at fault, its first raw_word_kept characters
+    std::size_t word_length;   // its whole length
+};
+
+// One frame: durations[0] a pulse, then space and pulse in turn, so count is odd unless a fault
+// left the frame without a pulse.
+struct raw_frame {
+    std::uint32_t durations[max_frame_durations];
+    std::size_t count;
+    std::uint32_t number;      // 1 for the first frame of the text
+    std::uint32_t carrier_hz;  // of the last carrier line before the frame ended; 0 for none
+    raw_fault fault;           // the first fault inside the frame
+};
+
+enum raw_keyword { KEYWORD_NONE, KEYWORD_PULSE, KEYWORD_SPACE, KEYWORD_TIMEOUT, KEYWORD_CARRIER };
+
+// A word may continue in the next piece of text, so the reader keeps it.
+struct raw_word {
+    char text[raw_word_kept];
+    std::size_t length;
+    std::size_t digits;
+    std::uint32_t value;  // of the digits, held at max_duration_us + 1 once beyond it
+    char sign;            // '+', '-' or 0
+    bool other;           // holds a character that is neither the leading sign nor a digit
+};
+
+// What the reader keeps between pieces of text: the unfinished word, the frame being read and
+// the run of pulse or space being added up. Its size does not depend on the text. A reader
+// value-initialised (raw_reader reader{}) stands at the start of a text.
+struct raw_reader {
+    raw_frame frame;
+    bool frame_ready;  // a frame has ended and stands in frame until the next feed_raw
+    bool in_frame;
+    std::uint32_t frames;  // frames ended so far
+    bool run_is_pulse;
+    std::uint32_t run_us;
+    bool last_was_pulse;  // the kind of the last number, for the next unsigned one
+    std::uint32_t carrier_hz;
+    raw_word word;
+    raw_keyword keyword;  // a mode2 keyword waiting for its number
+    bool in_comment;
+    int comment_words;
+    raw_keyword comment_keyword;
+};
+
+// Reads from the text until it ends or a frame ends; gives the characters taken. When a frame
+// has ended, reader.frame_ready is set and reader.frame holds it until the next call.
+[[nodiscard]] std::size_t feed_raw(raw_reader& reader, std::string_view text);
+
+// Ends the text: the last word, then the last frame. Call it until reader.frame_ready stays
+// unset, as the last word may end one frame and leave another open:
+// for (finish_raw(reader); reader.frame_ready; finish_raw(reader)) use(reader.frame);
+void finish_raw(raw_reader& reader);
+
+// The line that refuses a frame for a fault of its text, or nothing when the text was sound:
+// raw_fault_line(frame) -> "vexlo: frame 1: \"hello\" is no duration"
+[[nodiscard]] std::optional<std::string_view> raw_fault_line(const raw_frame& frame);
+
+}  // namespace vexlo

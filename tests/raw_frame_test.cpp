@@ -1,0 +1,210 @@
+// The robots' signal in microseconds, the frame decoder's envelope, and the writers of
+// durations and of Pronto texts from them.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "irtext/pronto.h"
+#include "raw/frame.h"
+#include "raw/stream.h"
+#include "raw/timing.h"
+#include "raw/writer.h"
+
+namespace {
+
+using namespace vexlo;
+
+// The one frame of a text (the test fails when there are more or none).
+raw_frame frame_of(std::string_view text) {
+    raw_reader reader{};
+    raw_frame frame{};
+    int frames = 0;
+    auto take = [&](const raw_frame& f) {
+        frame = f;
+        ++frames;
+        return true;
+    };
+    feed_frames(reader, text, take);
+    finish_frames(reader, take);
+    EXPECT_EQ(frames, 1) << text;
+    return frame;
+}
+
+raw_frame frame_with(const std::vector<std::uint32_t>& durations) {
+    raw_frame frame{};
+    frame.number = 1;
+    for (auto d : durations) frame.durations[frame.count++] = d;
+    return frame;
+}
+
+// The nominal durations of a code's signal.
+std::vector<std::uint32_t> nominal(std::uint32_t code, int bits) {
+    std::vector<std::uint32_t> d = {6674};
+    for (int bit = bits - 1; bit >= 0; --bit) {
+        d.push_back((code >> bit) & 1 ? 3324 : 844);
+        d.push_back(844);
+    }
+    return d;
+}
+
+TEST(RawTiming, TheSignalInMicroseconds) {
+    EXPECT_EQ(sapien_signal_us.lead_in, 6674u);
+    EXPECT_EQ(sapien_signal_us.one_space, 3324u);
+    EXPECT_EQ(sapien_signal_us.zero_space, 844u);
+    EXPECT_EQ(sapien_signal_us.bit_pulse, 844u);
+    EXPECT_EQ(frequency_word_of(38000), 0x6d);
+    EXPECT_EQ(frequency_word_of(39105), 0x6a);
+    EXPECT_EQ(frequency_word_of(64), 0xfd00);
+    EXPECT_EQ(frequency_word_of(63), std::nullopt);
+    EXPECT_EQ(frequency_word_of(0), std::nullopt);
+    EXPECT_EQ(frequency_word_of(9000000), std::nullopt);
+    EXPECT_EQ(word_microseconds(0xffff, 0xffff), std::nullopt);
+    EXPECT_EQ(word_microseconds(0xffffffff, 0xffffffff), std::nullopt);
+    EXPECT_EQ(microseconds_word(max_duration_us, 0x6a), std::nullopt);
+    EXPECT_EQ(microseconds_word(844, 0), std::nullopt);
+}
+
+// Rounding never moves a word: at any frequency word whose period is over a microsecond, a
+// word's duration is nearer to it than to its neighbours.
+TEST(RawTiming, EveryWordComesBackFromItsDuration) {
+    for (std::uint32_t frequency_word : {0x6au, 0x6du, 0x05u, 0x73u, 0xffffu}) {
+        for (std::uint32_t word = 0; word <= 0xffff; ++word) {
+            const auto us = word_microseconds(word, frequency_word);
+            if (!us) continue;
+            ASSERT_EQ(microseconds_word(*us, frequency_word), word) << word << " at " << frequency_word;
+        }
+    }
+}
+
+TEST(RawFrame, EveryCodeOfBothModelsGoesToDurationsAndBack) {
+    for (const auto& [robot, bits] : {std::pair{MODEL_V1, 8}, std::pair{MODEL_V2, 12}}) {
+        for (std::int32_t code = 1; code < (1 << bits); ++code) {
+            const raw_frame frame = frame_of(code_durations(code, robot));
+            const frame_reading reading = read_robot_frame(frame);
+            ASSERT_TRUE(reading.command) << code << ": " << reading.refusal;
+            EXPECT_EQ(reading.command->code, code);
+            EXPECT_EQ(reading.command->robot, robot);
+            ASSERT_STREQ(frame_pronto(frame), encode_pronto(code, robot));
+        }
+    }
+}
+
+// Receivers inside the envelope: a shift of up to 150 µs that lengthens every pulse and shortens
+// every space by as much (or the reverse), and on top of it up to 25 % on each duration.
+TEST(RawFrame, CapturesWithinTheEnvelopeAreNamed) {
+    std::mt19937 random(20261222);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int bits = trial % 2 ? 12 : 8;
+        const auto code = static_cast<std::uint32_t>(random()) & ((1u << bits) - 1);
+        const int shift = std::uniform_int_distribution<int>(-150, 150)(random);
+        std::vector<std::uint32_t> captured;
+        const auto durations = nominal(code, bits);
+        for (std::size_t i = 0; i < durations.size(); ++i) {
+            const int n = static_cast<int>(durations[i]);
+            const int error = std::uniform_int_distribution<int>(-n / 4, n / 4)(random);
+            captured.push_back(static_cast<std::uint32_t>(n + error + (i % 2 == 0 ? shift : -shift)));
+        }
+        const frame_reading reading = read_robot_frame(frame_with(captured));
+        ASSERT_TRUE(reading.command) << reading.refusal;
+        ASSERT_EQ(reading.command->code, static_cast<std::int32_t>(code));
+    }
+}
+
+TEST(RawFrame, FramesJustOutsideTheEnvelopeAreRefused) {
+    auto with = [](std::vector<std::uint32_t> d, std::size_t i, std::uint32_t us) {
+        d[i] = us;
+        return d;
+    };
+    const auto walk = nominal(0x86, 8);
+    const std::string f = "vexlo: frame 1: ";
+    struct refusal_case {
+        std::vector<std::uint32_t> durations;
+        std::string line;
+    };
+    const refusal_case cases[] = {
+        {with(walk, 4, 2600), f + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse"},
+        {with(walk, 3, 1800), f + "a space of 1800 \u00b5s is neither a 0 nor a 1"},
+        {with(walk, 1, 4306), f + "a space of 4306 \u00b5s is neither a 0 nor a 1"},
+        {with(walk, 1, 2342), f + "a space of 2342 \u00b5s is neither a 0 nor a 1"},
+        {with(walk, 2, 482), f + "a pulse of 482 \u00b5s is no 844 \u00b5s bit pulse"},
+        {with(walk, 0, 8493), f + "a lead-in pulse of 8493 \u00b5s is no 6674 \u00b5s lead-in"},
+        {with(walk, 0, 844), f + "a lead-in pulse of 844 \u00b5s is no 6674 \u00b5s lead-in"},
+        {{walk.begin(), walk.end() - 2}, f + "7 bits, where the robots send 8 or 12"},
+        {nominal(0x186, 9), f + "9 bits, where the robots send 8 or 12"},
+        {nominal(0x386, 11), f + "11 bits, where the robots send 8 or 12"},
+        {nominal(0x1386, 13), f + "13 bits, where the robots send 8 or 12"},
+        {{6674}, f + "0 bits, where the robots send 8 or 12"},
+        {{6674, 844, 844}, f + "1 bit, where the robots send 8 or 12"},
+        // Each alone within reach, but a pulse lengthened and a space lengthened by more than
+        // 25 % cannot both come from one receiver.
+        {with(with(walk, 2, 1150), 3, 1150), f + "a pulse of 1150 \u00b5s and a space of 1150 \u00b5s do not fit one receiver's timing"},
+        {with(with(walk, 2, 1150), 4, 540), f + "a pulse of 1150 \u00b5s and a pulse of 540 \u00b5s do not fit one receiver's timing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const frame_reading reading = read_robot_frame(frame_with(c.durations));
+        EXPECT_FALSE(reading.command);
+        EXPECT_EQ(reading.refusal, c.line);
+    }
+    // The edges of the envelope itself are accepted.
+    EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 4, 1205))).command);
+    EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 3, 1205))).command);
+    EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 1, 4305))).command);
+    EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 0, 4856))).command);
+    EXPECT_FALSE(read_robot_frame(frame_with(with(walk, 0, 4855))).command);
+}
+
+TEST(RawFrame, RandomDurationsAreNeverACommand) {
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 100000; ++trial) {
+        std::vector<std::uint32_t> d(trial % 2 ? 25 : 17);
+        for (auto& us : d) us = std::uniform_int_distribution<std::uint32_t>(100, 9999)(random);
+        ASSERT_FALSE(read_robot_frame(frame_with(d)).command);
+    }
+}
+
+TEST(RawFrame, ATextFaultIsTheFramesAnswer) {
+    const frame_reading reading = read_robot_frame(frame_of("+6674 -3324 +844 bogus"));
+    EXPECT_FALSE(reading.command);
+    EXPECT_EQ(reading.refusal, "vexlo: frame 1: \"bogus\" is no duration");
+}
+
+TEST(RawWriter, CodesAsDurations) {
+    EXPECT_STREQ(code_durations(0x86, MODEL_V1),
+                 "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844");
+    EXPECT_STREQ(code_durations(0x186, MODEL_V1), code_durations(0x86, MODEL_V1));
+    EXPECT_STREQ(code_durations(0xfff, MODEL_V2),
+                 "+6674 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 "
+                 "-3324 +844 -3324 +844 -3324 +844 -3324 +844");
+    EXPECT_STREQ(code_durations(0, MODEL_V1), "unrecognized");
+    EXPECT_STREQ(code_durations(-1, MODEL_V2), "unrecognized");
+}
+
+TEST(RawWriter, ProntoSequencesAsDurations) {
+    const std::string_view two = "0000 006A 0001 0003 0010 0020 0105 0082 0021 0000 0021 ";
+    EXPECT_STREQ(pronto_durations(two, PRONTO_ONCE, 0x6a), "+409");  // its trailing off-time is left out
+    EXPECT_STREQ(pronto_durations(two, PRONTO_REPEAT, 0x6a), "+6674 -3324 +1688");  // a 0 joins its neighbours
+    EXPECT_STREQ(pronto_durations("0000 006A 0000 0002 0000 0010 0021 ", PRONTO_REPEAT, 0x6a), "+844");
+    EXPECT_STREQ(pronto_durations("0000 006A 0000 00ff 0021 ", PRONTO_REPEAT, 0x6a), "+844");
+    EXPECT_STREQ(pronto_durations("0000 006A 0000 0001 ", PRONTO_REPEAT, 0x6a), "");
+    EXPECT_STREQ(pronto_durations("0000 006D 0000 0001 0021 ", PRONTO_REPEAT, 0x6d), "+868");
+    EXPECT_STREQ(pronto_durations("0000 FFFF 0000 0001 FFFF ", PRONTO_REPEAT, 0xffff),
+                 "vexlo: the burst word 65535 lasts longer than a duration can be (16777215 \u00b5s)");
+    EXPECT_STREQ(pronto_durations("0000 02A3 0000 0002 F000 0000 F000 ", PRONTO_REPEAT, 0x2a3),
+                 "vexlo: burst words that add up to more than 16777215 \u00b5s");
+    // Every word of the robots' texts comes back as itself.
+    const char* pronto = encode_pronto(0x3aa, MODEL_V2);
+    EXPECT_STREQ(frame_pronto(frame_of(pronto_durations(pronto, PRONTO_REPEAT, 0x6a))), pronto);
+}
+
+TEST(RawWriter, FramesAsPronto) {
+    EXPECT_STREQ(frame_pronto(frame_of("+100 -200 +300")), "0000 006A 0000 0002 0004 0008 000C ");
+    EXPECT_STREQ(frame_pronto(frame_of("carrier 38000 +6674 -3324 +844")), "0000 006D 0000 0002 00FE 007E 0020 ");
+    EXPECT_STREQ(frame_pronto(frame_of("carrier 10 +100")), "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word");
+    EXPECT_STREQ(frame_pronto(frame_of("+1676000")), "vexlo: frame 1: a pulse of 1676000 \u00b5s is too long for a Pronto burst word");
+    EXPECT_EQ(frame_frequency_word(frame_of("+1")), 0x6a);
+}
+
+}  // namespace
