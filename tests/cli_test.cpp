@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,9 @@ struct cli_case {
     int status;
 };
 
-void expect_run(const cli_case& c) {
+void expect_run(const cli_case& c, const std::optional<std::string>& input = std::nullopt) {
     SCOPED_TRACE("vexlo " + join(c.args));
-    const auto result = run_vexlo_binary(c.args);
+    const auto result = run_vexlo_binary(c.args, input);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.status, c.status);
 }
@@ -40,6 +41,7 @@ const std::string usage =
     "         -v2cmd    sapien v2 human-readable command string\n"
     "         -uirt     UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)\n"
     "         -pronto   universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)\n"
+    "         -raw      pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
     "        to view the list of commands for Sapien v1, run vexlo -commands\n"
     "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n";
 
@@ -62,6 +64,16 @@ const std::string pronto_of_uirt_86 =
     "0000 006A 0000 000a 0008 0000 0104 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 "
     "0021 0021 ";
 const std::string frequency_6a = "vexlo: the frequency is 39105.150943Hz\n";
+const std::string assuming = "vexlo: assuming 39.2 kHz\n";
+
+// Raw durations of walk_forward, stop and D3_walking (0x303).
+const std::string raw_86 = "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844";
+const std::string raw_3aa =
+    "+6674 -844 +844 -844 +844 -3324 +844 -3324 +844 -3324 +844 -844 +844 -3324 +844 -844 +844 -3324 +844 -844 +844 "
+    "-3324 +844 -844 +844";
+const std::string raw_303 =
+    "+6674 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -844 +844 -844 +844 "
+    "-3324 +844 -3324 +844";
 
 std::string repeat(const std::string& s, int n) {
     std::string out;
@@ -315,7 +327,6 @@ TEST(Cli, CodesAndNamesToPronto) {
 }
 
 TEST(Cli, UirtToPronto) {
-    const std::string assuming = "vexlo: assuming 39.2 kHz\n";
     expect_runs({
         {{"-uirt", "-pronto", uirt_86}, assuming + pronto_of_uirt_86 + "\n", 0},
         {{"-uirt", "-pronto", uirt_86 + "\n" + uirt_3aa}, assuming + pronto_of_uirt_86 + "\n", 0},
@@ -373,6 +384,124 @@ TEST(Cli, ProntoToCodesAndNames) {
         {{"-pronto", "-v2cmd", "0000 006A 0000 0001 8000 "}, "not recognized\n", 0},
         {{"-pronto", "-v1hex", "0000 006A 0001 0001 0010 0020 0030 0040 "}, "0x0\n", 0},
     });
+}
+
+std::vector<std::string> words_of(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    for (std::size_t space; (space = text.find(' ', at)) != std::string::npos; at = space + 1) words.push_back(text.substr(at, space - at));
+    words.push_back(text.substr(at));
+    return words;
+}
+
+std::vector<std::string> operands(std::vector<std::string> types, const std::vector<std::string>& rest) {
+    types.insert(types.end(), rest.begin(), rest.end());
+    return types;
+}
+
+TEST(Cli, CodesNamesAndTextsToRaw) {
+    expect_runs({
+        {{"-v1cmd", "-raw", "walk_forward"}, raw_86 + "\n", 0},
+        {{"-v1hex", "-raw", "0x86"}, raw_86 + "\n", 0},
+        {{"-v1hex", "-raw", "0x186"}, raw_86 + "\n", 0},
+        {{"-v2cmd", "-raw", "stop"}, raw_3aa + "\n", 0},
+        {{"-v2hex", "-raw", "0x3aa"}, raw_3aa + "\n", 0},
+        {{"-v2cmd", "-raw", "D3_walking"}, raw_303 + "\n", 0},
+        {{"-v1hex", "-raw", "0x0"}, "unrecognized\n", 0},
+        {{"-v2hex", "-raw", "0xffffffff"}, "unrecognized\n", 0},
+        {{"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 0},
+        {{"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward") + "unrecognized\n", 0},
+        {{"-v1hex", "-raw", "86"}, hex_refusal("86"), 1},
+        {{"-pronto", "-raw", pronto_86}, frequency_6a + raw_86 + "\n", 0},
+        {{"-pronto", "-raw", pronto_of_uirt_86}, frequency_6a + "+6854" + raw_86.substr(5) + "\n", 0},
+        {{"-pronto", "-raw", "0000 006A 0001 0001 0010 0020 0030 0040 "}, frequency_6a + "+409\n+1227\n", 0},
+        {{"-pronto", "-raw", "0000 006D 0000 0001 0021 "}, "vexlo: the frequency is 38028.862385Hz\n+868\n", 0},
+        {{"-pronto", "-raw", "0000 0000" + pronto_86.substr(9)},
+         "vexlo: the frequency is unknown; assuming frequency word 006A\n" + raw_86 + "\n", 0},
+        {{"-pronto", "-raw", ""}, "vexlo: the frequency is unknown; assuming frequency word 006A\n", 0},
+        {{"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, frequency_6a, 0},
+        {{"-uirt", "-raw", uirt_86}, assuming + "+6854" + raw_86.substr(5) + "\n", 0},  // 0x08, then 0 joins it to 0x104
+        {{"-uirt", "-raw", "R"}, assuming, 0},
+        {{"-uirt", "-raw", "r21"}, assuming + "only R-type UIRT packets are recognized\n", 0},
+    });
+}
+
+TEST(Cli, RawToCodesAndNames) {
+    const std::string mode2_86 = "space 16777215\npulse 6674\nspace 3324\npulse 844\nspace 844\npulse 844\nspace 844\n"
+                                 "pulse 844\nspace 844\npulse 844\nspace 844\npulse 844\nspace 3324\npulse 844\nspace 3324\n"
+                                 "pulse 844\nspace 844\npulse 844\ntimeout 125000\n";
+    const std::string raw_8f = "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844";
+    expect_runs({
+        {{"-raw", "-v1hex", raw_86}, "0x86\n", 0},
+        {{"-raw", "-v2hex", raw_86}, "0x86\n", 0},
+        {{"-raw", "-v1hex", raw_3aa}, "0x3aa\n", 0},
+        {{"-raw", "-v1cmd", raw_86}, "walk_forward\n", 0},
+        {{"-raw", "-v1cmd", raw_8f}, "-\n", 0},
+        {{"-raw", "-v1cmd", raw_3aa}, "not recognized\n", 0},
+        {{"-raw", "-v2cmd", raw_3aa}, "stop\n", 0},
+        {{"-raw", "-v2cmd", raw_303}, "D3_walking\n", 0},
+        {{"-raw", "-v2cmd", raw_86}, "not recognized\n", 0},
+        {{"-raw", "-v1cmd", mode2_86}, "walk_forward\n", 0},
+        {{"-raw", "-v1cmd", mode2_86 + mode2_86}, "walk_forward\nwalk_forward\n", 0},
+        {{"-raw", "-v1cmd", raw_86 + " -40000 " + raw_3aa}, "walk_forward\nnot recognized\n", 0},
+        {{"-raw", "-v1cmd", "{" + raw_86 + "}"}, "walk_forward\n", 0},
+        {operands({"-raw", "-v1cmd"}, words_of(raw_86)), "walk_forward\n", 0},  // unquoted, as a shell splits it
+        {{"-raw", "-v1cmd", "carrier 36000\n" + mode2_86},
+         "vexlo: warning, unexpected carrier frequency 36000.000000\nwalk_forward\n", 0},
+        {{"-raw", "-v1cmd", "carrier 37700\n" + mode2_86}, "walk_forward\n", 0},
+    });
+}
+
+TEST(Cli, RawFramesThatAreNoCommandAreRefusedWithStatusZero) {
+    const std::string f1 = "vexlo: frame 1: ";
+    std::string long_pulse = raw_86, long_space = raw_86;
+    long_pulse.replace(long_pulse.find("+844"), 4, "+2600");
+    long_space.replace(long_space.find("-844"), 4, "-1800");
+    expect_runs({
+        {{"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n", 0},
+        {{"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n", 0},
+        {{"-raw", "-v1cmd", "hello"}, f1 + "\"hello\" is no duration\n", 0},
+        {{"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n", 0},
+        {{"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n", 0},
+        {{"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n", 0},
+        {{"-raw", "-v1cmd", raw_86 + " -844 +844"}, f1 + "9 bits, where the robots send 8 or 12\n", 0},
+        {{"-raw", "-v1cmd", raw_86.substr(0, raw_86.size() - 10)}, f1 + "7 bits, where the robots send 8 or 12\n", 0},
+        {{"-raw", "-v1cmd", "+1 -20000 " + raw_86}, f1 + "0 bits, where the robots send 8 or 12\nwalk_forward\n", 0},
+        {{"-raw", "-pronto", "+5 x"}, f1 + "\"x\" is no duration\n", 0},
+        {{"-raw", "-raw"}, same, 0},
+        {{"-raw", "-raw", "-"}, same, 0},
+        {{"-raw", "-v1cmd"}, missing, 1},
+        {{"-v1cmd", "-raw"}, missing, 1},
+    });
+}
+
+TEST(Cli, RawToIrTexts) {
+    expect_runs({
+        {{"-raw", "-pronto", raw_86}, assuming + pronto_86 + "\n", 0},
+        {{"-raw", "-pronto", raw_3aa}, assuming + pronto_3aa + "\n", 0},
+        {{"-raw", "-pronto", raw_86 + " -20000 " + raw_3aa}, assuming + pronto_86 + "\n" + pronto_3aa + "\n", 0},
+        {{"-raw", "-pronto", "+100 -200 +300"}, assuming + "0000 006A 0000 0002 0004 0008 000C \n", 0},
+        {{"-raw", "-pronto", "carrier 38000 +6674 -3324 +844 timeout 1 carrier 38100 +844 timeout 1 carrier 40000 +844"},
+         "vexlo: carrier 38000 Hz, frequency word 006D\n0000 006D 0000 0002 00FE 007E 0020 \n"
+         "0000 006D 0000 0001 0020 \n"
+         "vexlo: carrier 40000 Hz, frequency word 0068\n0000 0068 0000 0001 0022 \n", 0},
+        {{"-raw", "-pronto", "carrier 10 +100"}, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word\n", 0},
+        {{"-raw", "-uirt", raw_86}, assuming + "R810580822121212121212121218082218082212121\n", 0},
+        {{"-raw", "-uirt", "+1000000"}, assuming + "burst words above 7fff cannot be written as UIRT values\n", 0},
+    });
+}
+
+TEST(Cli, RawFromStandardInput) {
+    const std::string mode2 = "pulse 6674\nspace 3324\npulse 844\nspace 844\npulse 844\nspace 844\npulse 844\nspace 844\n"
+                              "pulse 844\nspace 844\npulse 844\nspace 3324\npulse 844\nspace 3324\npulse 844\nspace 844\n"
+                              "pulse 844\nspace 60000\n";
+    std::string many;
+    for (int i = 0; i < 2000; ++i) many += mode2;
+    expect_run({{"-raw", "-v1cmd", "-"}, repeat("walk_forward\n", 2000), 0}, many);
+    expect_run({{"-raw", "-v2hex", "-"}, "0x86\n0x3aa\n", 0}, raw_86 + "\ntimeout 1\n" + raw_3aa);
+    expect_run({{"-raw", "-pronto", "-"}, assuming + pronto_86 + "\n", 0}, raw_86);
+    expect_run({{"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n", 0}, "");
+    expect_run({{"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n", 0}, "");
 }
 
 }  // namespace

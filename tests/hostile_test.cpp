@@ -13,7 +13,7 @@ namespace {
 using vexlo::testing::join;
 using vexlo::testing::run_vexlo_binary;
 
-const std::vector<std::string> types = {"-v1hex", "-v2hex", "-v1cmd", "-v2cmd", "-uirt", "-pronto"};
+const std::vector<std::string> types = {"-v1hex", "-v2hex", "-v1cmd", "-v2cmd", "-uirt", "-pronto", "-raw"};
 
 constexpr std::size_t longest_argument = 32 * 4096 - 1;
 

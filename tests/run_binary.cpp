@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -25,7 +27,7 @@ std::vector<std::string> wrapper_words() {
 
 }  // namespace
 
-run_result run_vexlo_binary(const std::vector<std::string>& operands) {
+run_result run_vexlo_binary(const std::vector<std::string>& operands, const std::optional<std::string>& input) {
     std::vector<std::string> words = wrapper_words();
     words.emplace_back(VEXLO_BINARY);
     words.insert(words.end(), operands.begin(), operands.end());
@@ -33,20 +35,42 @@ run_result run_vexlo_binary(const std::vector<std::string>& operands) {
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+    int out[2], in[2] = {-1, -1};
+    if (pipe(out) != 0 || (input && pipe(in) != 0)) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
+    if (input) {
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_addclose(&actions, in[0]);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+    }
     pid_t pid;
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    if (input) close(in[0]);
     if (spawned != 0) {
         close(out[0]);
+        if (input) close(in[1]);
         throw std::runtime_error("cannot start " + words.front());
+    }
+
+    // The input is written while the output is read, so that neither pipe can fill and stall.
+    std::thread writer;
+    if (input) {
+        writer = std::thread([fd = in[1], &input] {
+            std::signal(SIGPIPE, SIG_IGN);
+            for (std::size_t at = 0; at < input->size();) {
+                const ssize_t n = write(fd, input->data() + at, input->size() - at);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                at += static_cast<std::size_t>(n);
+            }
+            close(fd);
+        });
     }
 
     run_result result{{}, -1};
@@ -57,6 +81,7 @@ run_result run_vexlo_binary(const std::vector<std::string>& operands) {
         result.out.append(buffer, static_cast<std::size_t>(n));
     }
     close(out[0]);
+    if (writer.joinable()) writer.join();
     int wstatus = 0;
     while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
     }

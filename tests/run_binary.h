@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ struct run_result {
 // Runs the vexlo binary with exactly these operands (no shell in between) and collects its
 // standard output. VEXLO_TEST_WRAPPER, when set, is a command put before the binary, split at
 // spaces ("valgrind -q --error-exitcode=99").
-[[nodiscard]] run_result run_vexlo_binary(const std::vector<std::string>& operands);
+// With input, that text is the run's standard input; without, standard input is the test's own.
+[[nodiscard]] run_result run_vexlo_binary(const std::vector<std::string>& operands,
+                                          const std::optional<std::string>& input = std::nullopt);
 
 // The operands joined with spaces, for naming a case in a failure message.
 [[nodiscard]] std::string join(const std::vector<std::string>& operands);
