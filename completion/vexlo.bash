@@ -1,7 +1,8 @@
 # bash completion for vexlo.
 # Operand 1: the types, the listings and the help options; operand 2: the types that make a
 # supported pair with operand 1; operand 3: the command names of the source model, taken from
-# vexlo's own listings (families also as D0 to D7), or "0x" after a hexadecimal type.
+# vexlo's own listings (families also as D0 to D7), "0x" after a hexadecimal type, or "-"
+# (standard input) after -raw.
 
 _vexlo_names() {
     # $1: the vexlo to ask; $2: -commands or -commandsv2. A name listed twice is given once.
@@ -26,16 +27,17 @@ _vexlo() {
     COMPREPLY=()
     case $COMP_CWORD in
     1)
-        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -commands -commandsv2 -h --help -? /?"
+        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -h --help -? /?"
         ;;
     2)
         case ${COMP_WORDS[1]} in
-        -v1hex) words="-v1cmd -uirt -pronto" ;;
-        -v2hex) words="-v2cmd -uirt -pronto" ;;
-        -v1cmd) words="-v1hex -uirt -pronto" ;;
-        -v2cmd) words="-v2hex -uirt -pronto" ;;
-        -uirt) words="-v1hex -v2hex -v1cmd -v2cmd -pronto" ;;
-        -pronto) words="-v1hex -v2hex -v1cmd -v2cmd -uirt" ;;
+        -v1hex) words="-v1cmd -uirt -pronto -raw" ;;
+        -v2hex) words="-v2cmd -uirt -pronto -raw" ;;
+        -v1cmd) words="-v1hex -uirt -pronto -raw" ;;
+        -v2cmd) words="-v2hex -uirt -pronto -raw" ;;
+        -uirt) words="-v1hex -v2hex -v1cmd -v2cmd -pronto -raw" ;;
+        -pronto) words="-v1hex -v2hex -v1cmd -v2cmd -uirt -raw" ;;
+        -raw) words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto" ;;
         esac
         ;;
     3)
@@ -48,6 +50,7 @@ _vexlo() {
                 compopt -o nospace 2>/dev/null
             fi
             ;;
+        -raw) [[ -z $cur ]] && COMPREPLY=(-) ;;
         esac
         return 0
         ;;

@@ -1,5 +1,8 @@
 // The whole front end: the input, split at NUL bytes, is the argument vector. Any argument
 // vector ends in status 0 or 1, with no finding from the sanitizers.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,8 +10,11 @@
 #include "check.h"
 #include "cli/vexlo.h"
 
+// Standard input is empty, so that "-raw ... -" reads to its end at once.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+    const int empty = open("/dev/null", O_RDONLY);
+    if (empty < 0 || dup2(empty, STDIN_FILENO) < 0) std::abort();
     return 0;
 }
 

@@ -38,9 +38,11 @@ expect() {  # expected (space-separated), then the words after the command
   fi
 }
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -commands -commandsv2 -h --help -? /?" ""
-expect "-v1cmd -uirt -pronto" -v1hex ""
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt" -pronto ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -h --help -? /?" ""
+expect "-v1cmd -uirt -pronto -raw" -v1hex ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -raw" -pronto ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto" -raw ""
+expect "-" -raw -v2cmd ""
 expect "" -commands ""
 expect "0x" -v2hex -uirt ""
 expect "" -uirt -pronto ""
