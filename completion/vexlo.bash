@@ -1,5 +1,5 @@
 # bash completion for vexlo.
-# Operand 1: the types, the listings and the help options; operand 2: the types that make a
+# Operand 1: the types, the listings, -lircd and the help options; operand 2: the types that make a
 # supported pair with operand 1; operand 3: the command names of the source model, taken from
 # vexlo's own listings (families also as D0 to D7), "0x" after a hexadecimal type, or "-"
 # (standard input) after -raw.
@@ -27,7 +27,7 @@ _vexlo() {
     COMPREPLY=()
     case $COMP_CWORD in
     1)
-        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -h --help -? /?"
+        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /?"
         ;;
     2)
         case ${COMP_WORDS[1]} in

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "run_binary.h"
 
 namespace {
@@ -43,7 +47,8 @@ const std::string usage =
     "         -pronto   universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)\n"
     "         -raw      pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
     "        to view the list of commands for Sapien v1, run vexlo -commands\n"
-    "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n";
+    "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
+    "        to write LIRC remote definitions for both robots, run vexlo -lircd\n";
 
 std::string hex_refusal(const std::string& op) { return "vexlo: argument " + op + ": expected hex-constant starting with 0x\n"; }
 std::string unknown_name(const std::string& name) { return "vexlo: unrecognized command: " + name + "\n"; }
@@ -502,6 +507,61 @@ TEST(Cli, RawFromStandardInput) {
     expect_run({{"-raw", "-pronto", "-"}, assuming + pronto_86 + "\n", 0}, raw_86);
     expect_run({{"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n", 0}, "");
     expect_run({{"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n", 0}, "");
+}
+
+// The keys of each remote of a lircd.conf, in order: name and code.
+std::map<std::string, std::vector<std::pair<std::string, std::string>>> lircd_keys(const std::string& conf) {
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> remotes;
+    std::istringstream in(conf);
+    std::string remote;
+    bool codes = false;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string first, second;
+        words >> first >> second;
+        if (first == "name") remote = second;
+        if (first == "begin" || first == "end") codes = first == "begin" && second == "codes";
+        else if (codes) remotes[remote].emplace_back(first, second);
+    }
+    return remotes;
+}
+
+TEST(Cli, LircdDefinesBothRobotsWithEveryCommand) {
+    const auto result = run_vexlo_binary({"-lircd"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out.starts_with("#\n# LIRC remote definitions for the Sapien v1 and Sapien v2 robots, written by vexlo 1.1.0"));
+    for (const char* timing : {"  flags      SPACE_FIRST\n", "  plead      6674\n", "  one        844 3324\n",
+                               "  zero       844 844\n", "  frequency  39105\n", "  bits       8\n", "  bits       12\n"})
+        EXPECT_NE(result.out.find(timing), std::string::npos) << timing;
+
+    const auto remotes = lircd_keys(result.out);
+    ASSERT_EQ(remotes.size(), 2u);
+    const auto& v1 = remotes.at("sapien_v1");
+    const auto& v2 = remotes.at("sapien_v2");
+    ASSERT_EQ(v1.size(), 66u);
+    ASSERT_EQ(v2.size(), 136u);
+    for (const auto& keys : {v1, v2}) {
+        std::set<std::string> names, codes;
+        for (const auto& [name, code] : keys) {
+            EXPECT_TRUE(names.insert(name).second) << "two keys named " << name;
+            EXPECT_TRUE(codes.insert(code).second) << "two keys with code " << code;
+        }
+    }
+    // Each key's code is the code its name has, but for the family the name does not reach.
+    for (const auto& [name, code] : v1) EXPECT_EQ(vexlo::find_command(name, vexlo::MODEL_V1), std::stoi(code, nullptr, 16)) << name;
+    for (const auto& [name, code] : v2) {
+        if (name.ends_with("_head_and_upper_body_2")) {
+            EXPECT_EQ(std::stoi(code, nullptr, 16), 0x310 + (name[1] - '0')) << name;
+            continue;
+        }
+        EXPECT_EQ(vexlo::find_command(name, vexlo::MODEL_V2), std::stoi(code, nullptr, 16)) << name;
+        EXPECT_FALSE(name.starts_with('_')) << "a bare family name as a key: " << name;
+    }
+    expect_runs({
+        {{"-lircd", "x"}, "vexlo: unrecognized type -lircd\n", 1},
+        {{"-lircd", "-v1cmd", "stop"}, "vexlo: unrecognized type -lircd\n", 1},
+        {{"-Lircd"}, usage, 0},
+    });
 }
 
 }  // namespace

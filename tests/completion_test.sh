@@ -38,7 +38,9 @@ expect_count() {  # count, then the words after the command
 # A file that "-?" would match if the options were globbed.
 cd "$(mktemp -d)" && touch -- -x && trap 'rm -rf "$PWD"' EXIT
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -h --help -? /?" ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /?" ""
+expect "-lircd" "-l"
+expect "" -lircd ""
 expect "-v1hex -v1cmd" "-v1"
 expect "-commands -commandsv2" "-c"
 expect "-?" "-?"

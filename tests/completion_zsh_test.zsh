@@ -38,7 +38,8 @@ expect() {  # expected (space-separated), then the words after the command
   fi
 }
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -h --help -? /?" ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /?" ""
+expect "" -lircd ""
 expect "-v1cmd -uirt -pronto -raw" -v1hex ""
 expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -raw" -pronto ""
 expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto" -raw ""

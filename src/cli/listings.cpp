@@ -1,28 +1,20 @@
-#include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "catalogue/v1_commands.h"
 #include "catalogue/v2_commands.h"
+#include "compiled_text.h"
 #include "listings.h"
 
 namespace vexlo {
 namespace {
 
-// The listings are fixed by the tables, so their texts are put together at compile time and
-// each listing is a single write. A listing is written as a series of put(piece) calls.
-
 template <typename Put>
 constexpr void put_command(Put& put, std::string_view prefix, std::string_view name, int code) {
-    char digits[8] = {};
-    int count = 0;
-    for (int rest = code; rest != 0 || count == 0; rest >>= 4) ++count;
-    for (int i = count - 1, rest = code; i >= 0; --i, rest >>= 4) digits[i] = "0123456789abcdef"[rest & 0xf];
     put("           ");
     put(prefix);
     put(name);
     put(" (");
-    put(std::string_view(digits, static_cast<std::size_t>(count)));
+    put_number(put, static_cast<unsigned long>(code), 16);
     put(")\n");
 }
 
@@ -44,31 +36,10 @@ constexpr auto v2_listing = [](auto put) {
         "  4 - Up and Left\n  5 - Up and Right\n  6 - Down and Left\n  7 - Down and Right\n");
 };
 
-template <typename Listing>
-constexpr auto listing_text() {
-    constexpr std::size_t size = [] {
-        std::size_t n = 0;
-        Listing{}([&n](std::string_view piece) { n += piece.size(); });
-        return n;
-    }();
-    std::array<char, size> text{};
-    std::size_t at = 0;
-    Listing{}([&](std::string_view piece) {
-        for (char c : piece) text[at++] = c;
-    });
-    return text;
-}
-
-template <typename Listing>
-void print_listing() {
-    static constexpr auto text = listing_text<Listing>();
-    std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
 }  // namespace
 
-void list_v1_commands() { print_listing<decltype(v1_listing)>(); }
+void list_v1_commands() { print_compiled<decltype(v1_listing)>(); }
 
-void list_v2_commands() { print_listing<decltype(v2_listing)>(); }
+void list_v2_commands() { print_compiled<decltype(v2_listing)>(); }
 
 }  // namespace vexlo

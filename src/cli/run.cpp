@@ -3,6 +3,7 @@
 
 #include "hex_operand.h"
 #include "irtext/pronto.h"
+#include "lircd.h"
 #include "listings.h"
 #include "print.h"
 #include "routes.h"
@@ -20,6 +21,8 @@ int single_operand(std::string_view op) {
         list_v1_commands();
     else if (op == "-commandsv2")
         list_v2_commands();
+    else if (op == "-lircd")
+        print_lircd_conf();
     else
         print_usage();  // "-?", "-h", "--help", "/?" and any other single operand alike
     return status_ok;

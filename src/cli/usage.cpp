@@ -16,7 +16,8 @@ void print_usage() {
                "         -pronto   universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)\n"
                "         -raw      pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
                "        to view the list of commands for Sapien v1, run vexlo -commands\n"
-               "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n",
+               "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
+               "        to write LIRC remote definitions for both robots, run vexlo -lircd\n",
                stdout);
 }
 

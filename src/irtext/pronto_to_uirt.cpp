@@ -1,6 +1,7 @@
 #include <array>
 
 #include "pronto.h"
+#include "pronto_words.h"
 #include "put_text.h"
 #include "text_limits.h"
 
@@ -14,11 +15,13 @@ constexpr const char* too_long = "Pronto texts longer than 327695 characters are
 static_assert(max_pronto_length == 327695);
 
 // "R" and the burst words of a sequence, stopping at the first missing word; nothing when a
-// word is too large for a UIRT value.
+// word is too large for a UIRT value. Word numbers come from 32-bit counts, so positions are
+// worked out in 64 bits.
 char* put_packet(char* out, std::string_view pronto, pronto_words words) {
     *out++ = 'R';
-    for (std::uint64_t n = 0; n < words.count; ++n) {
-        const auto word = burst_word(pronto, words.first + n);
+    std::uint64_t pos = (words.first - 1) * pronto_word_length;
+    for (std::uint64_t n = 0; n < words.count; ++n, pos += pronto_word_length) {
+        const auto word = pronto_word_at(pronto, pos);
         if (!word) break;
         if (*word > largest_uirt_value) return nullptr;
         out = put_uirt_value(out, *word);

@@ -24,7 +24,7 @@ bool is_unsigned_number(const raw_word& w) { return is_number(w) && w.sign == 0;
 
 raw_keyword keyword_of(const raw_word& w) {
     const std::string_view text = text_of(w);
-    if (w.length != text.size()) return KEYWORD_NONE;
+    if (!w.other || w.length != text.size()) return KEYWORD_NONE;
     if (text == "pulse") return KEYWORD_PULSE;
     if (text == "space") return KEYWORD_SPACE;
     if (text == "timeout") return KEYWORD_TIMEOUT;
@@ -132,14 +132,15 @@ void take_word(raw_reader& r, const raw_word& w) {
         const std::string_view name = keyword_text[keyword];
         fault(r, RAW_NO_NUMBER, name, name.size());
     }
-    if (const raw_keyword keyword = keyword_of(w); keyword != KEYWORD_NONE) {
+    if (is_number(w)) {
+        if (w.value > max_duration_us)
+            fault(r, RAW_TOO_LONG, w);
+        else
+            add_duration(r, w.sign == 0 ? !r.last_was_pulse : w.sign == '+', w.value);
+    } else if (const raw_keyword keyword = keyword_of(w); keyword != KEYWORD_NONE) {
         r.keyword = keyword;
-    } else if (!is_number(w)) {
-        fault(r, RAW_NOT_A_DURATION, w);
-    } else if (w.value > max_duration_us) {
-        fault(r, RAW_TOO_LONG, w);
     } else {
-        add_duration(r, w.sign == 0 ? !r.last_was_pulse : w.sign == '+', w.value);
+        fault(r, RAW_NOT_A_DURATION, w);
     }
 }
 
@@ -156,11 +157,14 @@ void take_comment_word(raw_reader& r, const raw_word& w) {
 
 void end_word(raw_reader& r) {
     if (r.word.length == 0) return;
-    const raw_word w = std::exchange(r.word, raw_word{});
     if (r.in_comment)
-        take_comment_word(r, w);
+        take_comment_word(r, r.word);
     else
-        take_word(r, w);
+        take_word(r, r.word);
+    r.word.length = r.word.digits = 0;
+    r.word.value = 0;
+    r.word.sign = 0;
+    r.word.other = false;
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include <string_view>
+
+#include "catalogue/v1_commands.h"
+#include "catalogue/v2_commands.h"
+#include "compiled_text.h"
+#include "lircd.h"
+#include "raw/timing.h"
+
+#ifndef VEXLO_VERSION
+#error "VEXLO_VERSION is set by the build"
+#endif
+
+namespace vexlo {
+namespace {
+
+// LIRC takes the carrier in whole Hz: that of the frequency word the durations are written at.
+constexpr unsigned long carrier_hz =
+    (2 * static_cast<unsigned long>(pronto_clock_hz) + sapien_frequency_word) / (2 * sapien_frequency_word);
+
+// The silence after a frame before the next may follow; well above the 10 ms at which a reader
+// of durations ends a frame.
+constexpr unsigned long gap_us = 50000;
+
+// LIRC's SPACE_FIRST encoding sends each bit as its space, then its pulse; "one" and "zero" are
+// still written pulse first. The lead-in is LIRC's leading pulse, "plead". The tolerances are
+// the robots' own: 25 % and a receiver's 150 µs.
+template <typename Put>
+constexpr void put_timing(Put& put) {
+    auto line = [&](std::string_view key, unsigned long first, unsigned long second = 0) {
+        put("  ");
+        put(key);
+        put(std::string_view("           ").substr(key.size()));
+        put_number(put, first, 10);
+        if (second != 0) {
+            put(" ");
+            put_number(put, second, 10);
+        }
+        put("\n");
+    };
+    put("  flags      SPACE_FIRST\n");
+    line("eps", 25);
+    line("aeps", 150);
+    line("plead", sapien_signal_us.lead_in);
+    line("one", sapien_signal_us.bit_pulse, sapien_signal_us.one_space);
+    line("zero", sapien_signal_us.bit_pulse, sapien_signal_us.zero_space);
+    line("gap", gap_us);
+    line("frequency", carrier_hz);
+}
+
+template <typename Put>
+constexpr void put_key(Put& put, std::string_view prefix, std::string_view name, std::string_view suffix, int code) {
+    constexpr std::size_t column = 40;
+    put("    ");
+    put(prefix);
+    put(name);
+    put(suffix);
+    for (std::size_t n = prefix.size() + name.size() + suffix.size(); n < column; ++n) put(" ");
+    put("0x");
+    put_number(put, static_cast<unsigned long>(code), 16);
+    put("\n");
+}
+
+template <typename Put, typename Keys>
+constexpr void put_remote(Put& put, std::string_view name, int bits, Keys keys) {
+    put("\nbegin remote\n  name       ");
+    put(name);
+    put("\n  bits       ");
+    put_number(put, static_cast<unsigned long>(bits), 10);
+    put("\n");
+    put_timing(put);
+    put("\n  begin codes\n");
+    keys(put);
+    put("  end codes\nend remote\n");
+}
+
+// A family whose name an earlier entry already has is out of the lookup's reach by that name
+// (only "_head_and_upper_body" at 0x310): its keys take the suffix "_2".
+constexpr bool named_before(std::size_t entry) {
+    for (std::size_t i = 0; i < entry; ++i)
+        if (std::string_view(v2_command_names[i]) == std::string_view(v2_command_names[entry])) return true;
+    return false;
+}
+
+constexpr auto lircd_conf = [](auto put) {
+    put("#\n# LIRC remote definitions for the Sapien v1 and Sapien v2 robots, written by vexlo " VEXLO_VERSION
+        " (vexlo -lircd).\n"
+        "#\n"
+        "# Install it, then restart lircd and send a command:\n"
+        "#   vexlo -lircd | sudo tee /etc/lirc/lircd.conf.d/sapien.lircd.conf\n"
+        "#   sudo systemctl restart lircd\n"
+        "#   irsend SEND_ONCE sapien_v1 walk_forward\n"
+        "#   irsend SEND_ONCE sapien_v2 D3_walking\n"
+        "#\n"
+        "# Sapien v2 keys: each plain command, and each direction family as D0_name to D7_name.\n"
+        "# Two families share the name _head_and_upper_body: the one at 0x320, which the name\n"
+        "# reaches in vexlo, keeps it; the one at 0x310 is D0_head_and_upper_body_2 and so on.\n"
+        "#\n");
+    put_remote(put, "sapien_v1", code_bits(MODEL_V1), [](auto& put) {
+        for (std::size_t i = 0; i < std::size(v1_command_names); ++i)
+            if (v1_command_names[i][0] != '-') put_key(put, "", v1_command_names[i], "", v1_first_code + static_cast<int>(i));
+    });
+    put_remote(put, "sapien_v2", code_bits(MODEL_V2), [](auto& put) {
+        for (std::size_t i = 0; i < std::size(v2_command_names); ++i) {
+            const std::string_view name = v2_command_names[i];
+            if (!name.starts_with('_')) {
+                put_key(put, "", name, "", v2_command_codes[i]);
+                continue;
+            }
+            for (int direction = 0; direction <= v2_direction_mask; ++direction) {
+                const char prefix[] = {'D', static_cast<char>('0' + direction)};
+                put_key(put, std::string_view(prefix, 2), name, named_before(i) ? "_2" : "", v2_command_codes[i] + direction);
+            }
+        }
+    });
+};
+
+}  // namespace
+
+void print_lircd_conf() { print_compiled<decltype(lircd_conf)>(); }
+
+}  // namespace vexlo
