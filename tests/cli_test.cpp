@@ -422,8 +422,8 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
         {{"-pronto", "-raw", "0000 006A 0001 0001 0010 0020 0030 0040 "}, frequency_6a + "+409\n+1227\n", 0},
         {{"-pronto", "-raw", "0000 006D 0000 0001 0021 "}, "vexlo: the frequency is 38028.862385Hz\n+868\n", 0},
         {{"-pronto", "-raw", "0000 0000" + pronto_86.substr(9)},
-         "vexlo: the frequency is unknown; assuming frequency word 006A\n" + raw_86 + "\n", 0},
-        {{"-pronto", "-raw", ""}, "vexlo: the frequency is unknown; assuming frequency word 006A\n", 0},
+         "vexlo: the frequency is unknown; assuming 39105.150943Hz (frequency word 006A)\n" + raw_86 + "\n", 0},
+        {{"-pronto", "-raw", ""}, "vexlo: the frequency is unknown; assuming 39105.150943Hz (frequency word 006A)\n", 0},
         {{"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, frequency_6a, 0},
         {{"-uirt", "-raw", uirt_86}, assuming + "+6854" + raw_86.substr(5) + "\n", 0},  // 0x08, then 0 joins it to 0x104
         {{"-uirt", "-raw", "R"}, assuming, 0},

@@ -12,6 +12,7 @@
 #include "raw/timing.h"
 #include "raw/writer.h"
 #include "rows.h"
+#include "six_decimals.h"
 
 namespace vexlo {
 namespace {
@@ -108,7 +109,8 @@ void pronto_to_raw(const conversion& c) {
         print_frequency(*c.frequency);
         print_sequences(c.operand, *read_pronto_word(c.operand, 2));
     } else {
-        print_line({"vexlo: the frequency is unknown; assuming frequency word 006A"});
+        print_line({"vexlo: the frequency is unknown; assuming ", six_decimals(pronto_clock_hz / sapien_frequency_word).text,
+                    "Hz (frequency word 006A)"});
         print_sequences(c.operand, sapien_frequency_word);
     }
 }
