@@ -10,6 +10,9 @@
 #include "catalogue/catalogue.h"
 #include "irtext/pronto.h"
 #include "irtext/uirt.h"
+#include "raw/frame.h"
+#include "raw/stream.h"
+#include "raw/writer.h"
 
 namespace {
 
@@ -35,6 +38,24 @@ void decode_pronto(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(vexlo::decode_pronto(pronto_3aa));
 }
 
+const std::string raw_3aa = vexlo::code_durations(0x3aa, vexlo::MODEL_V2);
+
+void code_durations(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::code_durations(0x3aa, vexlo::MODEL_V2));
+}
+// Reading a frame's text and naming it, as each frame of a stream is.
+void read_and_name_frame(benchmark::State& state) {
+    static vexlo::raw_reader reader{};
+    for (auto _ : state) {
+        reader = vexlo::raw_reader{};
+        vexlo::feed_frames(reader, raw_3aa, [](const vexlo::raw_frame&) { return true; });
+        vexlo::finish_frames(reader, [](const vexlo::raw_frame& frame) {
+            benchmark::DoNotOptimize(vexlo::read_robot_frame(frame));
+            return true;
+        });
+    }
+}
+
 void lookup_command(benchmark::State& state, const char* name, vexlo::model robot) {
     for (auto _ : state) benchmark::DoNotOptimize(vexlo::lookup_command(name, robot));
 }
@@ -51,6 +72,8 @@ BENCHMARK(encode_pronto);
 BENCHMARK(uirt_to_pronto);
 BENCHMARK(pronto_to_uirt);
 BENCHMARK(decode_pronto);
+BENCHMARK(code_durations);
+BENCHMARK(read_and_name_frame);
 BENCHMARK_CAPTURE(lookup_command, v1_first, "turn_right", vexlo::MODEL_V1);
 BENCHMARK_CAPTURE(lookup_command, v1_last, "raise_arm_throw", vexlo::MODEL_V1);
 BENCHMARK_CAPTURE(lookup_command, v1_unknown, "nosuch", vexlo::MODEL_V1);
