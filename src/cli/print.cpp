@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "irtext/put_text.h"
 #include "print.h"
 
 namespace vexlo {
@@ -42,7 +43,7 @@ number_text decimal(std::uint64_t value) {
 
 number_text hex_word(std::uint16_t value) {
     number_text n{};
-    for (int shift = 12; shift >= 0; shift -= 4) n.digits[n.size++] = "0123456789ABCDEF"[(value >> shift) & 0xf];
+    n.size = static_cast<std::size_t>(put_hex(n.digits, value, 4, HEX_UPPER) - n.digits);
     return n;
 }
 

@@ -21,6 +21,13 @@ inline char* put_hex(char* out, std::uint32_t value, int digits, hex_case letter
     return out;
 }
 
+// A word of a Pronto text as encode_pronto writes it: four upper-case digits and a space.
+inline char* put_pronto_word(char* out, std::uint32_t word) {
+    out = put_hex(out, word, 4, HEX_UPPER);
+    *out++ = ' ';
+    return out;
+}
+
 // A byte as two lower-case hexadecimal digits.
 inline char* put_hex_byte(char* out, std::uint32_t byte) { return put_hex(out, byte, 2); }
 

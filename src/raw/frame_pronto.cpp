@@ -6,23 +6,14 @@
 #include "writer.h"
 
 namespace vexlo {
-namespace {
 
-char* put_word(char* out, std::uint32_t word) {
-    out = put_hex(out, word, 4, HEX_UPPER);
-    *out++ = ' ';
-    return out;
-}
-
-}  // namespace
-
-// A frame has an odd number of durations, so its last pair has only an on-time; the pair
-// count includes it, as the robots' own Pronto texts do.
 std::optional<std::uint16_t> frame_frequency_word(const raw_frame& frame) {
     if (frame.carrier_hz == 0) return sapien_frequency_word;
     return frequency_word_of(frame.carrier_hz);
 }
 
+// A frame has an odd number of durations, so its last pair has only an on-time; the pair
+// count includes it, as the robots' own Pronto texts do.
 const char* frame_pronto(const raw_frame& frame) {
     static std::array<char, pronto_header_length + max_frame_durations * pronto_word_length + 1> area;
     static message refusal;
@@ -34,9 +25,9 @@ const char* frame_pronto(const raw_frame& frame) {
     }
 
     char* out = put_text(area.data(), "0000 ");
-    out = put_word(out, *frequency_word);
-    out = put_word(out, 0);
-    out = put_word(out, static_cast<std::uint32_t>((frame.count + 1) / 2));
+    out = put_pronto_word(out, *frequency_word);
+    out = put_pronto_word(out, 0);
+    out = put_pronto_word(out, static_cast<std::uint32_t>((frame.count + 1) / 2));
     for (std::size_t i = 0; i < frame.count; ++i) {
         const auto word = microseconds_word(frame.durations[i], *frequency_word);
         if (!word) {
@@ -45,7 +36,7 @@ const char* frame_pronto(const raw_frame& frame) {
                 << " \u00b5s is too long for a Pronto burst word";
             return refusal.text;
         }
-        out = put_word(out, *word);
+        out = put_pronto_word(out, *word);
     }
     *out = '\0';
     return area.data();
