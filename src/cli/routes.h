@@ -20,7 +20,8 @@ struct conversion {
     mutable bool unreadable = false;  // set by a row that could not read its input
 };
 
-// A row prints its result; the run then ends with status 0.
+// A row prints its result; the run then ends with status 0, or 1 when it marked its input
+// unreadable.
 using row = void (*)(const conversion&);
 
 // The row for a pair of types, or nullptr for the pairs that join types of different models.
