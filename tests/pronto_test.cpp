@@ -125,6 +125,20 @@ TEST(Pronto, EveryUirtTextComesBackFromItsProntoText) {
     }
 }
 
+// A learned code carries the frame twice, as its once and its repeat sequence. The once
+// packet's UIRT form ends in half a pair, which the newline before the repeat packet cuts.
+TEST(Pronto, ATextWithARepeatSequenceDecodesToItsOncePacket) {
+    const std::string frame = "0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 0021 0021 0400 ";
+    EXPECT_EQ(decode_pronto("0000 006A 0009 0009 " + frame + frame), 0x86);
+    for (std::int32_t code : {0x01, 0x86, 0xff, 0x3aa, 0xfff}) {
+        const std::string once = encode_pronto(code, code > 0xff ? MODEL_V2 : MODEL_V1);
+        const std::string words = once.substr(20) + "0400 ";  // the frame, with its last off-time
+        const std::string count = once.substr(15, 5);
+        SCOPED_TRACE(once);
+        EXPECT_EQ(decode_pronto(once.substr(0, 10) + count + count + words + words), code);
+    }
+}
+
 TEST(Pronto, UndecodableTextsGiveMinusOne) {
     EXPECT_EQ(decode_pronto(""), -1);
     EXPECT_EQ(decode_pronto("0000 006A 0000 0000 "), -1);

@@ -91,7 +91,11 @@ TEST(Uirt, DecoderFramingAndHeader) {
     EXPECT_EQ(decode_uirt("R08008104\n808221"), 0);
     EXPECT_EQ(decode_uirt("RXXXXXXXX3000"), 1);
     EXPECT_EQ(decode_uirt("R080\n81043000"), 1);
-    EXPECT_EQ(decode_uirt("R08008104" "2121" "30\n0" "3000"), 1);  // a newline inside a pair is a character
+    // A newline inside a pair ends the text too, and the pair it cuts is left out.
+    EXPECT_EQ(decode_uirt("R08008104" "2121" "30\n0" "3000"), 0);
+    EXPECT_EQ(decode_uirt("R08008104300030\n0"), 1);
+    EXPECT_EQ(decode_uirt("R08008104" "3000" "80\n82" "21"), 1);
+    EXPECT_EQ(decode_uirt(std::string(encode_uirt(0x86, MODEL_V1)) + "21\nR08008104808221"), 0x86);
     std::string long_text = "R08008104";
     for (int i = 0; i < 33; ++i) long_text += "808221";
     EXPECT_EQ(decode_uirt(long_text), -1);

@@ -15,18 +15,21 @@ bool pair_is_one(std::int32_t first, std::int32_t second) {
 
 }  // namespace
 
-// The end of the text (its end, or a newline) is looked for only where a pair begins; inside a
-// pair a newline is a character like any other. A pair cut short by the end is left out.
-// Bits shifted past the 32nd are lost, so after 32 pairs only the last 32 remain.
+// The text ends at its end or at the first newline after the header; the header's eight
+// characters are skipped unseen, a newline among them too. A pair cut short by the end is
+// left out, so the once packet of a two-packet text ("R…\nR…") is read alone, even when its
+// last pair is cut by the newline. Bits shifted past the 32nd are lost, so after 32 pairs only
+// the last 32 remain.
 std::int32_t decode_uirt(std::string_view text) {
     if (text.empty() || text[0] != 'R' || text.size() - 1 < header_length) return -1;
 
+    std::string_view pairs = text.substr(1 + header_length);
+    pairs = pairs.substr(0, pairs.find('\n'));
     std::uint32_t bits = 0;
-    std::size_t pos = 1 + header_length;
-    while (pos < text.size() && text[pos] != '\n') {
-        const auto first = read_uirt_value(text, pos);
+    for (std::size_t pos = 0; pos < pairs.size();) {
+        const auto first = read_uirt_value(pairs, pos);
         if (!first) break;
-        const auto second = read_uirt_value(text, pos + first->length);
+        const auto second = read_uirt_value(pairs, pos + first->length);
         if (!second) break;
         bits = (bits << 1) | (pair_is_one(first->value, second->value) ? 1u : 0u);
         pos += first->length + second->length;

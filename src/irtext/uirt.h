@@ -66,7 +66,8 @@ inline std::int32_t uirt_byte(const char* two) {
 [[nodiscard]] const char* encode_uirt(std::int32_t code, model robot);
 
 // The command code that a UIRT text carries: −1 unless it is "R" and at least eight more
-// characters (the header, skipped unseen), then one bit for each complete pair of values.
+// characters (the header, skipped unseen), then one bit for each complete pair of values up to
+// the end of the text or its first newline after the header.
 // decode_uirt("R080081043000") -> 1; decode_uirt("r08008104") -> −1.
 [[nodiscard]] std::int32_t decode_uirt(std::string_view text);
 
