@@ -26,22 +26,40 @@ status=$?
 # A standard input that cannot be read.
 out=$("$vexlo" -raw -v1hex - </ 2>&1)
 status=$?
-[[ $out == "vexlo: cannot read standard input: Is a directory" && $status == 1 ]] ||
+[[ $out == "vexlo: read error: Is a directory" && $status == 1 ]] ||
     fail "unreadable input: status $status, '$out'"
 
-# A standard output that cannot be written, for one result and for a stream.
-if [[ -w /dev/full ]]; then
-    err=$("$vexlo" -commands 2>&1 >/dev/full)
-    status=$?
-    [[ $err == "vexlo: cannot write to standard output: No space left on device" && $status == 1 ]] ||
-        fail "full output: status $status, '$err'"
-    err=$(yes "$walk_forward -20000" | head -n 100000 | "$vexlo" -raw -v1cmd - 2>&1 >/dev/full)
-    status=$?
-    [[ $err == "vexlo: cannot write to standard output: No space left on device" && $status == 1 ]] ||
-        fail "full output of a stream: status $status, '$err'"
-else
-    echo "SKIP: no writable /dev/full here"
-fi
+# A standard output that cannot be written: a listing, one result, a usage text and a stream,
+# into a full device and into a closed descriptor.
+capture() { yes "$walk_forward -20000" 2>/dev/null | head -n 100000 2>/dev/null; }
+to() {  # the output, then the command
+    local out=$1
+    shift
+    if [[ $out == closed ]]; then "$@" >&-; else "$@" >"$out"; fi
+}
+for out in /dev/full closed; do
+    reason="Bad file descriptor"
+    if [[ $out == /dev/full ]]; then
+        [[ -w /dev/full ]] || { echo "SKIP: no writable /dev/full here"; continue; }
+        reason="No space left on device"
+    fi
+    for operands in "-commands" "-v1cmd -v1hex walk_forward" "-lircd" "" "-raw -v1cmd -"; do
+        # shellcheck disable=SC2086 # the operands are split on purpose
+        err=$(capture | to "$out" "$vexlo" $operands 2>&1)
+        status=$?
+        [[ $err == "vexlo: write error: $reason" && $status == 1 ]] ||
+            fail "vexlo $operands into $out: status $status, '$err'"
+    done
+done
+
+# A reader that stops early ends the stream without a message: by the signal, or, where the
+# signal is ignored, by the failed write, with status 1.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+first=$(capture | "$vexlo" -raw -v1cmd - 2>"$errors" | head -n 1)
+[[ $first == walk_forward && ! -s $errors ]] || fail "early reader: '$first', '$(<"$errors")'"
+status=$(trap '' PIPE; capture | "$vexlo" -raw -v1cmd - 2>"$errors" | head -n 1 >/dev/null; echo "${PIPESTATUS[1]}")
+[[ $status == 1 && ! -s $errors ]] || fail "early reader, signal ignored: status $status, '$(<"$errors")'"
 
 if ((failures)); then
     echo "$failures stream cases failed"

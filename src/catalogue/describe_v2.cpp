@@ -1,6 +1,5 @@
-#include <cstdio>
-
 #include "catalogue.h"
+#include "output.h"
 #include "v2_commands.h"
 
 namespace vexlo {
@@ -19,12 +18,14 @@ std::optional<v2_code_name> name_v2_code(std::int32_t code) {
 
 void describe_v2_code(std::int32_t code) {
     auto named = name_v2_code(code);
-    if (!named)
-        std::fputs("not recognized\n", stdout);
-    else if (named->direction == 0)
-        std::printf("%s\n", named->name.data());
-    else
-        std::printf("D%i%s\n", named->direction, named->name.data());
+    if (!named) {
+        print_line({"not recognized"});
+    } else if (named->direction == 0) {
+        print_line({named->name});
+    } else {
+        const char digit = static_cast<char>('0' + named->direction);
+        print_line({"D", std::string_view(&digit, 1), named->name});
+    }
 }
 
 }  // namespace vexlo

@@ -1,6 +1,5 @@
-#include <cstdio>
-
 #include "catalogue.h"
+#include "output.h"
 #include "table_entry.h"
 #include "v1_commands.h"
 #include "v2_commands.h"
@@ -36,7 +35,7 @@ std::optional<std::int32_t> find_command(std::string_view name, model robot) {
 
 std::int32_t lookup_command(std::string_view name, model robot) {
     if (auto code = find_command(name, robot)) return *code;
-    std::printf("vexlo: unrecognized command: %.*s\n", static_cast<int>(name.size()), name.data());
+    print_line({"vexlo: unrecognized command: ", name});
     return 0;
 }
 

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <string_view>
+
+#include "output.h"
 
 namespace vexlo {
 
@@ -29,7 +30,7 @@ constexpr auto compiled_text() {
 template <typename Text>
 void print_compiled() {
     static constexpr auto text = compiled_text<Text>();
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    print_text({std::string_view(text.data(), text.size())});
 }
 
 // A number in lower-case hexadecimal or in decimal, without leading zeros.

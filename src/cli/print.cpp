@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -10,30 +10,14 @@
 namespace vexlo {
 namespace {
 
-// A line is gathered and written at once where it fits, as one write costs as much as a short
-// line's formatting; a longer one goes out piece by piece.
-constexpr std::size_t gathered_size = 256;
+int write_errno = 0;  // of the first failed write to standard output
 
-void write_pieces(std::initializer_list<std::string_view> pieces, bool newline) {
-    char line[gathered_size];
-    std::size_t size = 0;
-    for (std::string_view piece : pieces) size += piece.size();
-    if (size + newline > sizeof line) {
-        for (std::string_view piece : pieces) std::fwrite(piece.data(), 1, piece.size(), stdout);
-        if (newline) std::fputc('\n', stdout);
-        return;
-    }
-    char* at = line;
-    for (std::string_view piece : pieces) at = std::copy(piece.begin(), piece.end(), at);
-    if (newline) *at++ = '\n';
-    std::fwrite(line, 1, static_cast<std::size_t>(at - line), stdout);
+bool output_failed() {
+    if (write_errno == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout))) write_errno = errno != 0 ? errno : EIO;
+    return write_errno != 0;
 }
 
 }  // namespace
-
-void print_text(std::initializer_list<std::string_view> pieces) { write_pieces(pieces, false); }
-
-void print_line(std::initializer_list<std::string_view> pieces) { write_pieces(pieces, true); }
 
 number_text decimal(std::uint64_t value) {
     number_text n{};
@@ -47,21 +31,24 @@ number_text hex_word(std::uint16_t value) {
     return n;
 }
 
-bool flush_output() { return std::fflush(stdout) == 0; }
-
-int finish_output(int status) {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-    std::fprintf(stderr, "vexlo: cannot write to standard output: %s\n", std::strerror(errno));
-    return 1;
+void print_code(std::int32_t code) {
+    const auto bits = static_cast<std::uint32_t>(code);
+    char digits[8];
+    const int count = bits == 0 ? 1 : (std::bit_width(bits) + 3) / 4;
+    print_line({"0x", std::string_view(digits, static_cast<std::size_t>(put_hex(digits, bits, count) - digits))});
 }
 
-void print_code(std::int32_t code) {
-    char digits[8];
-    char* first = digits + sizeof digits;
-    auto bits = static_cast<std::uint32_t>(code);
-    do *--first = "0123456789abcdef"[bits & 0xf];
-    while ((bits >>= 4) != 0);
-    print_line({"0x", std::string_view(first, static_cast<std::size_t>(digits + sizeof digits - first))});
+bool flush_output() { return !output_failed(); }
+
+int finish_output(int status) {
+    if (!output_failed()) return status;
+    if (write_errno != EPIPE) {
+        const char* const reason = std::strerror(write_errno);
+        std::fputs("vexlo: write error: ", stderr);
+        std::fputs(reason, stderr);
+        std::fputs("\n", stderr);
+    }
+    return 1;
 }
 
 }  // namespace vexlo

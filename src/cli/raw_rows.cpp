@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -32,19 +33,20 @@ void print_sequences(std::string_view pronto, std::uint32_t frequency_word) {
 
 bool is_stream(const conversion& c) { return c.operands.size() == 1 && std::string_view(c.operands[0]) == "-"; }
 
-// Hands every frame of the operands, or of standard input, to on_frame. Frames from a stream
-// are flushed out one by one, and reading stops when standard output cannot be written.
+// Hands every frame of the operands, or of standard input, to on_frame. A stream's answers are
+// handed to the system before each wait for more input, and reading stops when standard output
+// cannot be written.
 template <typename OnFrame>
 void for_each_frame(const conversion& c, OnFrame&& on_frame) {
     const bool stream = is_stream(c);
     auto take = [&](const raw_frame& frame) {
         on_frame(frame);
-        return !stream || flush_output();
+        return !stream || !std::ferror(stdout);
     };
     raw_reader reader{};
     if (stream) {
-        if (read_stream(STDIN_FILENO, reader, take) == STREAM_FAILED) {
-            print_line({"vexlo: cannot read standard input: ", std::strerror(errno)});
+        if (read_stream(STDIN_FILENO, reader, take, flush_output) == STREAM_FAILED) {
+            print_line({"vexlo: read error: ", std::strerror(errno)});
             c.unreadable = true;
             return;
         }

@@ -29,20 +29,32 @@ bool finish_frames(raw_reader& reader, OnFrame&& on_frame) {
 
 enum stream_end { STREAM_ENDED, STREAM_STOPPED, STREAM_FAILED };
 
-// Reads a file to its end through one fixed buffer. Frames are handed over as soon as the text
-// that ends them arrives; only the unfinished word and the current frame are kept between
-// reads, so memory does not grow with the input. STREAM_FAILED leaves errno as read set it.
-template <typename OnFrame>
-stream_end read_stream(int fd, raw_reader& reader, OnFrame&& on_frame) {
-    char chunk[64 * 1024];
+inline constexpr std::size_t stream_chunk_size = 64 * 1024;
+
+// Reads a text to its end through one fixed buffer, read_some(buffer, size) giving what read(2)
+// gives. Frames are handed to on_frame as soon as the text that ends them arrives, and
+// answered() is called before each wait for more text, so a live capture is answered frame by
+// frame while a file is answered a buffer at a time; either gives false to stop. Only the
+// unfinished word and the current frame are kept between reads, so memory does not grow with
+// the input. STREAM_FAILED leaves errno as read_some set it.
+template <typename ReadSome, typename OnFrame, typename Answered>
+stream_end read_stream(ReadSome&& read_some, raw_reader& reader, OnFrame&& on_frame, Answered&& answered) {
+    char chunk[stream_chunk_size];
     for (;;) {
-        const ssize_t n = read(fd, chunk, sizeof chunk);
+        const ssize_t n = read_some(chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return STREAM_FAILED;
         if (n == 0) break;
-        if (!feed_frames(reader, std::string_view(chunk, static_cast<std::size_t>(n)), on_frame)) return STREAM_STOPPED;
+        if (!feed_frames(reader, std::string_view(chunk, static_cast<std::size_t>(n)), on_frame) || !answered())
+            return STREAM_STOPPED;
     }
-    return finish_frames(reader, on_frame) ? STREAM_ENDED : STREAM_STOPPED;
+    return finish_frames(reader, on_frame) && answered() ? STREAM_ENDED : STREAM_STOPPED;
+}
+
+// read_stream over a file descriptor.
+template <typename OnFrame, typename Answered>
+stream_end read_stream(int fd, raw_reader& reader, OnFrame&& on_frame, Answered&& answered) {
+    return read_stream([fd](char* buffer, std::size_t size) { return read(fd, buffer, size); }, reader, on_frame, answered);
 }
 
 }  // namespace vexlo
