@@ -1,8 +1,9 @@
 // The reader of durations and the frame decoder on any text: the text cut in two at a place
 // the input chooses reads as it does whole, frames stay within their bounds, a sound frame
-// alternates from a pulse with no duration of 0, and a frame named as a command comes back
-// from that command's own durations.
-#include <cstring>
+// alternates from a pulse with no duration of 0, a frame named as a command lies inside the
+// robots' timing envelope (worked out here on its own terms), and the durations written for
+// that command are named the same.
+#include <algorithm>
 #include <vector>
 
 #include "check.h"
@@ -32,6 +33,43 @@ std::vector<seen> frames_of(std::string_view first, std::string_view second) {
     return frames;
 }
 
+// Whether one shift s, |s| <= 150 µs, added to every pulse and taken from every space, brings
+// every duration within a quarter of its nominal length, the nominal spaces being those of the
+// code's bits.
+bool inside_envelope(const vexlo::raw_frame& f, std::uint32_t code) {
+    const auto& us = vexlo::sapien_signal_us;
+    double low = -150, high = 150;
+    for (std::size_t i = 0; i < f.count; ++i) {
+        const double d = f.durations[i];
+        const std::size_t bit = f.count / 2 - (i + 1) / 2;  // of the space at i
+        const double n = i == 0 ? us.lead_in : i % 2 == 0 ? us.bit_pulse : (code >> bit & 1) ? us.one_space : us.zero_space;
+        if (i % 2 == 0) {
+            low = std::max(low, 0.75 * n - d);
+            high = std::min(high, 1.25 * n - d);
+        } else {
+            low = std::max(low, d - 1.25 * n);
+            high = std::min(high, d - 0.75 * n);
+        }
+    }
+    return low <= high;
+}
+
+const vexlo::raw_frame& only_frame_of(std::string_view text) {
+    static vexlo::raw_reader reader;
+    static vexlo::raw_frame frame;
+    reader = {};
+    frame = {};
+    auto keep = [](const vexlo::raw_frame& f) {
+        FUZZ_CHECK(f.number == 1);
+        frame = f;
+        return true;
+    };
+    vexlo::feed_frames(reader, text, keep);
+    vexlo::finish_frames(reader, keep);
+    FUZZ_CHECK(reader.frames == 1);
+    return frame;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
@@ -41,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const auto whole = frames_of(text, {});
     FUZZ_CHECK(frames_of(text.substr(0, cut), text.substr(cut)) == whole);
 
-    vexlo::raw_reader reader{};
+    static vexlo::raw_reader reader;
+    reader = {};
     auto check = [](const vexlo::raw_frame& f) {
         FUZZ_CHECK(f.count <= vexlo::max_frame_durations);
         if (f.fault.kind == vexlo::RAW_NO_FAULT) {
@@ -53,15 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         }
         const auto reading = vexlo::read_robot_frame(f);
         FUZZ_CHECK(reading.command.has_value() == reading.refusal.empty());
-        if (reading.command) {
-            const auto [code, robot] = *reading.command;
-            FUZZ_CHECK(code >= 0 && code < (robot == vexlo::MODEL_V1 ? 0x100 : 0x1000));
-            if (code > 0) {
-                const auto again = frames_of(vexlo::code_durations(code, robot), {});
-                FUZZ_CHECK(again.size() == 1);
-            }
-        } else {
+        if (!reading.command) {
             FUZZ_CHECK(reading.refusal.starts_with("vexlo: frame "));
+            return true;
+        }
+        const auto [code, robot] = *reading.command;
+        FUZZ_CHECK(f.count == 2 * static_cast<std::size_t>(vexlo::code_bits(robot)) + 1);
+        FUZZ_CHECK(code >= 0 && code < (1 << vexlo::code_bits(robot)));
+        FUZZ_CHECK(inside_envelope(f, static_cast<std::uint32_t>(code)));
+        if (code > 0) {
+            const auto again = vexlo::read_robot_frame(only_frame_of(vexlo::code_durations(code, robot)));
+            FUZZ_CHECK(again.command && again.command->code == code && again.command->robot == robot);
         }
         return true;
     };
