@@ -30,6 +30,23 @@ std::string all_high_bytes() {
     return bytes;
 }
 
+// Bytes 1 to 255 in an order that looks like nothing, as a line noise capture would.
+std::string binary_noise(std::size_t size) {
+    std::string noise;
+    std::uint32_t state = 86;
+    while (noise.size() < size) {
+        state = state * 1103515245u + 12345u;
+        noise += static_cast<char>(1 + (state >> 16) % 255);
+    }
+    return noise;
+}
+
+std::string repeated(std::string_view piece, std::size_t size) {
+    std::string text;
+    while (text.size() + piece.size() <= size) text += piece;
+    return text;
+}
+
 std::vector<std::string> hostile_operands() {
     return {
         "",
@@ -48,6 +65,14 @@ std::vector<std::string> hostile_operands() {
         std::string("0x").append(longest_argument - 2, 'f'),
         std::string("R").append(longest_argument - 1, 'f'),
         std::string("0000 006A 0000 ffff ").append(longest_argument - 20, '7'),
+        std::string(1000, '9'),
+        std::string("+").append(1000, '1'),
+        "+-5",
+        "-0",
+        "pulse space pulse",
+        binary_noise(4096),
+        repeated("+844 -844 ", longest_argument),
+        repeated("pulse 6674\nspace 20000\n", longest_argument),
     };
 }
 
@@ -77,6 +102,9 @@ void expect_sound_run(const std::string& from, const std::string& to, const std:
         if (to == "-v1hex" || to == "-v2hex") {
             EXPECT_TRUE(result.out.ends_with("\n"));
         }
+        if (from == "-raw") {  // each frame is answered by a whole line
+            EXPECT_TRUE(result.out.ends_with("\n"));
+        }
     }
 }
 
@@ -88,6 +116,29 @@ TEST_P(HostileOperand, ThroughEveryPairOfTypes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileOperand, ::testing::ValuesIn(hostile_operands()));
+
+// The answers to durations that no capture holds: a word is echoed up to 32 bytes.
+TEST(Hostile, RawOperandsGetTheirRefusal) {
+    const std::string cut = "\"99999999999999999999999999999999...\" is longer than a duration can be (16777215 \u00b5s)\n";
+    const struct {
+        std::string operand, answer;
+    } cases[] = {
+        {std::string(1000, '9'), "vexlo: frame 1: " + cut},
+        {"+844 " + std::string(1000, '9'), "vexlo: frame 1: " + cut},
+        {"+-5", "vexlo: frame 1: \"+-5\" is no duration\n"},
+        {"-0", "vexlo: no durations in the text\n"},
+        {"+0 -0 0", "vexlo: no durations in the text\n"},
+        {"pulse space", "vexlo: frame 1: \"pulse\" without its number\n"},
+        {all_high_bytes(), "vexlo: frame 1: \"" + all_high_bytes().substr(0, 32) + "...\" is no duration\n"},
+        {repeated("+844 -844 ", longest_argument), "vexlo: frame 1: more than 1000 durations\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operand.substr(0, 40));
+        const auto result = run_vexlo_binary({"-raw", "-v1hex", c.operand});
+        EXPECT_EQ(result.out, c.answer);
+        EXPECT_EQ(result.status, 0);
+    }
+}
 
 TEST(Hostile, LongestOperandsConvertCompletely) {
     const std::string uirt = std::string("R").append(longest_argument - 1, '1');

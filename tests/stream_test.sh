@@ -23,6 +23,16 @@ wait "$stream_PID"
 status=$?
 [[ $status == 0 ]] || fail "stream ended with status $status"
 
+# An endless line on standard input is one word: it is refused, and what vexlo holds of it does
+# not grow (the address space is capped far below the input's 100 MiB).
+# A sanitizer reserves terabytes of address space up front, so there the cap is left off.
+cap=32768
+grep -q AddressSanitizer "$vexlo" && { cap=unlimited; echo "NOTE: sanitized build, address space not capped"; }
+out=$(yes 2>/dev/null | tr -d '\n' | head -c 100M | (ulimit -v $cap && "$vexlo" -raw -v1hex -))
+status=$?
+[[ $out == 'vexlo: frame 1: "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy..." is no duration' && $status == 0 ]] ||
+    fail "endless line: status $status, '$out'"
+
 # A standard input that cannot be read.
 out=$("$vexlo" -raw -v1hex - </ 2>&1)
 status=$?
