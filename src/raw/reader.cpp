@@ -167,12 +167,45 @@ void end_word(raw_reader& r) {
     r.word.other = false;
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The words of nearly every capture, "pulse N" and "space N" of mode2 and "+N", "-N" and "N"
+// of lists, taken whole where the text holds all of them up to the separator that ends them.
+// Gives the characters taken, the separator with them (between words it changes nothing), or
+// 0 to leave the text to the general reader, which also reports every fault. A number of at
+// most eight digits cannot wrap.
+std::size_t take_common_word(raw_reader& r, std::string_view text) {
+    std::size_t at = 0;
+    bool pulse = !r.last_was_pulse;
+    if (text.starts_with("pulse ") || text.starts_with("space ")) {
+        pulse = text[0] == 'p';
+        at = 6;
+    } else if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        pulse = text[0] == '+';
+        at = 1;
+    }
+    const std::size_t first_digit = at;
+    std::uint32_t value = 0;
+    while (at < text.size() && is_digit(text[at]) && at - first_digit < 8)
+        value = value * 10 + static_cast<std::uint32_t>(text[at++] - '0');
+    if (at == first_digit || at == text.size() || !separators[static_cast<unsigned char>(text[at])] ||
+        value > max_duration_us)
+        return 0;
+    add_duration(r, pulse, value);
+    return at + 1;
+}
+
 }  // namespace
 
 std::size_t feed_raw(raw_reader& r, std::string_view text) {
     r.frame_ready = false;
     std::size_t taken = 0;
     while (taken < text.size() && !r.frame_ready) {
+        if (r.word.length == 0 && r.keyword == KEYWORD_NONE && !r.in_comment)
+            if (const std::size_t n = take_common_word(r, text.substr(taken)); n != 0) {
+                taken += n;
+                continue;
+            }
         const char c = text[taken++];
         if (separators[static_cast<unsigned char>(c)]) {
             end_word(r);
