@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/v1_commands.h"
 #include "catalogue/v2_commands.h"
+#include "output.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST(Catalogue, LookupPrintsItsOwnMessageForAnUnknownName) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(vexlo::lookup_command("walk_forward", MODEL_V1), 0x86);
     EXPECT_EQ(vexlo::lookup_command("%s%n", MODEL_V2), 0);
+    ASSERT_TRUE(vexlo::flush_output());
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "vexlo: unrecognized command: %s%n\n");
 }
 
@@ -117,6 +119,7 @@ TEST(Catalogue, DescribeV2CodePrintsOneLine) {
     vexlo::describe_v2_code(0x317);
     vexlo::describe_v2_code(0x3aa);
     vexlo::describe_v2_code(-1);
+    ASSERT_TRUE(vexlo::flush_output());
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "_walking\nD7_head_and_upper_body\nstop\nnot recognized\n");
 }
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "cli/six_decimals.h"
+#include "cli/print.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string printf_text(double value) {
 TEST(SixDecimals, AgreesWithPrintfForEveryFrequencyWord) {
     auto expect_word = [](std::uint32_t word) {
         const double hz = 4145146.0 / word;
-        ASSERT_EQ(vexlo::six_decimals(hz).text, printf_text(hz)) << "word " << word;
+        ASSERT_EQ(std::string(text(vexlo::six_decimals(hz))), printf_text(hz)) << "word " << word;
     };
     for (std::uint32_t word = 1; word <= (1u << 20); ++word) expect_word(word);
     for (std::uint64_t word = 256; word <= 0xffffffffu; word += 256 * 4099) expect_word(static_cast<std::uint32_t>(word));
@@ -29,12 +29,12 @@ TEST(SixDecimals, AgreesWithPrintfForEveryFrequencyWord) {
     expect_word(0xffffffffu);
 }
 
-TEST(SixDecimals, ExactHalvesAndValuesOutsideTheFastRange) {
-    EXPECT_STREQ(vexlo::six_decimals(4145146.0 / 256).text, "16191.976562");  // ...9765625
-    EXPECT_STREQ(vexlo::six_decimals(0.0000005).text, printf_text(0.0000005).c_str());
-    EXPECT_STREQ(vexlo::six_decimals(0.0000015).text, printf_text(0.0000015).c_str());
+TEST(SixDecimals, ExactHalvesAndExtremeValues) {
+    EXPECT_EQ(std::string(text(vexlo::six_decimals(4145146.0 / 256))), "16191.976562");  // ...9765625
+    EXPECT_EQ(std::string(text(vexlo::six_decimals(0.0000005))), printf_text(0.0000005));
+    EXPECT_EQ(std::string(text(vexlo::six_decimals(0.0000015))), printf_text(0.0000015));
     for (double value : {0.0, 1e-300, 0x1p-11, 0x1p31, 1e300, 1.7976931348623157e308, 0.5, 1.0, 2097151.9999995})
-        EXPECT_STREQ(vexlo::six_decimals(value).text, printf_text(value).c_str()) << value;
+        EXPECT_EQ(std::string(text(vexlo::six_decimals(value))), printf_text(value)) << value;
 }
 
 }  // namespace

@@ -1,23 +1,14 @@
+#include <unistd.h>
+
 #include <bit>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "irtext/put_text.h"
 #include "print.h"
 
 namespace vexlo {
-namespace {
-
-int write_errno = 0;  // of the first failed write to standard output
-
-bool output_failed() {
-    if (write_errno == 0 && (std::fflush(stdout) != 0 || std::ferror(stdout))) write_errno = errno != 0 ? errno : EIO;
-    return write_errno != 0;
-}
-
-}  // namespace
 
 number_text decimal(std::uint64_t value) {
     number_text n{};
@@ -31,6 +22,13 @@ number_text hex_word(std::uint16_t value) {
     return n;
 }
 
+decimal_text six_decimals(double value) {
+    decimal_text n{};
+    const auto end = std::to_chars(n.digits, n.digits + sizeof n.digits, value, std::chars_format::fixed, 6).ptr;
+    n.size = static_cast<std::size_t>(end - n.digits);
+    return n;
+}
+
 void print_code(std::int32_t code) {
     const auto bits = static_cast<std::uint32_t>(code);
     char digits[8];
@@ -38,15 +36,12 @@ void print_code(std::int32_t code) {
     print_line({"0x", std::string_view(digits, static_cast<std::size_t>(put_hex(digits, bits, count) - digits))});
 }
 
-bool flush_output() { return !output_failed(); }
-
 int finish_output(int status) {
-    if (!output_failed()) return status;
-    if (write_errno != EPIPE) {
-        const char* const reason = std::strerror(write_errno);
-        std::fputs("vexlo: write error: ", stderr);
-        std::fputs(reason, stderr);
-        std::fputs("\n", stderr);
+    if (flush_output()) return status;
+    if (output.error != EPIPE) {  // a reader that has gone needs no message
+        const std::string_view reason = std::strerror(output.error);
+        for (std::string_view piece : {std::string_view("vexlo: write error: "), reason, std::string_view("\n")})
+            if (write(STDERR_FILENO, piece.data(), piece.size()) < 0) break;
     }
     return 1;
 }

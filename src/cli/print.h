@@ -20,8 +20,14 @@ struct number_text {
 [[nodiscard]] number_text hex_word(std::uint16_t value);  // four upper-case digits, as in Pronto texts
 [[nodiscard]] inline std::string_view text(const number_text& n) { return {n.digits, n.size}; }
 
-// Hands what standard output holds to the system; false once a write to it has failed.
-[[nodiscard]] bool flush_output();
+// A frequency as "%lf" prints it: the double's exact value rounded to six decimals.
+// text(six_decimals(4145146.0 / 0x6a)) -> "39105.150943"
+struct decimal_text {
+    char digits[320];  // the largest double has 309 digits before the point
+    std::size_t size;
+};
+[[nodiscard]] decimal_text six_decimals(double value);
+[[nodiscard]] inline std::string_view text(const decimal_text& n) { return {n.digits, n.size}; }
 
 // Ends the run's output: when standard output could not be written, says
 // "vexlo: write error: <reason>" on standard error and gives 1, else gives the status. A reader

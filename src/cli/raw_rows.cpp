@@ -1,7 +1,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -13,7 +12,6 @@
 #include "raw/timing.h"
 #include "raw/writer.h"
 #include "rows.h"
-#include "six_decimals.h"
 
 namespace vexlo {
 namespace {
@@ -41,9 +39,9 @@ void for_each_frame(const conversion& c, OnFrame&& on_frame) {
     const bool stream = is_stream(c);
     auto take = [&](const raw_frame& frame) {
         on_frame(frame);
-        return !stream || !std::ferror(stdout);
+        return !stream || output.error == 0;
     };
-    raw_reader reader{};
+    raw_reader reader;
     if (stream) {
         if (read_stream(STDIN_FILENO, reader, take, flush_output) == STREAM_FAILED) {
             print_line({"vexlo: read error: ", std::strerror(errno)});
@@ -111,7 +109,7 @@ void pronto_to_raw(const conversion& c) {
         print_frequency(*c.frequency);
         print_sequences(c.operand, *read_pronto_word(c.operand, 2));
     } else {
-        print_line({"vexlo: the frequency is unknown; assuming ", six_decimals(pronto_clock_hz / sapien_frequency_word).text,
+        print_line({"vexlo: the frequency is unknown; assuming ", text(six_decimals(pronto_clock_hz / sapien_frequency_word)),
                     "Hz (frequency word 006A)"});
         print_sequences(c.operand, sapien_frequency_word);
     }

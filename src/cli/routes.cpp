@@ -6,7 +6,6 @@
 #include "print.h"
 #include "routes.h"
 #include "rows.h"
-#include "six_decimals.h"
 
 namespace vexlo {
 namespace {
@@ -95,10 +94,10 @@ constexpr std::array<std::array<row, code_type_count>, code_type_count> routes =
 
 }  // namespace
 
-void print_frequency(double hz) { print_line({"vexlo: the frequency is ", six_decimals(hz).text, "Hz"}); }
+void print_frequency(double hz) { print_line({"vexlo: the frequency is ", text(six_decimals(hz)), "Hz"}); }
 
 void print_unexpected_carrier(double hz) {
-    print_line({"vexlo: warning, unexpected carrier frequency ", six_decimals(hz).text});
+    print_line({"vexlo: warning, unexpected carrier frequency ", text(six_decimals(hz))});
 }
 
 row route(code_type from, code_type to) { return routes[from - TYPE_V1HEX][to - TYPE_V1HEX]; }

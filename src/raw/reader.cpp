@@ -167,8 +167,6 @@ void end_word(raw_reader& r) {
     r.word.other = false;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // The words of nearly every capture, "pulse N" and "space N" of mode2 and "+N", "-N" and "N"
 // of lists, taken whole where the text holds all of them up to the separator that ends them.
 // Gives the characters taken, the separator with them (between words it changes nothing), or
@@ -177,17 +175,23 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 std::size_t take_common_word(raw_reader& r, std::string_view text) {
     std::size_t at = 0;
     bool pulse = !r.last_was_pulse;
-    if (text.starts_with("pulse ") || text.starts_with("space ")) {
-        pulse = text[0] == 'p';
-        at = 6;
-    } else if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    switch (text[0]) {
+    case '+':
+    case '-':
         pulse = text[0] == '+';
         at = 1;
+        break;
+    case 'p':
+    case 's':
+        if (!text.starts_with("pulse ") && !text.starts_with("space ")) return 0;
+        pulse = text[0] == 'p';
+        at = 6;
+        break;
     }
-    const std::size_t first_digit = at;
+    const std::size_t first_digit = at, last = std::min(text.size(), first_digit + 8);
     std::uint32_t value = 0;
-    while (at < text.size() && is_digit(text[at]) && at - first_digit < 8)
-        value = value * 10 + static_cast<std::uint32_t>(text[at++] - '0');
+    for (std::uint32_t digit; at < last && (digit = static_cast<unsigned char>(text[at]) - 48u) <= 9; ++at)
+        value = value * 10 + digit;
     if (at == first_digit || at == text.size() || !separators[static_cast<unsigned char>(text[at])] ||
         value > max_duration_us)
         return 0;

@@ -31,20 +31,23 @@ enum raw_fault_kind {
 
 inline constexpr std::size_t raw_word_kept = 32;  // characters of an offending word kept for its report
 
+// Each structure sets its counts and flags and leaves its arrays as they are: only the part
+// that a count covers is ever read, and clearing 4 KB of durations would cost a one-line run
+// more than reading its frame.
 struct raw_fault {
-    raw_fault_kind kind;
-    char word[raw_word_kept];  // the word at fault, its first raw_word_kept characters
-    std::size_t word_length;   // its whole length
+    raw_fault_kind kind = RAW_NO_FAULT;
+    char word[raw_word_kept];     // the word at fault, its first raw_word_kept characters
+    std::size_t word_length = 0;  // its whole length
 };
 
 // One frame: durations[0] a pulse, then space and pulse in turn, so count is odd unless a fault
 // left the frame without a pulse.
 struct raw_frame {
     std::uint32_t durations[max_frame_durations];
-    std::size_t count;
-    std::uint32_t number;      // 1 for the first frame of the text
-    std::uint32_t carrier_hz;  // of the last carrier line before the frame ended; 0 for none
-    raw_fault fault;           // the first fault inside the frame
+    std::size_t count = 0;
+    std::uint32_t number = 0;      // 1 for the first frame of the text
+    std::uint32_t carrier_hz = 0;  // of the last carrier line before the frame ended; 0 for none
+    raw_fault fault;               // the first fault inside the frame
 };
 
 enum raw_keyword { KEYWORD_NONE, KEYWORD_PULSE, KEYWORD_SPACE, KEYWORD_TIMEOUT, KEYWORD_CARRIER };
@@ -52,30 +55,30 @@ enum raw_keyword { KEYWORD_NONE, KEYWORD_PULSE, KEYWORD_SPACE, KEYWORD_TIMEOUT, 
 // A word may continue in the next piece of text, so the reader keeps it.
 struct raw_word {
     char text[raw_word_kept];
-    std::size_t length;
-    std::size_t digits;
-    std::uint32_t value;  // of the digits, held at max_duration_us + 1 once beyond it
-    char sign;            // '+', '-' or 0
-    bool other;           // holds a character that is neither the leading sign nor a digit
+    std::size_t length = 0;
+    std::size_t digits = 0;
+    std::uint32_t value = 0;  // of the digits, held at max_duration_us + 1 once beyond it
+    char sign = 0;            // '+', '-' or 0
+    bool other = false;       // holds a character that is neither the leading sign nor a digit
 };
 
 // What the reader keeps between pieces of text: the unfinished word, the frame being read and
 // the run of pulse or space being added up. Its size does not depend on the text. A reader
-// value-initialised (raw_reader reader{}) stands at the start of a text.
+// as constructed (raw_reader reader;) stands at the start of a text.
 struct raw_reader {
     raw_frame frame;
-    bool frame_ready;  // a frame has ended and stands in frame until the next feed_raw
-    bool in_frame;
-    std::uint32_t frames;  // frames ended so far
-    bool run_is_pulse;
-    std::uint32_t run_us;
-    bool last_was_pulse;  // the kind of the last number, for the next unsigned one
-    std::uint32_t carrier_hz;
+    bool frame_ready = false;  // a frame has ended and stands in frame until the next feed_raw
+    bool in_frame = false;
+    std::uint32_t frames = 0;  // frames ended so far
+    bool run_is_pulse = false;
+    std::uint32_t run_us = 0;
+    bool last_was_pulse = false;  // the kind of the last number, for the next unsigned one
+    std::uint32_t carrier_hz = 0;
     raw_word word;
-    raw_keyword keyword;  // a mode2 keyword waiting for its number
-    bool in_comment;
-    int comment_words;
-    raw_keyword comment_keyword;
+    raw_keyword keyword = KEYWORD_NONE;  // a mode2 keyword waiting for its number
+    bool in_comment = false;
+    int comment_words = 0;
+    raw_keyword comment_keyword = KEYWORD_NONE;
 };
 
 // Reads from the text until it ends or a frame ends; gives the characters taken. When a frame
