@@ -21,28 +21,39 @@ struct output_buffer {
 };
 inline output_buffer output;
 
+// Writes a text to standard output whole, unless a write has failed.
+inline void write_output(const char* text, std::size_t size) {
+    while (output.error == 0 && size != 0) {
+        const ssize_t n = write(STDOUT_FILENO, text, size);
+        if (n >= 0) {
+            text += n;
+            size -= static_cast<std::size_t>(n);
+        } else if (errno != EINTR) {
+            output.error = errno;
+        }
+    }
+}
+
 // Hands the buffer to the system; false once a write has failed.
 inline bool flush_output() {
-    std::size_t sent = 0;
-    while (output.error == 0 && sent < output.size) {
-        const ssize_t n = write(STDOUT_FILENO, output.text + sent, output.size - sent);
-        if (n >= 0)
-            sent += static_cast<std::size_t>(n);
-        else if (errno != EINTR)
-            output.error = errno;
-    }
+    write_output(output.text, output.size);
     output.size = 0;
     return output.error == 0;
 }
 
+// A piece of a kilobyte or more (a listing, the LIRC file) goes out as it is rather than
+// through the buffer: copying it would cost more than the write.
+inline constexpr std::size_t direct_piece = 1024;
+
 inline void print_piece(std::string_view piece) {
-    while (!piece.empty()) {
-        const std::size_t n = std::min(piece.size(), sizeof output.text - output.size);
-        std::copy_n(piece.data(), n, output.text + output.size);
-        output.size += n;
-        piece.remove_prefix(n);
-        if (output.size == sizeof output.text) flush_output();
+    if (piece.size() >= direct_piece) {
+        flush_output();
+        write_output(piece.data(), piece.size());
+        return;
     }
+    if (piece.size() > sizeof output.text - output.size) flush_output();
+    std::copy(piece.begin(), piece.end(), output.text + output.size);
+    output.size += piece.size();
 }
 
 // print_text({"D", digit, name}) writes the pieces one after another.

@@ -117,7 +117,7 @@ void apply_keyword(raw_reader& r, raw_keyword keyword, std::uint32_t value) {
     }
 }
 
-constexpr std::string_view keyword_text[] = {"", "pulse", "space", "timeout", "carrier"};
+constexpr char keyword_text[][8] = {"", "pulse", "space", "timeout", "carrier"};
 
 void take_word(raw_reader& r, const raw_word& w) {
     if (r.keyword != KEYWORD_NONE) {
@@ -206,7 +206,7 @@ std::size_t feed_raw(raw_reader& r, std::string_view text) {
     std::size_t taken = 0;
     while (taken < text.size() && !r.frame_ready) {
         if (r.word.length == 0 && r.keyword == KEYWORD_NONE && !r.in_comment)
-            if (const std::size_t n = take_common_word(r, text.substr(taken)); n != 0) {
+            if (const std::size_t n = take_common_word(r, std::string_view(text.data() + taken, text.size() - taken)); n != 0) {
                 taken += n;
                 continue;
             }
