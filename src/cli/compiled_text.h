@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "irtext/put_text.h"
 #include "output.h"
 
 namespace vexlo {
@@ -33,13 +35,20 @@ void print_compiled() {
     print_text({std::string_view(text.data(), text.size())});
 }
 
-// A number in lower-case hexadecimal or in decimal, without leading zeros.
+// A number as "%x" writes it: lower-case hexadecimal without leading zeros.
 template <typename Put>
-constexpr void put_number(Put& put, unsigned long value, unsigned base) {
-    char digits[24] = {};
+constexpr void put_hex_number(Put& put, std::uint32_t value) {
+    char digits[8] = {};
+    put(std::string_view(digits, static_cast<std::size_t>(put_hex(digits, value, hex_digits(value)) - digits)));
+}
+
+// A number in decimal, without leading zeros.
+template <typename Put>
+constexpr void put_decimal(Put& put, std::uint32_t value) {
+    char digits[10] = {};
     int count = 0;
-    for (unsigned long rest = value; rest != 0 || count == 0; rest /= base) ++count;
-    for (int i = count - 1; i >= 0; --i, value /= base) digits[i] = "0123456789abcdef"[value % base];
+    for (std::uint32_t rest = value; rest != 0 || count == 0; rest /= 10) ++count;
+    for (int i = count - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
     put(std::string_view(digits, static_cast<std::size_t>(count)));
 }
 

@@ -14,26 +14,26 @@ namespace vexlo {
 namespace {
 
 // LIRC takes the carrier in whole Hz: that of the frequency word the durations are written at.
-constexpr unsigned long carrier_hz =
-    (2 * static_cast<unsigned long>(pronto_clock_hz) + sapien_frequency_word) / (2 * sapien_frequency_word);
+constexpr std::uint32_t carrier_hz =
+    (2 * static_cast<std::uint32_t>(pronto_clock_hz) + sapien_frequency_word) / (2 * sapien_frequency_word);
 
 // The silence after a frame before the next may follow; well above the 10 ms at which a reader
 // of durations ends a frame.
-constexpr unsigned long gap_us = 50000;
+constexpr std::uint32_t gap_us = 50000;
 
 // LIRC's SPACE_FIRST encoding sends each bit as its space, then its pulse; "one" and "zero" are
 // still written pulse first. The lead-in is LIRC's leading pulse, "plead". The tolerances are
 // the robots' own: 25 % and a receiver's 150 µs.
 template <typename Put>
 constexpr void put_timing(Put& put) {
-    auto line = [&](std::string_view key, unsigned long first, unsigned long second = 0) {
+    auto line = [&](std::string_view key, std::uint32_t first, std::uint32_t second = 0) {
         put("  ");
         put(key);
         put(std::string_view("           ").substr(key.size()));
-        put_number(put, first, 10);
+        put_decimal(put, first);
         if (second != 0) {
             put(" ");
-            put_number(put, second, 10);
+            put_decimal(put, second);
         }
         put("\n");
     };
@@ -56,7 +56,7 @@ constexpr void put_key(Put& put, std::string_view prefix, std::string_view name,
     put(suffix);
     for (std::size_t n = prefix.size() + name.size() + suffix.size(); n < column; ++n) put(" ");
     put("0x");
-    put_number(put, static_cast<unsigned long>(code), 16);
+    put_hex_number(put, static_cast<std::uint32_t>(code));
     put("\n");
 }
 
@@ -65,7 +65,7 @@ constexpr void put_remote(Put& put, std::string_view name, int bits, Keys keys) 
     put("\nbegin remote\n  name       ");
     put(name);
     put("\n  bits       ");
-    put_number(put, static_cast<unsigned long>(bits), 10);
+    put_decimal(put, static_cast<std::uint32_t>(bits));
     put("\n");
     put_timing(put);
     put("\n  begin codes\n");

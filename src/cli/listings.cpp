@@ -14,7 +14,7 @@ constexpr void put_command(Put& put, std::string_view prefix, std::string_view n
     put(prefix);
     put(name);
     put(" (");
-    put_number(put, static_cast<unsigned long>(code), 16);
+    put_hex_number(put, static_cast<std::uint32_t>(code));
     put(")\n");
 }
 

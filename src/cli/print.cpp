@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -32,8 +31,7 @@ decimal_text six_decimals(double value) {
 void print_code(std::int32_t code) {
     const auto bits = static_cast<std::uint32_t>(code);
     char digits[8];
-    const int count = bits == 0 ? 1 : (std::bit_width(bits) + 3) / 4;
-    print_line({"0x", std::string_view(digits, static_cast<std::size_t>(put_hex(digits, bits, count) - digits))});
+    print_line({"0x", std::string_view(digits, static_cast<std::size_t>(put_hex(digits, bits, hex_digits(bits)) - digits))});
 }
 
 int finish_output(int status) {

@@ -36,10 +36,6 @@ struct pronto_words {
 };
 [[nodiscard]] pronto_words sequence_words(std::string_view pronto, pronto_sequence which);
 
-// The burst word at a word number, or nothing when the text ends before it (it may lie beyond
-// any size_t, as counts are 32-bit words).
-[[nodiscard]] std::optional<std::uint32_t> burst_word(std::string_view pronto, std::uint64_t number);
-
 // The carrier frequency in Hz of a Pronto text, or nothing when its frequency word is missing
 // or 0. pronto_frequency("0000 006A ") -> 39105.150943...
 [[nodiscard]] std::optional<double> pronto_frequency(std::string_view text);

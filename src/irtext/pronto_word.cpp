@@ -14,11 +14,6 @@ pronto_words sequence_words(std::string_view pronto, pronto_sequence which) {
     return {5 + 2 * once, 2 * std::uint64_t{read_pronto_word(pronto, 4).value_or(0)}};
 }
 
-std::optional<std::uint32_t> burst_word(std::string_view pronto, std::uint64_t number) {
-    if (number == 0 || number - 1 >= pronto.size()) return std::nullopt;
-    return pronto_word_at(pronto, (number - 1) * pronto_word_length);
-}
-
 std::optional<double> pronto_frequency(std::string_view text) {
     const auto word = read_pronto_word(text, 2);
     if (!word || *word == 0) return std::nullopt;

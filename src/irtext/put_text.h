@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -7,32 +9,37 @@ namespace vexlo {
 
 // Writers into a converter's text area; each gives the position after what it wrote.
 
-inline char* put_text(char* out, std::string_view text) {
+constexpr char* put_text(char* out, std::string_view text) {
     for (char c : text) *out++ = c;
     return out;
 }
 
 enum hex_case { HEX_LOWER, HEX_UPPER };
 
-// The low 4 × digits bits of value in hexadecimal, with leading zeros.
-inline char* put_hex(char* out, std::uint32_t value, int digits, hex_case letters = HEX_LOWER) {
-    const char* const symbols = letters == HEX_UPPER ? "0123456789ABCDEF" : "0123456789abcdef";
-    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) *out++ = symbols[(value >> shift) & 0xf];
+// The one hexadecimal writer of every text: the low 4 × digits bits of value, with leading
+// zeros. Setting bit 0x20 turns "A" to "F" into "a" to "f" and leaves the digits as they are.
+constexpr char* put_hex(char* out, std::uint32_t value, int digits, hex_case letters = HEX_LOWER) {
+    const char lower = letters == HEX_LOWER ? 0x20 : 0;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+        *out++ = static_cast<char>("0123456789ABCDEF"[(value >> shift) & 0xf] | lower);
     return out;
 }
 
+// The digits that "%x" writes for a value: none of its leading zeros, but at least one.
+constexpr int hex_digits(std::uint32_t value) { return std::max(1, static_cast<int>(std::bit_width(value) + 3) / 4); }
+
 // A word of a Pronto text as encode_pronto writes it: four upper-case digits and a space.
-inline char* put_pronto_word(char* out, std::uint32_t word) {
+constexpr char* put_pronto_word(char* out, std::uint32_t word) {
     out = put_hex(out, word, 4, HEX_UPPER);
     *out++ = ' ';
     return out;
 }
 
 // A byte as two lower-case hexadecimal digits.
-inline char* put_hex_byte(char* out, std::uint32_t byte) { return put_hex(out, byte, 2); }
+constexpr char* put_hex_byte(char* out, std::uint32_t byte) { return put_hex(out, byte, 2); }
 
 // A UIRT value: up to 0x7f one byte, a larger one two, the first with its high bit set.
-inline char* put_uirt_value(char* out, std::uint32_t value) {
+constexpr char* put_uirt_value(char* out, std::uint32_t value) {
     if (value <= 0x7f) return put_hex_byte(out, value);
     out = put_hex_byte(out, 0x80 | (value >> 8));
     return put_hex_byte(out, value & 0xff);

@@ -1,6 +1,7 @@
 #include <array>
 #include <charconv>
 
+#include "irtext/pronto_words.h"
 #include "irtext/text_limits.h"
 #include "message.h"
 #include "timing.h"
@@ -75,8 +76,9 @@ const char* pronto_durations(std::string_view pronto, pronto_sequence which, std
 
     const pronto_words words = sequence_words(pronto, which);
     list_writer w{area.data(), 0, true, false, false};
-    for (std::uint64_t n = 0; n < words.count; ++n) {
-        const auto word = burst_word(pronto, words.first + n);
+    std::uint64_t pos = (words.first - 1) * pronto_word_length;
+    for (std::uint64_t n = 0; n < words.count; ++n, pos += pronto_word_length) {
+        const auto word = pronto_word_at(pronto, pos);
         if (!word) break;
         const auto us = word_microseconds(*word, frequency_word);
         if (!us) {
