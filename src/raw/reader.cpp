@@ -205,11 +205,11 @@ std::size_t feed_raw(raw_reader& r, std::string_view text) {
     r.frame_ready = false;
     std::size_t taken = 0;
     while (taken < text.size() && !r.frame_ready) {
-        if (r.word.length == 0 && r.keyword == KEYWORD_NONE && !r.in_comment)
-            if (const std::size_t n = take_common_word(r, std::string_view(text.data() + taken, text.size() - taken)); n != 0) {
-                taken += n;
-                continue;
-            }
+        if (r.word.length == 0 && r.keyword == KEYWORD_NONE && !r.in_comment) {
+            for (std::size_t n = 1; n != 0 && taken < text.size() && !r.frame_ready; taken += n)
+                n = take_common_word(r, std::string_view(text.data() + taken, text.size() - taken));
+            if (taken == text.size() || r.frame_ready) break;
+        }
         const char c = text[taken++];
         if (separators[static_cast<unsigned char>(c)]) {
             end_word(r);
