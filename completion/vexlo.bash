@@ -1,8 +1,25 @@
 # bash completion for vexlo.
-# Operand 1: the types, the listings, -lircd and the help options; operand 2: the types that make a
+# Operand 1: the types, the listings, -lircd, the help and version options; operand 2: the types that make a
 # supported pair with operand 1; operand 3: the command names of the source model, taken from
 # vexlo's own listings (families also as D0 to D7), "0x" after a hexadecimal type, or "-"
 # (standard input) after -raw.
+
+# The command word as the shell runs it: a leading "~" or "~user" expanded, as bash leaves it
+# unexpanded in COMP_WORDS. A relative path is run from the current directory, as typed.
+_vexlo_command() {
+    local cmd=$1 user home=""
+    if [[ $cmd == \~* ]]; then
+        user=${cmd%%/*}
+        user=${user#\~}
+        if [[ -z $user ]]; then
+            home=$HOME
+        elif [[ $user =~ ^[A-Za-z0-9._][A-Za-z0-9._-]*$ ]]; then
+            eval "home=~$user"  # a user name and nothing else, checked above
+        fi
+        [[ -n $home && $home != \~* ]] && cmd=$home${cmd#\~"$user"}
+    fi
+    printf '%s' "$cmd"
+}
 
 _vexlo_names() {
     # $1: the vexlo to ask; $2: -commands or -commandsv2. A name listed twice is given once.
@@ -27,7 +44,7 @@ _vexlo() {
     COMPREPLY=()
     case $COMP_CWORD in
     1)
-        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /?"
+        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /? -V --version"
         ;;
     2)
         case ${COMP_WORDS[1]} in
@@ -42,8 +59,8 @@ _vexlo() {
         ;;
     3)
         case ${COMP_WORDS[1]} in
-        -v1cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "${COMP_WORDS[0]}" -commands)" -- "$cur") ;;
-        -v2cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "${COMP_WORDS[0]}" -commandsv2)" -- "$cur") ;;
+        -v1cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "$(_vexlo_command "${COMP_WORDS[0]}")" -commands)" -- "$cur") ;;
+        -v2cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "$(_vexlo_command "${COMP_WORDS[0]}")" -commandsv2)" -- "$cur") ;;
         -v1hex | -v2hex)
             if [[ 0x == "$cur"* ]]; then
                 COMPREPLY=(0x)

@@ -91,7 +91,7 @@ std::string file_text(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Cli, UsageForNoOperandAndForAnySingleOperandButTheListings) {
+TEST(Cli, UsageForNoOperandAndForAnyOtherSingleOperand) {
     expect_runs({
         {{}, usage, 0},
         {{"-?"}, usage, 0},
@@ -103,6 +103,17 @@ TEST(Cli, UsageForNoOperandAndForAnySingleOperandButTheListings) {
         {{""}, usage, 0},
         {{"-Commands"}, usage, 0},
         {{"-commandsV2"}, usage, 0},
+        {{"-v"}, usage, 0},
+        {{"-version"}, usage, 0},
+        {{"--Version"}, usage, 0},
+    });
+}
+
+TEST(Cli, VersionFromTheBuild) {
+    expect_runs({
+        {{"--version"}, "vexlo " VEXLO_VERSION "\n", 0},
+        {{"-V"}, "vexlo " VEXLO_VERSION "\n", 0},
+        {{"--version", "-v1cmd"}, "vexlo: unrecognized type --version\n", 1},
     });
 }
 

@@ -8,8 +8,9 @@ vexlo=$(realpath "$2")
 failures=0
 
 # The candidates for the last word of a command line, one line each.
+command_word=$vexlo
 candidates() {
-    COMP_WORDS=("$vexlo" "$@")
+    COMP_WORDS=("$command_word" "$@")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     _vexlo
     printf '%s\n' "${COMPREPLY[@]}"
@@ -38,7 +39,9 @@ expect_count() {  # count, then the words after the command
 # A file that "-?" would match if the options were globbed.
 cd "$(mktemp -d)" && touch -- -x && trap 'rm -rf "$PWD"' EXIT
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /?" ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /? -V --version" ""
+expect "-V" "-V"
+expect "--help" "--h"
 expect "-lircd" "-l"
 expect "" -lircd ""
 expect "-v1hex -v1cmd" "-v1"
@@ -69,6 +72,15 @@ expect "0x" -v2hex -pronto "0"
 expect "" -v2hex -pronto "0x3"
 expect "" -uirt -pronto ""
 expect "" -v1cmd -v1hex walk_forward ""
+
+# The names come from the vexlo the line names, typed through "~" or a relative path.
+mkdir bin && ln -s "$vexlo" bin/vexlo
+for command_word in "~/bin/vexlo" "bin/vexlo" "./bin/vexlo"; do
+    HOME=$PWD expect_count 66 -v1cmd -v1hex ""
+    HOME=$PWD expect "D3_walking" -v2cmd -uirt "D3_w"
+done
+command_word="~$(id -un)/no/such/vexlo"
+expect "" -v1cmd -v1hex ""
 
 if ((failures)); then
     echo "$failures completion cases failed"

@@ -2,7 +2,7 @@
 # Runs the zsh completion function with words and CURRENT set as the completion system sets
 # them, compadd standing in to collect the candidates (the real one also filters them by the
 # typed prefix). Usage: completion_zsh_test.zsh COMPLETION_SCRIPT VEXLO
-script=$1
+script=${1:A}
 vexlo=${2:A}
 failures=0
 
@@ -21,9 +21,10 @@ compadd() {
   print -rl -- $out
 }
 
+command_word=$vexlo
 candidates() {
   local -a words
-  words=($vexlo "$@")
+  words=($command_word "$@")
   local CURRENT=${#words}
   source $script
 }
@@ -38,7 +39,7 @@ expect() {  # expected (space-separated), then the words after the command
   fi
 }
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /?" ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /? -V --version" ""
 expect "" -lircd ""
 expect "-v1cmd -uirt -pronto -raw" -v1hex ""
 expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -raw" -pronto ""
@@ -52,6 +53,14 @@ got=$(candidates -v1cmd -v1hex "" | grep -c .)
 got=$(candidates -v2cmd -v2hex "" | grep -c .)
 [[ $got == 136 ]] || { print "FAIL: $got Sapien v2 names, expected 136"; (( failures++ )) }
 candidates -v2cmd -v2hex "" | grep -qx D7_head_only || { print "FAIL: no D7_head_only"; (( failures++ )) }
+
+# The names come from the vexlo the line names, typed through "~" or a relative path.
+cd ${TMPDIR:-/tmp} && home=$(mktemp -d) && cd $home && mkdir bin && ln -s $vexlo bin/vexlo || exit 1
+for command_word in '~/bin/vexlo' bin/vexlo ./bin/vexlo; do
+  got=$(HOME=$home candidates -v1cmd -v1hex "" | grep -c .)
+  [[ $got == 66 ]] || { print -r -- "FAIL: $command_word: $got Sapien v1 names, expected 66"; (( failures++ )) }
+done
+cd / && rm -rf $home
 
 if (( failures )); then print "$failures zsh completion cases failed"; exit 1; fi
 print "zsh completion: all cases passed"

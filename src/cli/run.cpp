@@ -10,6 +10,10 @@
 #include "usage.h"
 #include "vexlo.h"
 
+#ifndef VEXLO_VERSION
+#error "VEXLO_VERSION is set by the build"
+#endif
+
 namespace vexlo {
 namespace {
 
@@ -23,6 +27,8 @@ int single_operand(std::string_view op) {
         list_v2_commands();
     else if (op == "-lircd")
         print_lircd_conf();
+    else if (op == "--version" || op == "-V")
+        print_line({"vexlo " VEXLO_VERSION});
     else
         print_usage();  // "-?", "-h", "--help", "/?" and any other single operand alike
     return status_ok;
