@@ -25,9 +25,11 @@ inline output_buffer output;
 inline void write_output(const char* text, std::size_t size) {
     while (output.error == 0 && size != 0) {
         const ssize_t n = write(STDOUT_FILENO, text, size);
-        if (n >= 0) {
+        if (n > 0) {
             text += n;
             size -= static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            output.error = EIO;  // a device that takes nothing would be asked for ever
         } else if (errno != EINTR) {
             output.error = errno;
         }
