@@ -399,6 +399,9 @@ TEST(Cli, ProntoToCodesAndNames) {
         {{"-pronto", "-v1cmd", "0000 006A 0000 0001 8000 "}, "not recognized\n", 0},
         {{"-pronto", "-v2cmd", "0000 006A 0000 0001 8000 "}, "not recognized\n", 0},
         {{"-pronto", "-v1hex", "0000 006A 0001 0001 0010 0020 0030 0040 "}, "0x0\n", 0},
+        // A learned code: the frame as once and as repeat sequence, each with its last off-time.
+        {{"-pronto", "-v1cmd", "0000 006A 0009 0009 " + pronto_86.substr(20) + "0400 " + pronto_86.substr(20) + "0400 "},
+         "walk_forward\n", 0},
     });
 }
 
