@@ -27,7 +27,7 @@ status=$?
 # not grow (the address space is capped far below the input's 100 MiB).
 # A sanitizer reserves terabytes of address space up front, so there the cap is left off.
 cap=32768
-grep -q AddressSanitizer "$vexlo" && { cap=unlimited; echo "NOTE: sanitized build, address space not capped"; }
+grep -q __asan_init "$vexlo" && { cap=unlimited; echo "NOTE: sanitized build, address space not capped"; }
 out=$(yes 2>/dev/null | tr -d '\n' | head -c 100M | (ulimit -v $cap && "$vexlo" -raw -v1hex -))
 status=$?
 [[ $out == 'vexlo: frame 1: "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy..." is no duration' && $status == 0 ]] ||
