@@ -190,7 +190,7 @@ std::size_t take_common_word(raw_reader& r, std::string_view text) {
     }
     const std::size_t first_digit = at, last = std::min(text.size(), first_digit + 8);
     std::uint32_t value = 0;
-    for (std::uint32_t digit; at < last && (digit = static_cast<unsigned char>(text[at]) - 48u) <= 9; ++at)
+    for (std::uint32_t digit; at < last && (digit = static_cast<unsigned char>(text[at]) - std::uint32_t{'0'}) <= 9; ++at)
         value = value * 10 + digit;
     if (at == first_digit || at == text.size() || !separators[static_cast<unsigned char>(text[at])] ||
         value > max_duration_us)
