@@ -1,6 +1,5 @@
-// Microbenchmarks of the converters and lookups, one call per iteration. The functions that
-// print (describe_v2_code, lookup_command of an unknown name) print to /dev/null here; the
-// report goes to standard error.
+// Microbenchmarks of the converters and lookups, one call per iteration; the report goes to
+// standard error.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,8 +15,8 @@
 
 namespace {
 
-const std::string uirt_3aa = vexlo::encode_uirt(0x3aa, vexlo::MODEL_V2);
-const std::string pronto_3aa = vexlo::uirt_to_pronto(uirt_3aa);
+const std::string uirt_3aa(*vexlo::encode_uirt(0x3aa, vexlo::MODEL_V2));
+const std::string pronto_3aa(vexlo::uirt_to_pronto(uirt_3aa).text);
 
 void encode_uirt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(vexlo::encode_uirt(0x3aa, vexlo::MODEL_V2));
@@ -38,10 +37,10 @@ void decode_pronto(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(vexlo::decode_pronto(pronto_3aa));
 }
 
-const std::string raw_3aa = vexlo::code_durations(0x3aa, vexlo::MODEL_V2);
+const std::string raw_3aa(vexlo::signal_list(vexlo::code_signal(0x3aa, vexlo::MODEL_V2)).text);
 
 void code_durations(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(vexlo::code_durations(0x3aa, vexlo::MODEL_V2));
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::signal_list(vexlo::code_signal(0x3aa, vexlo::MODEL_V2)));
 }
 // Reading a frame's text and naming it, as each frame of a stream is.
 void read_and_name_frame(benchmark::State& state) {
@@ -56,12 +55,12 @@ void read_and_name_frame(benchmark::State& state) {
     }
 }
 
-void lookup_command(benchmark::State& state, const char* name, vexlo::model robot) {
-    for (auto _ : state) benchmark::DoNotOptimize(vexlo::lookup_command(name, robot));
+void find_command(benchmark::State& state, const char* name, vexlo::model robot) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::find_command(name, robot));
 }
 
-void describe_v2_code(benchmark::State& state, std::int32_t code) {
-    for (auto _ : state) vexlo::describe_v2_code(code);
+void command_name(benchmark::State& state, std::int32_t code) {
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::command_name(code, vexlo::MODEL_V2));
 }
 
 }  // namespace
@@ -74,19 +73,18 @@ BENCHMARK(pronto_to_uirt);
 BENCHMARK(decode_pronto);
 BENCHMARK(code_durations);
 BENCHMARK(read_and_name_frame);
-BENCHMARK_CAPTURE(lookup_command, v1_first, "turn_right", vexlo::MODEL_V1);
-BENCHMARK_CAPTURE(lookup_command, v1_last, "raise_arm_throw", vexlo::MODEL_V1);
-BENCHMARK_CAPTURE(lookup_command, v1_unknown, "nosuch", vexlo::MODEL_V1);
-BENCHMARK_CAPTURE(lookup_command, v2_first, "_walking", vexlo::MODEL_V2);
-BENCHMARK_CAPTURE(lookup_command, v2_last, "_upper_body_only", vexlo::MODEL_V2);
-BENCHMARK_CAPTURE(lookup_command, v2_direction, "D7_upper_body_only", vexlo::MODEL_V2);
-BENCHMARK_CAPTURE(lookup_command, v2_unknown, "nosuch", vexlo::MODEL_V2);
-BENCHMARK_CAPTURE(describe_v2_code, first, 0x300);
-BENCHMARK_CAPTURE(describe_v2_code, direction_last_family, 0x31f);
-BENCHMARK_CAPTURE(describe_v2_code, unknown, 0x308);
+BENCHMARK_CAPTURE(find_command, v1_first, "turn_right", vexlo::MODEL_V1);
+BENCHMARK_CAPTURE(find_command, v1_last, "raise_arm_throw", vexlo::MODEL_V1);
+BENCHMARK_CAPTURE(find_command, v1_unknown, "nosuch", vexlo::MODEL_V1);
+BENCHMARK_CAPTURE(find_command, v2_first, "_walking", vexlo::MODEL_V2);
+BENCHMARK_CAPTURE(find_command, v2_last, "_upper_body_only", vexlo::MODEL_V2);
+BENCHMARK_CAPTURE(find_command, v2_direction, "D7_upper_body_only", vexlo::MODEL_V2);
+BENCHMARK_CAPTURE(find_command, v2_unknown, "nosuch", vexlo::MODEL_V2);
+BENCHMARK_CAPTURE(command_name, first, 0x300);
+BENCHMARK_CAPTURE(command_name, direction_last_family, 0x31f);
+BENCHMARK_CAPTURE(command_name, unknown, 0x308);
 
 int main(int argc, char** argv) {
-    if (!std::freopen("/dev/null", "w", stdout)) return 1;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::string_view refusal = "burst words above 7fff cannot be written as UIRT values";
+constexpr std::string_view too_long = "Pronto texts longer than 327700 characters are not converted";
 
 bool is_uirt_character(char c) { return c == 'R' || c == '\n' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
@@ -24,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     FUZZ_CHECK(frequency.has_value() == (word2.has_value() && *word2 != 0));
     if (frequency) FUZZ_CHECK(*frequency == vexlo::pronto_clock_hz / *word2);
 
-    const std::string uirt = vexlo::pronto_to_uirt(pronto);
+    const vexlo::outcome converted = vexlo::pronto_to_uirt(pronto);
+    const std::string uirt(converted.text);
     const std::int32_t code = vexlo::decode_pronto(pronto);
-    if (uirt == refusal) {
+    FUZZ_CHECK(converted.failed == (uirt == refusal || uirt == too_long));
+    if (converted.failed) {
         FUZZ_CHECK(code == -1);
         return 0;
     }
@@ -37,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     FUZZ_CHECK((newline != std::string::npos) == (once != 0));
     const std::string last = newline == std::string::npos ? uirt : uirt.substr(newline + 1);
     if (last.size() > 1 && last.size() <= vexlo::max_uirt_length) {
-        const std::string words = vexlo::uirt_to_pronto(last);
+        const std::string words(vexlo::uirt_to_pronto(last).text);
         const std::uint64_t first = newline == std::string::npos ? 5 : 5 + 2 * once;
-        for (std::size_t i = 0; 20 + 5 * i < words.size(); ++i)
+        const std::size_t values = (words.size() - 20) / 5 - (words.ends_with(" 07a3 ") ? 1 : 0);
+        for (std::size_t i = 0; i < values; ++i)
             FUZZ_CHECK(vexlo::read_pronto_word(words, 5 + i) == vexlo::read_pronto_word(pronto, first + i));
     }
     return 0;

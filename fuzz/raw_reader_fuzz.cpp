@@ -89,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                 FUZZ_CHECK(f.durations[i] > 0 && f.durations[i] <= vexlo::max_duration_us &&
                            (i % 2 == 0 || f.durations[i] < vexlo::frame_gap_us));
             (void)vexlo::frame_pronto(f);
+            FUZZ_CHECK(f.gap_us == 0 || f.gap_us >= vexlo::frame_gap_us);
         }
         const auto reading = vexlo::read_robot_frame(f);
         FUZZ_CHECK(reading.command.has_value() == reading.refusal.empty());
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(code >= 0 && code < (1 << vexlo::code_bits(robot)));
         FUZZ_CHECK(inside_envelope(f, static_cast<std::uint32_t>(code)));
         if (code > 0) {
-            const auto again = vexlo::read_robot_frame(only_frame_of(vexlo::code_durations(code, robot)));
+            const auto again = vexlo::read_robot_frame(only_frame_of(vexlo::signal_list(vexlo::code_signal(code, robot)).text));
             FUZZ_CHECK(again.command && again.command->code == code && again.command->robot == robot);
         }
         return true;

@@ -72,7 +72,7 @@ answers stream_answers(std::string_view text, pieces cuts) {
         } else {
             add(out, reading.refusal);
         }
-        add(out, vexlo::frame_pronto(f));
+        add(out, vexlo::frame_pronto(f).text);
         ++out.frames;
         return true;
     };

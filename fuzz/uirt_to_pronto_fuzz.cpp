@@ -1,6 +1,7 @@
 // uirt_to_pronto on any text: the header, one burst word per whole value of the first packet
-// with the pair count rounded up, and, where every value fits a UIRT value, pronto_to_uirt
-// gives the packet back in the writer's form.
+// and the lead-out after an odd number of them, as many words as the pair count says, and,
+// where every value fits a UIRT value, pronto_to_uirt gives the packet back in the writer's
+// form (and the lead-out).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,11 +29,13 @@ std::string writer_form(const std::vector<std::int32_t>& values) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const std::string_view uirt = input_text(data, size);
-    const std::string pronto = vexlo::uirt_to_pronto(uirt);
+    const vexlo::outcome converted = vexlo::uirt_to_pronto(uirt);
+    const std::string pronto(converted.text);
     if (uirt.empty() || uirt[0] != 'R') {
-        FUZZ_CHECK(pronto == "only R-type UIRT packets are recognized");
+        FUZZ_CHECK(converted.failed && pronto == "only R-type UIRT packets are recognized");
         return 0;
     }
+    if (converted.failed) return 0;  // longer than an operand can be
 
     std::vector<std::int32_t> values;
     for (std::size_t pos = 1; pos < uirt.size() && uirt[pos] != '\n';) {
@@ -42,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         pos += value->length;
     }
     FUZZ_CHECK(pronto.starts_with("0000 006A 0000 "));
-    FUZZ_CHECK(pronto.size() == 20 + 5 * values.size());
+    const bool odd = values.size() % 2 != 0;
+    FUZZ_CHECK(pronto.size() == 20 + 5 * (values.size() + (odd ? 1 : 0)));
+    if (odd) FUZZ_CHECK(pronto.ends_with(" 07a3 "));
     FUZZ_CHECK(vexlo::read_pronto_word(pronto, 4) == (values.size() + 1) / 2);
     bool all_fit = !values.empty();
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -50,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(pronto[20 + 5 * i + 4] == ' ');
         all_fit = all_fit && values[i] >= 0 && values[i] <= 0x7fff;
     }
-    if (all_fit) FUZZ_CHECK(vexlo::pronto_to_uirt(pronto) == writer_form(values));
+    if (all_fit) FUZZ_CHECK(vexlo::pronto_to_uirt(pronto).text == writer_form(values) + (odd ? "87a3" : ""));
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/v1_commands.h"
 #include "catalogue/v2_commands.h"
-#include "output.h"
 
 namespace {
 
@@ -20,21 +19,46 @@ TEST(Catalogue, TablesHaveTheirDocumentedShape) {
     EXPECT_EQ(named, 66);
     EXPECT_EQ(std::string_view(vexlo::v1_command_names[0x8f - 0x80]), "-");
     EXPECT_EQ(std::string_view(vexlo::v1_command_names[0xfb - 0x80]), "nothing");
-    EXPECT_EQ(std::string_view(vexlo::v2_command_names[9]), vexlo::v2_command_names[63]);
+    EXPECT_EQ(std::string_view(vexlo::v2_command_names[9]), "_head_and_upper_body");
+    EXPECT_EQ(std::string_view(vexlo::v2_command_names[63]), "_head_and_upper_body_2");
     EXPECT_EQ(vexlo::v2_command_codes[9], 0x320);
     EXPECT_EQ(vexlo::v2_command_codes[63], 0x310);
 }
 
-TEST(Catalogue, EveryNameFindsItsFirstEntry) {
+TEST(Catalogue, EveryNameFindsItsEntryAndThePlaceholderNone) {
     for (std::size_t i = 0; i < std::size(vexlo::v1_command_names); ++i) {
         const std::string_view name = vexlo::v1_command_names[i];
         SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(find_command(name, MODEL_V1), name == "-" ? 0x8f : 0x80 + static_cast<int>(i));
+        EXPECT_EQ(find_command(name, MODEL_V1), name == "-" ? std::nullopt : std::optional(0x80 + static_cast<int>(i)));
     }
     for (std::size_t i = 0; i < std::size(vexlo::v2_command_names); ++i) {
         const std::string_view name = vexlo::v2_command_names[i];
         SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(find_command(name, MODEL_V2), i == 63 ? 0x320 : vexlo::v2_command_codes[i]);
+        EXPECT_EQ(find_command(name, MODEL_V2), vexlo::v2_command_codes[i]);
+    }
+}
+
+// Every code of both models that has a name goes code -> name -> code, and every name the
+// lookup takes goes name -> code -> name, with the names as the tool writes them.
+TEST(Catalogue, EveryNameMeansOneCodeAndBack) {
+    int named = 0;
+    for (const auto robot : {MODEL_V1, MODEL_V2}) {
+        for (std::int32_t code = -1; code <= 0x1000; ++code) {
+            const auto name = vexlo::command_name(code, robot);
+            if (!name) continue;
+            ++named;
+            ASSERT_EQ(find_command(text(*name), robot), code) << text(*name);
+        }
+    }
+    EXPECT_EQ(named, 66 + 136);
+    for (std::size_t i = 0; i < std::size(vexlo::v2_command_names); ++i) {
+        const std::string_view name = vexlo::v2_command_names[i];
+        for (char d = '0'; d <= '7' && name.starts_with('_'); ++d) {
+            const std::string member = std::string("D") + d + std::string(name);
+            const auto code = find_command(member, MODEL_V2);
+            ASSERT_TRUE(code) << member;
+            EXPECT_EQ(text(*vexlo::command_name(*code, MODEL_V2)), d == '0' ? std::string(name) : member);
+        }
     }
 }
 
@@ -51,10 +75,22 @@ TEST(Catalogue, NamesAreWholeAndCaseSensitive) {
         {"D3_walking", MODEL_V1, std::nullopt},
         {"D3_walking", MODEL_V2, 0x303},
         {"D7_head_only", MODEL_V2, 0x34f},
-        {"D\x80_walking", MODEL_V2, 0x300 - 128 - '0'},
+        {"D0_walking", MODEL_V2, 0x300},
+        {"_head_and_upper_body_2", MODEL_V2, 0x310},
+        {"D1_head_and_upper_body_2", MODEL_V2, 0x311},
+        {"D1_head_and_upper_body", MODEL_V2, 0x321},
+        // The direction is a digit from 0 to 7, and only a family takes one.
+        {"D\x80_walking", MODEL_V2, std::nullopt},
+        {"D8_walking", MODEL_V2, std::nullopt},
+        {"DX_walking", MODEL_V2, std::nullopt},
+        {"D/_walking", MODEL_V2, std::nullopt},
+        {"Dxstop", MODEL_V2, std::nullopt},
+        {"D3stop", MODEL_V2, std::nullopt},
         {"D", MODEL_V2, std::nullopt},
         {"D3", MODEL_V2, std::nullopt},
+        {"D3_", MODEL_V2, std::nullopt},
         {"DD3_walking", MODEL_V2, std::nullopt},
+        {"-", MODEL_V1, std::nullopt},
         {std::string_view("stop\0x", 6), MODEL_V1, std::nullopt},
         {std::string_view("stop\0", 5), MODEL_V1, std::nullopt},
         {std::string_view("\0", 1), MODEL_V1, std::nullopt},
@@ -65,17 +101,10 @@ TEST(Catalogue, NamesAreWholeAndCaseSensitive) {
     }
 }
 
-TEST(Catalogue, LookupPrintsItsOwnMessageForAnUnknownName) {
-    ::testing::internal::CaptureStdout();
-    EXPECT_EQ(vexlo::lookup_command("walk_forward", MODEL_V1), 0x86);
-    EXPECT_EQ(vexlo::lookup_command("%s%n", MODEL_V2), 0);
-    ASSERT_TRUE(vexlo::flush_output());
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "vexlo: unrecognized command: %s%n\n");
-}
-
 TEST(Catalogue, V1NamesOfCodes) {
     EXPECT_EQ(vexlo::v1_name_of(0x86), "walk_forward");
-    EXPECT_EQ(vexlo::v1_name_of(0xff), "-");
+    EXPECT_EQ(vexlo::v1_name_of(0xff), std::nullopt);  // unassigned: "-" in the table
+    EXPECT_EQ(vexlo::v1_name_of(0x8f), std::nullopt);
     EXPECT_EQ(vexlo::v1_name_of(0x7f), std::nullopt);
     EXPECT_EQ(vexlo::v1_name_of(0x100), std::nullopt);
     EXPECT_EQ(vexlo::v1_name_of(-1), std::nullopt);
@@ -85,7 +114,7 @@ TEST(Catalogue, V1NamesOfCodes) {
 // plain codes written out independently of the command table.
 TEST(Catalogue, EveryV2CodeIsNamedByItsFamilyOrItsEntry) {
     const std::map<std::int32_t, std::string> families = {
-        {0x300, "_walking"},   {0x310, "_head_and_upper_body"}, {0x318, "_upper_body_only"},
+        {0x300, "_walking"},   {0x310, "_head_and_upper_body_2"}, {0x318, "_upper_body_only"},
         {0x320, "_head_and_upper_body"}, {0x328, "_right_arm"}, {0x330, "_left_arm"},
         {0x338, "_both_arms"}, {0x340, "_hip_and_waist_tilt"},  {0x348, "_head_only"},
     };
@@ -113,14 +142,18 @@ TEST(Catalogue, EveryV2CodeIsNamedByItsFamilyOrItsEntry) {
     EXPECT_EQ(named, 136);
 }
 
-TEST(Catalogue, DescribeV2CodePrintsOneLine) {
-    ::testing::internal::CaptureStdout();
-    vexlo::describe_v2_code(0x300);
-    vexlo::describe_v2_code(0x317);
-    vexlo::describe_v2_code(0x3aa);
-    vexlo::describe_v2_code(-1);
-    ASSERT_TRUE(vexlo::flush_output());
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "_walking\nD7_head_and_upper_body\nstop\nnot recognized\n");
+TEST(Catalogue, NamesAsTheToolWritesThem) {
+    struct written_case { std::int32_t code; vexlo::model robot; std::optional<std::string_view> name; };
+    const written_case cases[] = {
+        {0x300, MODEL_V2, "_walking"}, {0x317, MODEL_V2, "D7_head_and_upper_body_2"}, {0x3aa, MODEL_V2, "stop"},
+        {-1, MODEL_V2, std::nullopt},   {0x86, MODEL_V1, "walk_forward"},              {0x8f, MODEL_V1, std::nullopt},
+        {0x86, MODEL_V2, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto name = vexlo::command_name(c.code, c.robot);
+        EXPECT_EQ(name ? std::optional(text(*name)) : std::nullopt, c.name);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -60,16 +61,22 @@ const std::string missing = "vexlo: missing command_or_code argument\n";
 const std::string uirt_86 = "R0800810480822121212121212121218082218082212121";
 const std::string uirt_3aa = "R08008104212121218082218082218082212121808221212180822121218082212121";
 const std::string uirt_8f = "R08008104" "808221" "212121212121" "808221808221808221808221";
-const std::string pronto_86 =
+// The Pronto texts end with the lead-out, so that their words are as many as the pair count says;
+// the texts without it (pronto_86_17, pronto_3aa_25), as the tool wrote them before, still read.
+const std::string pronto_86_17 =
     "0000 006A 0000 0009 0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 0021 0021 ";
-const std::string pronto_3aa =
+const std::string pronto_86 = pronto_86_17 + "07A3 ";
+const std::string pronto_3aa_25 =
     "0000 006A 0000 000D 0105 0021 0021 0021 0021 0082 0021 0082 0021 0082 0021 0021 0021 0082 0021 0021 0021 "
     "0082 0021 0021 0021 0082 0021 0021 0021 ";
+const std::string pronto_3aa = pronto_3aa_25 + "07A3 ";
 const std::string pronto_of_uirt_86 =
     "0000 006A 0000 000a 0008 0000 0104 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 "
-    "0021 0021 ";
+    "0021 0021 07a3 ";
 const std::string frequency_6a = "vexlo: the frequency is 39105.150943Hz\n";
 const std::string assuming = "vexlo: assuming 39.2 kHz\n";
+const std::string carrier_6a = "# carrier 39105 Hz\n";
+const std::string carrier_assumed = "# carrier 39105 Hz, assumed: the text gives none\n";
 
 // Raw durations of walk_forward, stop and D3_walking (0x303).
 const std::string raw_86 = "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844";
@@ -91,21 +98,23 @@ std::string file_text(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Cli, UsageForNoOperandAndForAnyOtherSingleOperand) {
+// The help options ask for the usage text; no operand, or a sole operand that is no option,
+// gets it as the answer to a mistake.
+TEST(Cli, UsageForTheHelpOptionsAndForAnyOtherSingleOperand) {
     expect_runs({
-        {{}, usage, 0},
         {{"-?"}, usage, 0},
         {{"-h"}, usage, 0},
         {{"--help"}, usage, 0},
         {{"/?"}, usage, 0},
-        {{"-x"}, usage, 0},
-        {{"-v1hex"}, usage, 0},
-        {{""}, usage, 0},
-        {{"-Commands"}, usage, 0},
-        {{"-commandsV2"}, usage, 0},
-        {{"-v"}, usage, 0},
-        {{"-version"}, usage, 0},
-        {{"--Version"}, usage, 0},
+        {{}, usage, 1},
+        {{"-x"}, usage, 1},
+        {{"-v1hex"}, usage, 1},
+        {{""}, usage, 1},
+        {{"-Commands"}, usage, 1},
+        {{"-commandsV2"}, usage, 1},
+        {{"-v"}, usage, 1},
+        {{"-version"}, usage, 1},
+        {{"--Version"}, usage, 1},
     });
 }
 
@@ -150,7 +159,7 @@ TEST(Cli, EveryPairOfDifferentModelsIsRejected) {
 TEST(Cli, HexOperandsMustStartWithLowerCase0x) {
     expect_runs({
         {{"-v1hex", "-v1hex", "86"}, hex_refusal("86"), 1},
-        {{"-v1hex", "-v1hex", "0x86"}, same, 0},
+        {{"-v1hex", "-v1hex", "0x86"}, same, 1},
         {{"-v1hex", "-v1cmd", "0X86"}, hex_refusal("0X86"), 1},
         {{"-v2hex", "-uirt", " 0x86"}, hex_refusal(" 0x86"), 1},
         {{"-v2hex", "-pronto", ""}, hex_refusal(""), 1},
@@ -160,12 +169,12 @@ TEST(Cli, HexOperandsMustStartWithLowerCase0x) {
 
 TEST(Cli, SameTypeIsRefusedAfterTheChecksThatApply) {
     expect_runs({
-        {{"-uirt", "-uirt", "x"}, same, 0},
-        {{"-pronto", "-pronto", pronto_86}, same, 0},
-        {{"-v1cmd", "-v1cmd"}, same, 0},
-        {{"-v2cmd", "-v2cmd"}, same, 0},
-        {{"-uirt", "-uirt"}, same, 0},
-        {{"-v2hex", "-v2hex", "0x3aa", "extra"}, same, 0},
+        {{"-uirt", "-uirt", "x"}, same, 1},
+        {{"-pronto", "-pronto", pronto_86}, same, 1},
+        {{"-v1cmd", "-v1cmd"}, same, 1},
+        {{"-v2cmd", "-v2cmd"}, same, 1},
+        {{"-uirt", "-uirt"}, same, 1},
+        {{"-v2hex", "-v2hex", "0x3aa", "extra"}, same, 1},
     });
 }
 
@@ -185,15 +194,15 @@ TEST(Cli, MissingThirdOperandWherePairNeedsIt) {
 TEST(Cli, V1CodesToNames) {
     expect_runs({
         {{"-v1hex", "-v1cmd", "0x86"}, "walk_forward\n", 0},
-        {{"-v1hex", "-v1cmd", "0x8f"}, "-\n", 0},
-        {{"-v1hex", "-v1cmd", "0x95"}, "-\n", 0},
-        {{"-v1hex", "-v1cmd", "0xff"}, "-\n", 0},
+        {{"-v1hex", "-v1cmd", "0x8f"}, "unrecongized code\n", 1},  // unassigned: "-" in the table is no name
+        {{"-v1hex", "-v1cmd", "0x95"}, "unrecongized code\n", 1},
+        {{"-v1hex", "-v1cmd", "0xff"}, "unrecongized code\n", 1},
         {{"-v1hex", "-v1cmd", "0xf6"}, "feet_shuffle\n", 0},
         {{"-v1hex", "-v1cmd", "0x80"}, "turn_right\n", 0},
-        {{"-v1hex", "-v1cmd", "0x7f"}, "unrecongized code\n", 0},
-        {{"-v1hex", "-v1cmd", "0x100"}, "unrecongized code\n", 0},
-        {{"-v1hex", "-v1cmd", "0xffffff86"}, "unrecongized code\n", 0},
-        {{"-v1hex", "-v1cmd", "0x"}, "unrecongized code\n", 0},
+        {{"-v1hex", "-v1cmd", "0x7f"}, "unrecongized code\n", 1},
+        {{"-v1hex", "-v1cmd", "0x100"}, "unrecongized code\n", 1},
+        {{"-v1hex", "-v1cmd", "0xffffff86"}, "unrecongized code\n", 1},
+        {{"-v1hex", "-v1cmd", "0x"}, "unrecongized code\n", 1},
         {{"-v1hex", "-v1cmd", "0x100000086"}, "walk_forward\n", 0},
         {{"-v1hex", "-v1cmd", "0x1000000000000000086"}, "walk_forward\n", 0},
         {{"-v1hex", "-v1cmd", "0x0x86"}, "walk_forward\n", 0},
@@ -213,17 +222,17 @@ TEST(Cli, V1NamesToCodes) {
         {{"-v1cmd", "-v1hex", "stop"}, "0x8e\n", 0},
         {{"-v1cmd", "-v1hex", "nothing"}, "0xfb\n", 0},
         {{"-v1cmd", "-v1hex", "raise_arm_throw"}, "0xfc\n", 0},
-        {{"-v1cmd", "-v1hex", "-"}, "0x8f\n", 0},
+        {{"-v1cmd", "-v1hex", "-"}, unknown_name("-") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "walk_forward", "extra"}, "0x86\n", 0},
-        {{"-v1cmd", "-v1hex", "nosuch"}, unknown_name("nosuch") + "0x0\n", 0},
-        {{"-v1cmd", "-v1hex", "Stop"}, unknown_name("Stop") + "0x0\n", 0},
-        {{"-v1cmd", "-v1hex", " stop"}, unknown_name(" stop") + "0x0\n", 0},
-        {{"-v1cmd", "-v1hex", "stop "}, unknown_name("stop ") + "0x0\n", 0},
-        {{"-v1cmd", "-v1hex", ""}, unknown_name("") + "0x0\n", 0},
-        {{"-v1cmd", "-v1hex", "_walking"}, unknown_name("_walking") + "0x0\n", 0},
-        {{"-v1cmd", "-v1hex", "D3_walking"}, unknown_name("D3_walking") + "0x0\n", 0},
-        {{"-v1cmd", "-v1hex", "power_down"}, unknown_name("power_down") + "0x0\n", 0},
-        {{"-v1cmd", "-v1hex", "%s%n%x%p"}, unknown_name("%s%n%x%p") + "0x0\n", 0},
+        {{"-v1cmd", "-v1hex", "nosuch"}, unknown_name("nosuch") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", "Stop"}, unknown_name("Stop") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", " stop"}, unknown_name(" stop") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", "stop "}, unknown_name("stop ") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", ""}, unknown_name("") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", "_walking"}, unknown_name("_walking") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", "D3_walking"}, unknown_name("D3_walking") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", "power_down"}, unknown_name("power_down") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", "%s%n%x%p"}, unknown_name("%s%n%x%p") + "0x0\n", 1},
     });
 }
 
@@ -233,21 +242,25 @@ TEST(Cli, V2NamesToCodes) {
         {{"-v2cmd", "-v2hex", "_walking"}, "0x300\n", 0},
         {{"-v2cmd", "-v2hex", "D0_walking"}, "0x300\n", 0},
         {{"-v2cmd", "-v2hex", "stop"}, "0x3aa\n", 0},
-        {{"-v2cmd", "-v2hex", "DX_walking"}, "0x328\n", 0},
-        {{"-v2cmd", "-v2hex", "D9_walking"}, "0x309\n", 0},
-        {{"-v2cmd", "-v2hex", "D/_walking"}, "0x2ff\n", 0},
-        {{"-v2cmd", "-v2hex", "D3stop"}, "0x3ad\n", 0},
         {{"-v2cmd", "-v2hex", "_head_and_upper_body"}, "0x320\n", 0},
         {{"-v2cmd", "-v2hex", "D5_head_and_upper_body"}, "0x325\n", 0},
+        {{"-v2cmd", "-v2hex", "_head_and_upper_body_2"}, "0x310\n", 0},
+        {{"-v2cmd", "-v2hex", "D1_head_and_upper_body_2"}, "0x311\n", 0},
+        // The direction is a digit from 0 to 7 before a family's name, and nothing else.
+        {{"-v2cmd", "-v2hex", "DX_walking"}, unknown_name("DX_walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "D8_walking"}, unknown_name("D8_walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "D/_walking"}, unknown_name("D/_walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "Dxstop"}, unknown_name("Dxstop") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "D3stop"}, unknown_name("D3stop") + "0x0\n", 1},
         {{"-v2cmd", "-v2hex", "D7_upper_body_only"}, "0x31f\n", 0},
         {{"-v2cmd", "-v2hex", "dont_press"}, "0x37a\n", 0},
-        {{"-v2cmd", "-v2hex", "walking"}, unknown_name("walking") + "0x0\n", 0},
-        {{"-v2cmd", "-v2hex", "D3walking"}, unknown_name("D3walking") + "0x0\n", 0},
-        {{"-v2cmd", "-v2hex", "d3_walking"}, unknown_name("d3_walking") + "0x0\n", 0},
-        {{"-v2cmd", "-v2hex", "D"}, unknown_name("D") + "0x0\n", 0},
-        {{"-v2cmd", "-v2hex", "D3"}, unknown_name("D3") + "0x0\n", 0},
-        {{"-v2cmd", "-v2hex", "walk_forward"}, unknown_name("walk_forward") + "0x0\n", 0},
-        {{"-v2cmd", "-v2hex", "\xe9_walking"}, unknown_name("\xe9_walking") + "0x0\n", 0},
+        {{"-v2cmd", "-v2hex", "walking"}, unknown_name("walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "D3walking"}, unknown_name("D3walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "d3_walking"}, unknown_name("d3_walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "D"}, unknown_name("D") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "D3"}, unknown_name("D3") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "walk_forward"}, unknown_name("walk_forward") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "\xe9_walking"}, unknown_name("\xe9_walking") + "0x0\n", 1},
     });
 }
 
@@ -257,15 +270,16 @@ TEST(Cli, V2CodesToNames) {
         {{"-v2hex", "-v2cmd", "0x300"}, "_walking\n", 0},
         {{"-v2hex", "-v2cmd", "0x3aa"}, "stop\n", 0},
         {{"-v2hex", "-v2cmd", "0x34f"}, "D7_head_only\n", 0},
-        {{"-v2hex", "-v2cmd", "0x310"}, "_head_and_upper_body\n", 0},
-        {{"-v2hex", "-v2cmd", "0x317"}, "D7_head_and_upper_body\n", 0},
-        {{"-v2hex", "-v2cmd", "0x308"}, "not recognized\n", 0},
-        {{"-v2hex", "-v2cmd", "0x37b"}, "not recognized\n", 0},
-        {{"-v2hex", "-v2cmd", "0x3ad"}, "not recognized\n", 0},
-        {{"-v2hex", "-v2cmd", "0x0"}, "not recognized\n", 0},
-        {{"-v2hex", "-v2cmd", "0x1303"}, "not recognized\n", 0},
-        {{"-v2hex", "-v2cmd", "0xffffffff"}, "not recognized\n", 0},
-        {{"-v2hex", "-v2cmd", "0x"}, "not recognized\n", 0},
+        {{"-v2hex", "-v2cmd", "0x310"}, "_head_and_upper_body_2\n", 0},
+        {{"-v2hex", "-v2cmd", "0x317"}, "D7_head_and_upper_body_2\n", 0},
+        {{"-v2hex", "-v2cmd", "0x327"}, "D7_head_and_upper_body\n", 0},
+        {{"-v2hex", "-v2cmd", "0x308"}, "not recognized\n", 1},
+        {{"-v2hex", "-v2cmd", "0x37b"}, "not recognized\n", 1},
+        {{"-v2hex", "-v2cmd", "0x3ad"}, "not recognized\n", 1},
+        {{"-v2hex", "-v2cmd", "0x0"}, "not recognized\n", 1},
+        {{"-v2hex", "-v2cmd", "0x1303"}, "not recognized\n", 1},
+        {{"-v2hex", "-v2cmd", "0xffffffff"}, "not recognized\n", 1},
+        {{"-v2hex", "-v2cmd", "0x"}, "not recognized\n", 1},
     });
 }
 
@@ -278,11 +292,11 @@ TEST(Cli, CodesAndNamesToUirt) {
         {{"-v1hex", "-uirt", "0x7f"}, uirt_7f + "\n", 0},
         {{"-v2cmd", "-uirt", "stop"}, uirt_3aa + "\n", 0},
         {{"-v2hex", "-uirt", "0x3aa"}, uirt_3aa + "\n", 0},
-        {{"-v1hex", "-uirt", "0x0"}, "unrecognized\n", 0},
-        {{"-v1hex", "-uirt", "0xffffffff"}, "unrecognized\n", 0},
-        {{"-v1hex", "-uirt", "0x"}, "unrecognized\n", 0},
-        {{"-v1cmd", "-uirt", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 0},
-        {{"-v2cmd", "-uirt", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 0},
+        {{"-v1hex", "-uirt", "0x0"}, "unrecognized\n", 1},
+        {{"-v1hex", "-uirt", "0xffffffff"}, "unrecognized\n", 1},
+        {{"-v1hex", "-uirt", "0x"}, "unrecognized\n", 1},
+        {{"-v1cmd", "-uirt", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 1},
+        {{"-v2cmd", "-uirt", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 1},
     });
 }
 
@@ -291,41 +305,41 @@ TEST(Cli, UirtToCodesAndNames) {
         {{"-uirt", "-v1hex", uirt_86}, "0x86\n", 0},
         {{"-uirt", "-v2hex", uirt_86}, "0x86\n", 0},
         {{"-uirt", "-v1cmd", uirt_86}, "walk_forward", 0},  // no newline after this row's name
-        {{"-uirt", "-v1cmd", uirt_8f}, "-", 0},
+        {{"-uirt", "-v1cmd", uirt_8f}, "not recognized\n", 1},
         {{"-uirt", "-v1hex", uirt_3aa}, "0x3aa\n", 0},
-        {{"-uirt", "-v1cmd", uirt_3aa}, "not recognized\n", 0},
+        {{"-uirt", "-v1cmd", uirt_3aa}, "not recognized\n", 1},
         {{"-uirt", "-v2cmd", uirt_3aa}, "stop\n", 0},
         {{"-uirt", "-v2cmd", "R08008104" "21212121" "808221808221" "212121212121212121212121" "808221808221"}, "D3_walking\n", 0},
-        {{"-uirt", "-v1hex", std::string(1, 'r') + uirt_86.substr(1)}, "0xffffffff\n", 0},
-        {{"-uirt", "-v1cmd", std::string(1, 'X') + uirt_86.substr(1)}, "not recognized\n", 0},
-        {{"-uirt", "-v2cmd", std::string(1, 'X') + uirt_86.substr(1)}, "not recognized\n", 0},
-        {{"-uirt", "-v1hex", "R"}, "0xffffffff\n", 0},
-        {{"-uirt", "-v1hex", ""}, "0xffffffff\n", 0},
-        {{"-uirt", "-v1hex", "R0800810"}, "0xffffffff\n", 0},
-        {{"-uirt", "-v1hex", "R08008104"}, "0x0\n", 0},
-        {{"-uirt", "-v1cmd", "R08008104"}, "not recognized\n", 0},
-        {{"-uirt", "-v1hex", "R08008104\n2121"}, "0x0\n", 0},
+        {{"-uirt", "-v1hex", std::string(1, 'r') + uirt_86.substr(1)}, "0xffffffff\n", 1},
+        {{"-uirt", "-v1cmd", std::string(1, 'X') + uirt_86.substr(1)}, "not recognized\n", 1},
+        {{"-uirt", "-v2cmd", std::string(1, 'X') + uirt_86.substr(1)}, "not recognized\n", 1},
+        {{"-uirt", "-v1hex", "R"}, "0xffffffff\n", 1},
+        {{"-uirt", "-v1hex", ""}, "0xffffffff\n", 1},
+        {{"-uirt", "-v1hex", "R0800810"}, "0xffffffff\n", 1},
+        {{"-uirt", "-v1hex", "R08008104"}, "0x0\n", 1},
+        {{"-uirt", "-v1cmd", "R08008104"}, "not recognized\n", 1},
+        {{"-uirt", "-v1hex", "R08008104\n2121"}, "0x0\n", 1},
         {{"-uirt", "-v1hex", "RXXXXXXXX3000"}, "0x1\n", 0},
         {{"-uirt", "-v1hex", "R080\n81043000"}, "0x1\n", 0},
         {{"-uirt", "-v1hex", uirt_86 + "\nR08008104808221"}, "0x86\n", 0},
-        {{"-uirt", "-v1hex", "R080081042F00"}, "0x0\n", 0},
+        {{"-uirt", "-v1hex", "R080081042F00"}, "0x0\n", 1},
         {{"-uirt", "-v1hex", "R080081043000"}, "0x1\n", 0},
         {{"-uirt", "-v1hex", "R0800810400B000"}, "0x1\n", 0},
-        {{"-uirt", "-v1hex", "R0800810400AFFF"}, "0x0\n", 0},
+        {{"-uirt", "-v1hex", "R0800810400AFFF"}, "0x0\n", 1},
         {{"-uirt", "-v1hex", "R08008104803021"}, "0x1\n", 0},
         {{"-uirt", "-v1hex", "R080081043a21"}, "0x1\n", 0},
         {{"-uirt", "-v1hex", "R080081043A21"}, "0x1\n", 0},
-        {{"-uirt", "-v1hex", "R080081041a00"}, "0x0\n", 0},
-        {{"-uirt", "-v1hex", "R080081042A00"}, "0x0\n", 0},
+        {{"-uirt", "-v1hex", "R080081041a00"}, "0x0\n", 1},
+        {{"-uirt", "-v1hex", "R080081042A00"}, "0x0\n", 1},
         {{"-uirt", "-v1hex", "R080081042g00"}, "0x1\n", 0},
-        {{"-uirt", "-v1hex", "R08008104" + repeat("808221", 33)}, "0xffffffff\n", 0},
+        {{"-uirt", "-v1hex", "R08008104" + repeat("808221", 33)}, "0xffffffff\n", 1},
         {{"-uirt", "-v1hex", uirt_86 + "80"}, "0x86\n", 0},  // a pair cut short is left out
         {{"-uirt", "-v1hex", uirt_86 + "808"}, "0x86\n", 0},
     });
 }
 
 TEST(Cli, CodesAndNamesToPronto) {
-    const std::string pronto_5 = "0000 006A 0000 0009 0105 " + repeat("0021 0021 ", 5) + "0082 0021 0021 0021 0082 0021 ";
+    const std::string pronto_5 = "0000 006A 0000 0009 0105 " + repeat("0021 0021 ", 5) + "0082 0021 0021 0021 0082 0021 07A3 ";
     expect_runs({
         {{"-v1cmd", "-pronto", "walk_forward"}, pronto_86 + "\n", 0},
         {{"-v1hex", "-pronto", "0x86"}, pronto_86 + "\n", 0},
@@ -334,11 +348,11 @@ TEST(Cli, CodesAndNamesToPronto) {
         {{"-v2hex", "-pronto", "0x3aa"}, pronto_3aa + "\n", 0},
         {{"-v2hex", "-pronto", "0x13aa"}, pronto_3aa + "\n", 0},
         {{"-v2cmd", "-pronto", "stop"}, pronto_3aa + "\n", 0},
-        {{"-v1hex", "-pronto", "0x0"}, "unrecognized\n", 0},
-        {{"-v1hex", "-pronto", "0x80000000"}, "unrecognized\n", 0},
-        {{"-v2hex", "-pronto", "0xffffffff"}, "unrecognized\n", 0},
-        {{"-v1cmd", "-pronto", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 0},
-        {{"-v2cmd", "-pronto", "%s%n"}, unknown_name("%s%n") + "unrecognized\n", 0},
+        {{"-v1hex", "-pronto", "0x0"}, "unrecognized\n", 1},
+        {{"-v1hex", "-pronto", "0x80000000"}, "unrecognized\n", 1},
+        {{"-v2hex", "-pronto", "0xffffffff"}, "unrecognized\n", 1},
+        {{"-v1cmd", "-pronto", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 1},
+        {{"-v2cmd", "-pronto", "%s%n"}, unknown_name("%s%n") + "unrecognized\n", 1},
     });
 }
 
@@ -346,32 +360,33 @@ TEST(Cli, UirtToPronto) {
     expect_runs({
         {{"-uirt", "-pronto", uirt_86}, assuming + pronto_of_uirt_86 + "\n", 0},
         {{"-uirt", "-pronto", uirt_86 + "\n" + uirt_3aa}, assuming + pronto_of_uirt_86 + "\n", 0},
-        {{"-uirt", "-pronto", "R"}, assuming + "0000 006A 0000 0000 \n", 0},
-        {{"-uirt", "-pronto", "R\n"}, assuming + "0000 006A 0000 0000 \n", 0},
         {{"-uirt", "-pronto", "R7f80808105ffff"}, assuming + "0000 006A 0000 0002 007f 0080 0105 7fff \n", 0},
         {{"-uirt", "-pronto", "R7F80808105FFFF"}, assuming + "0000 006A 0000 0002 007f 0080 0105 7fff \n", 0},
-        {{"-uirt", "-pronto", "R21808"}, assuming + "0000 006A 0000 0001 0021 \n", 0},
-        {{"-uirt", "-pronto", "r21"}, assuming + "only R-type UIRT packets are recognized\n", 0},
-        {{"-uirt", "-pronto", ""}, assuming + "only R-type UIRT packets are recognized\n", 0},
+        {{"-uirt", "-pronto", "R21808"}, assuming + "0000 006A 0000 0001 0021 07a3 \n", 0},
+        {{"-uirt", "-pronto", "R"}, assuming + "0000 006A 0000 0000 \n", 1},  // no value, no burst word
+        {{"-uirt", "-pronto", "R\n"}, assuming + "0000 006A 0000 0000 \n", 1},
+        {{"-uirt", "-pronto", "r21"}, assuming + "only R-type UIRT packets are recognized\n", 1},
+        {{"-uirt", "-pronto", ""}, assuming + "only R-type UIRT packets are recognized\n", 1},
     });
 }
 
 TEST(Cli, ProntoToUirt) {
     expect_runs({
         {{"-pronto", "-uirt", "0000 006A 0001 0001 0010 0020 0030 0040 "}, frequency_6a + "R1020\nR3040\n", 0},
-        {{"-pronto", "-uirt", pronto_of_uirt_86}, frequency_6a + uirt_86 + "\n", 0},
-        {{"-pronto", "-uirt", pronto_86}, frequency_6a + "R810580822121212121212121218082218082212121\n", 0},
+        {{"-pronto", "-uirt", pronto_of_uirt_86}, frequency_6a + uirt_86 + "87a3\n", 0},
+        {{"-pronto", "-uirt", pronto_86}, frequency_6a + "R81058082212121212121212121808221808221212187a3\n", 0},
+        {{"-pronto", "-uirt", pronto_86_17}, frequency_6a + "R810580822121212121212121218082218082212121\n", 0},
         {{"-pronto", "-uirt", "0000 006A 0000 00ff 0001 0002 0003 "}, frequency_6a + "R010203\n", 0},
         {{"-pronto", "-uirt", "0000 006A 0001 0001 0001 0002 0003 "}, frequency_6a + "R0102\nR03\n", 0},
         {{"-pronto", "-uirt", "0000 006A 0002 0001 0001 0002 0003 "}, frequency_6a + "R010203\nR\n", 0},
         {{"-pronto", "-uirt", "0000 006a 0000 0001 007F 0080 "}, frequency_6a + "R7f8080\n", 0},
         {{"-pronto", "-uirt", "0000 0010 0000 0001 0021 0021 "}, "vexlo: the frequency is 259071.625000Hz\nR2121\n", 0},
-        {{"-pronto", "-uirt", "0000 006A 0000 0000 0021 "}, frequency_6a + "\n", 0},
+        {{"-pronto", "-uirt", "0000 006A 0000 0000 0021 "}, frequency_6a + "\n", 1},
         {{"-pronto", "-uirt", "0000 006A 0000 0001 8000 "},
-         frequency_6a + "burst words above 7fff cannot be written as UIRT values\n", 0},
-        {{"-pronto", "-uirt", "0000"}, "vexlo: the frequency is unknown\n\n", 0},
+         frequency_6a + "burst words above 7fff cannot be written as UIRT values\n", 1},
+        {{"-pronto", "-uirt", "0000"}, "vexlo: the frequency is unknown\n\n", 1},
         {{"-pronto", "-uirt", "0000 0000 0000 0001 0021 0021 "}, "vexlo: the frequency is unknown\nR2121\n", 0},
-        {{"-pronto", "-uirt", ""}, "vexlo: the frequency is unknown\n\n", 0},
+        {{"-pronto", "-uirt", ""}, "vexlo: the frequency is unknown\n\n", 1},
     });
 }
 
@@ -380,12 +395,14 @@ TEST(Cli, ProntoToCodesAndNames) {
     const std::string pronto_86_at_65 = "0000 0065" + pronto_86.substr(9);
     expect_runs({
         {{"-pronto", "-v1cmd", pronto_86}, "walk_forward\n", 0},
+        {{"-pronto", "-v1cmd", pronto_86_17}, "walk_forward\n", 0},
+        {{"-pronto", "-v2cmd", pronto_3aa_25}, "stop\n", 0},
         {{"-pronto", "-v1hex", pronto_86}, "0x86\n", 0},
         {{"-pronto", "-v2hex", pronto_86}, "0x86\n", 0},
         {{"-pronto", "-v1cmd", pronto_of_uirt_86}, "walk_forward\n", 0},
         {{"-pronto", "-v2cmd", pronto_3aa}, "stop\n", 0},
         {{"-pronto", "-v2hex", pronto_3aa}, "0x3aa\n", 0},
-        {{"-pronto", "-v1cmd", pronto_3aa}, "not recognized\n", 0},
+        {{"-pronto", "-v1cmd", pronto_3aa}, "not recognized\n", 1},
         {{"-pronto", "-v1hex", pronto_86_at_65}, off_65 + "0x86\n", 0},
         {{"-pronto", "-v1cmd", pronto_86_at_65}, off_65 + "walk_forward\n", 0},
         {{"-pronto", "-v2cmd", "0000 006E" + pronto_3aa.substr(9)},
@@ -394,13 +411,13 @@ TEST(Cli, ProntoToCodesAndNames) {
         {{"-pronto", "-v1hex", "0000 006D" + pronto_86.substr(9)}, "0x86\n", 0},
         {{"-pronto", "-v1hex", "0000 0000" + pronto_86.substr(9)},
          "vexlo: warning, unknown carrier frequency\n0x86\n", 0},
-        {{"-pronto", "-v1hex", ""}, "vexlo: warning, unknown carrier frequency\n0xffffffff\n", 0},
-        {{"-pronto", "-v1hex", "0000 006A 0000 0000 "}, "0xffffffff\n", 0},
-        {{"-pronto", "-v1cmd", "0000 006A 0000 0001 8000 "}, "not recognized\n", 0},
-        {{"-pronto", "-v2cmd", "0000 006A 0000 0001 8000 "}, "not recognized\n", 0},
-        {{"-pronto", "-v1hex", "0000 006A 0001 0001 0010 0020 0030 0040 "}, "0x0\n", 0},
+        {{"-pronto", "-v1hex", ""}, "vexlo: warning, unknown carrier frequency\n0xffffffff\n", 1},
+        {{"-pronto", "-v1hex", "0000 006A 0000 0000 "}, "0xffffffff\n", 1},
+        {{"-pronto", "-v1cmd", "0000 006A 0000 0001 8000 "}, "not recognized\n", 1},
+        {{"-pronto", "-v2cmd", "0000 006A 0000 0001 8000 "}, "not recognized\n", 1},
+        {{"-pronto", "-v1hex", "0000 006A 0001 0001 0010 0020 0030 0040 "}, "0x0\n", 1},
         // A learned code: the frame as once and as repeat sequence, each with its last off-time.
-        {{"-pronto", "-v1cmd", "0000 006A 0009 0009 " + pronto_86.substr(20) + "0400 " + pronto_86.substr(20) + "0400 "},
+        {{"-pronto", "-v1cmd", "0000 006A 0009 0009 " + pronto_86_17.substr(20) + "0400 " + pronto_86_17.substr(20) + "0400 "},
          "walk_forward\n", 0},
     });
 }
@@ -418,6 +435,8 @@ std::vector<std::string> operands(std::vector<std::string> types, const std::vec
     return types;
 }
 
+// Texts become one list each, for ir-ctl and vexlo -raw: the carrier in a comment first, the
+// durations without the UIRT header values, a Pronto text's two sequences with the gap between.
 TEST(Cli, CodesNamesAndTextsToRaw) {
     expect_runs({
         {{"-v1cmd", "-raw", "walk_forward"}, raw_86 + "\n", 0},
@@ -426,22 +445,24 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
         {{"-v2cmd", "-raw", "stop"}, raw_3aa + "\n", 0},
         {{"-v2hex", "-raw", "0x3aa"}, raw_3aa + "\n", 0},
         {{"-v2cmd", "-raw", "D3_walking"}, raw_303 + "\n", 0},
-        {{"-v1hex", "-raw", "0x0"}, "unrecognized\n", 0},
-        {{"-v2hex", "-raw", "0xffffffff"}, "unrecognized\n", 0},
-        {{"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 0},
-        {{"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward") + "unrecognized\n", 0},
+        {{"-v1hex", "-raw", "0x0"}, "unrecognized\n", 1},
+        {{"-v2hex", "-raw", "0xffffffff"}, "unrecognized\n", 1},
+        {{"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 1},
+        {{"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward") + "unrecognized\n", 1},
         {{"-v1hex", "-raw", "86"}, hex_refusal("86"), 1},
-        {{"-pronto", "-raw", pronto_86}, frequency_6a + raw_86 + "\n", 0},
-        {{"-pronto", "-raw", pronto_of_uirt_86}, frequency_6a + "+6854" + raw_86.substr(5) + "\n", 0},
-        {{"-pronto", "-raw", "0000 006A 0001 0001 0010 0020 0030 0040 "}, frequency_6a + "+409\n+1227\n", 0},
-        {{"-pronto", "-raw", "0000 006D 0000 0001 0021 "}, "vexlo: the frequency is 38028.862385Hz\n+868\n", 0},
-        {{"-pronto", "-raw", "0000 0000" + pronto_86.substr(9)},
-         "vexlo: the frequency is unknown; assuming 39105.150943Hz (frequency word 006A)\n" + raw_86 + "\n", 0},
-        {{"-pronto", "-raw", ""}, "vexlo: the frequency is unknown; assuming 39105.150943Hz (frequency word 006A)\n", 0},
-        {{"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, frequency_6a, 0},
-        {{"-uirt", "-raw", uirt_86}, assuming + "+6854" + raw_86.substr(5) + "\n", 0},  // 0x08, then 0 joins it to 0x104
-        {{"-uirt", "-raw", "R"}, assuming, 0},
-        {{"-uirt", "-raw", "r21"}, assuming + "only R-type UIRT packets are recognized\n", 0},
+        {{"-pronto", "-raw", pronto_86}, carrier_6a + raw_86 + "\n", 0},
+        {{"-pronto", "-raw", pronto_86_17}, carrier_6a + raw_86 + "\n", 0},
+        {{"-pronto", "-raw", pronto_of_uirt_86}, carrier_6a + "+6854" + raw_86.substr(5) + "\n", 0},
+        {{"-pronto", "-raw", "0000 006A 0001 0001 0010 0020 0030 0040 "}, carrier_6a + "+409 -818 +1227\n", 0},
+        {{"-pronto", "-raw", "0000 006A 0009 0009 " + pronto_86_17.substr(20) + "0400 " + pronto_86_17.substr(20) + "0400 "},
+         carrier_6a + raw_86 + " -26186 " + raw_86 + "\n", 0},
+        {{"-pronto", "-raw", "0000 006D 0000 0001 0021 "}, "# carrier 38029 Hz\n+868\n", 0},
+        {{"-pronto", "-raw", "0000 0000" + pronto_86.substr(9)}, carrier_assumed + raw_86 + "\n", 0},
+        {{"-pronto", "-raw", ""}, "vexlo: no durations in the text\n", 1},
+        {{"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, "vexlo: no durations in the text\n", 1},
+        {{"-uirt", "-raw", uirt_86}, carrier_assumed + "+6649" + raw_86.substr(5) + "\n", 0},
+        {{"-uirt", "-raw", "R"}, "vexlo: no durations in the text\n", 1},
+        {{"-uirt", "-raw", "r21"}, "only R-type UIRT packets are recognized\n", 1},
     });
 }
 
@@ -455,14 +476,14 @@ TEST(Cli, RawToCodesAndNames) {
         {{"-raw", "-v2hex", raw_86}, "0x86\n", 0},
         {{"-raw", "-v1hex", raw_3aa}, "0x3aa\n", 0},
         {{"-raw", "-v1cmd", raw_86}, "walk_forward\n", 0},
-        {{"-raw", "-v1cmd", raw_8f}, "-\n", 0},
-        {{"-raw", "-v1cmd", raw_3aa}, "not recognized\n", 0},
+        {{"-raw", "-v1cmd", raw_8f}, "not recognized\n", 1},
+        {{"-raw", "-v1cmd", raw_3aa}, "not recognized\n", 1},
         {{"-raw", "-v2cmd", raw_3aa}, "stop\n", 0},
         {{"-raw", "-v2cmd", raw_303}, "D3_walking\n", 0},
-        {{"-raw", "-v2cmd", raw_86}, "not recognized\n", 0},
+        {{"-raw", "-v2cmd", raw_86}, "not recognized\n", 1},
         {{"-raw", "-v1cmd", mode2_86}, "walk_forward\n", 0},
         {{"-raw", "-v1cmd", mode2_86 + mode2_86}, "walk_forward\nwalk_forward\n", 0},
-        {{"-raw", "-v1cmd", raw_86 + " -40000 " + raw_3aa}, "walk_forward\nnot recognized\n", 0},
+        {{"-raw", "-v1cmd", raw_86 + " -40000 " + raw_3aa}, "walk_forward\nnot recognized\n", 1},
         {{"-raw", "-v1cmd", "{" + raw_86 + "}"}, "walk_forward\n", 0},
         {operands({"-raw", "-v1cmd"}, words_of(raw_86)), "walk_forward\n", 0},  // unquoted, as a shell splits it
         {{"-raw", "-v1cmd", "carrier 36000\n" + mode2_86},
@@ -471,42 +492,43 @@ TEST(Cli, RawToCodesAndNames) {
     });
 }
 
-TEST(Cli, RawFramesThatAreNoCommandAreRefusedWithStatusZero) {
+TEST(Cli, RawFramesThatAreNoCommandAreRefusedWithStatusOne) {
     const std::string f1 = "vexlo: frame 1: ";
     std::string long_pulse = raw_86, long_space = raw_86;
     long_pulse.replace(long_pulse.find("+844"), 4, "+2600");
     long_space.replace(long_space.find("-844"), 4, "-1800");
     expect_runs({
-        {{"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n", 0},
-        {{"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n", 0},
-        {{"-raw", "-v1cmd", "hello"}, f1 + "\"hello\" is no duration\n", 0},
-        {{"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n", 0},
-        {{"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n", 0},
-        {{"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n", 0},
-        {{"-raw", "-v1cmd", raw_86 + " -844 +844"}, f1 + "9 bits, where the robots send 8 or 12\n", 0},
-        {{"-raw", "-v1cmd", raw_86.substr(0, raw_86.size() - 10)}, f1 + "7 bits, where the robots send 8 or 12\n", 0},
-        {{"-raw", "-v1cmd", "+1 -20000 " + raw_86}, f1 + "0 bits, where the robots send 8 or 12\nwalk_forward\n", 0},
-        {{"-raw", "-pronto", "+5 x"}, f1 + "\"x\" is no duration\n", 0},
-        {{"-raw", "-raw"}, same, 0},
-        {{"-raw", "-raw", "-"}, same, 0},
+        {{"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n", 1},
+        {{"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n", 1},
+        {{"-raw", "-v1cmd", "hello"}, f1 + "\"hello\" is no duration\n", 1},
+        {{"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n", 1},
+        {{"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n", 1},
+        {{"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n", 1},
+        {{"-raw", "-v1cmd", raw_86 + " -844 +844"}, f1 + "9 bits, where the robots send 8 or 12\n", 1},
+        {{"-raw", "-v1cmd", raw_86.substr(0, raw_86.size() - 10)}, f1 + "7 bits, where the robots send 8 or 12\n", 1},
+        {{"-raw", "-v1cmd", "+1 -20000 " + raw_86}, f1 + "0 bits, where the robots send 8 or 12\nwalk_forward\n", 1},
+        {{"-raw", "-pronto", "+5 x"}, f1 + "\"x\" is no duration\n", 1},
+        {{"-raw", "-raw"}, same, 1},
+        {{"-raw", "-raw", "-"}, same, 1},
         {{"-raw", "-v1cmd"}, missing, 1},
         {{"-v1cmd", "-raw"}, missing, 1},
     });
 }
 
+// Each frame's text ends with its off-time; no line comes before it, so that every reader of
+// the format takes what is written.
 TEST(Cli, RawToIrTexts) {
     expect_runs({
-        {{"-raw", "-pronto", raw_86}, assuming + pronto_86 + "\n", 0},
-        {{"-raw", "-pronto", raw_3aa}, assuming + pronto_3aa + "\n", 0},
-        {{"-raw", "-pronto", raw_86 + " -20000 " + raw_3aa}, assuming + pronto_86 + "\n" + pronto_3aa + "\n", 0},
-        {{"-raw", "-pronto", "+100 -200 +300"}, assuming + "0000 006A 0000 0002 0004 0008 000C \n", 0},
+        {{"-raw", "-pronto", raw_86}, pronto_86 + "\n", 0},
+        {{"-raw", "-pronto", raw_3aa}, pronto_3aa + "\n", 0},
+        {{"-raw", "-pronto", raw_86 + " -20000 " + raw_3aa}, pronto_86_17 + "030E \n" + pronto_3aa + "\n", 0},
+        {{"-raw", "-pronto", "+100 -200 +300"}, "0000 006A 0000 0002 0004 0008 000C 07A3 \n", 0},
+        {{"-raw", "-pronto", "+100 space 16777215"}, "0000 006A 0000 0001 0004 FFFF \n", 0},
         {{"-raw", "-pronto", "carrier 38000 +6674 -3324 +844 timeout 1 carrier 38100 +844 timeout 1 carrier 40000 +844"},
-         "vexlo: carrier 38000 Hz, frequency word 006D\n0000 006D 0000 0002 00FE 007E 0020 \n"
-         "0000 006D 0000 0001 0020 \n"
-         "vexlo: carrier 40000 Hz, frequency word 0068\n0000 0068 0000 0001 0022 \n", 0},
-        {{"-raw", "-pronto", "carrier 10 +100"}, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word\n", 0},
-        {{"-raw", "-uirt", raw_86}, assuming + "R810580822121212121212121218082218082212121\n", 0},
-        {{"-raw", "-uirt", "+1000000"}, assuming + "burst words above 7fff cannot be written as UIRT values\n", 0},
+         "0000 006D 0000 0002 00FE 007E 0020 076D \n0000 006D 0000 0001 0020 076D \n0000 0068 0000 0001 0022 07C9 \n", 0},
+        {{"-raw", "-pronto", "carrier 10 +100"}, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word\n", 1},
+        {{"-raw", "-uirt", raw_86}, "R08008105" + uirt_86.substr(9) + "\n", 0},
+        {{"-raw", "-uirt", "+1000000"}, "burst words above 7fff cannot be written as UIRT values\n", 1},
     });
 }
 
@@ -518,9 +540,49 @@ TEST(Cli, RawFromStandardInput) {
     for (int i = 0; i < 2000; ++i) many += mode2;
     expect_run({{"-raw", "-v1cmd", "-"}, repeat("walk_forward\n", 2000), 0}, many);
     expect_run({{"-raw", "-v2hex", "-"}, "0x86\n0x3aa\n", 0}, raw_86 + "\ntimeout 1\n" + raw_3aa);
-    expect_run({{"-raw", "-pronto", "-"}, assuming + pronto_86 + "\n", 0}, raw_86);
-    expect_run({{"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n", 0}, "");
-    expect_run({{"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n", 0}, "");
+    expect_run({{"-raw", "-pronto", "-"}, pronto_86 + "\n", 0}, raw_86);
+    expect_run({{"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n", 1}, "");
+    expect_run({{"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n", 1}, "");
+    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nvexlo: frame 2: 9 bits, where the robots send 8 or 12\nwalk_forward\n", 1},
+               raw_86 + " -20000 " + raw_86 + " -844 +844 -20000 " + raw_86);
+}
+
+// What one row of durations writes, the row that reads its format takes: durations of a learned
+// Pronto text name both frames, and the texts that durations give name their command.
+TEST(Cli, RowsOfDurationsFeedTheRowsThatReadThem) {
+    const std::string frame_86 = pronto_86.substr(20);
+    const std::string learned = "0000 006A 0009 0009 " + frame_86 + frame_86;
+    const auto raw = run_vexlo_binary({"-pronto", "-raw", learned});
+    ASSERT_EQ(raw.status, 0);
+    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0}, raw.out);
+    for (const auto& [type, name, model] : {std::tuple{"-v1cmd", "walk_forward", "-v1hex"}, std::tuple{"-v2cmd", "D3_walking", "-v2hex"}}) {
+        const std::string durations = run_vexlo_binary({type, "-raw", name}).out;
+        for (const char* text : {"-uirt", "-pronto"}) {
+            const auto written = run_vexlo_binary({"-raw", text, durations});
+            ASSERT_EQ(written.status, 0);
+            const std::string operand = written.out.substr(0, written.out.size() - 1);
+            const bool no_newline = std::string(text) == "-uirt" && std::string(type) == "-v1cmd";
+            expect_run({{text, type, operand}, std::string(name) + (no_newline ? "" : "\n"), 0});
+            expect_run({{"-raw", text, "-"}, written.out, 0}, durations);
+        }
+        expect_run({{"-pronto", "-raw", run_vexlo_binary({type, "-pronto", name}).out}, carrier_6a + durations, 0});
+    }
+}
+
+// A Pronto text as people paste it: any white space between its words, before and after them.
+TEST(Cli, ProntoTextsAreReadWhateverTheirSpacing) {
+    const std::string frame_86 = pronto_86_17.substr(20, 84);  // the frame's words, no space after the last
+    std::string doubled;
+    for (char c : pronto_86) doubled += c == ' ' ? "  " : std::string(1, c);
+    expect_runs({
+        {{"-pronto", "-v1cmd", doubled}, "walk_forward\n", 0},
+        {{"-pronto", "-v1cmd", pronto_86.substr(0, pronto_86.size() - 1)}, "walk_forward\n", 0},
+        {{"-pronto", "-v1cmd", "\t" + pronto_86 + "\r\n"}, "walk_forward\n", 0},
+        {{"-pronto", "-v1hex", "0000 006A 0009 0009\n" + frame_86 + " 0400\n" + frame_86 + " 0400"}, "0x86\n", 0},
+        {{"-pronto", "-raw", "0000\t006D  0000 0001\n0021"}, "# carrier 38029 Hz\n+868\n", 0},
+        {{"-pronto", "-uirt", "0000 006A 0000 0001  0021 0021"}, frequency_6a + "R2121\n", 0},
+        {{"-pronto", "-v1hex", "0000,0065"}, "vexlo: warning, unexpected carrier frequency 41041.049505\n0xffffffff\n", 1},  // as it is
+    });
 }
 
 // The keys of each remote of a lircd.conf, in order: name and code.
@@ -561,20 +623,17 @@ TEST(Cli, LircdDefinesBothRobotsWithEveryCommand) {
             EXPECT_TRUE(codes.insert(code).second) << "two keys with code " << code;
         }
     }
-    // Each key's code is the code its name has, but for the family the name does not reach.
-    for (const auto& [name, code] : v1) EXPECT_EQ(vexlo::find_command(name, vexlo::MODEL_V1), std::stoi(code, nullptr, 16)) << name;
-    for (const auto& [name, code] : v2) {
-        if (name.ends_with("_head_and_upper_body_2")) {
-            EXPECT_EQ(std::stoi(code, nullptr, 16), 0x310 + (name[1] - '0')) << name;
-            continue;
+    // Each key is a name that the tool takes to the key's code.
+    for (const auto& [robot, keys] : {std::pair{"-v1cmd", v1}, std::pair{"-v2cmd", v2}}) {
+        for (const auto& [name, code] : keys) {
+            EXPECT_EQ(run_vexlo_binary({robot, robot[2] == '1' ? "-v1hex" : "-v2hex", name}).out, code + "\n") << name;
+            EXPECT_FALSE(name.starts_with('_')) << "a bare family name as a key: " << name;
         }
-        EXPECT_EQ(vexlo::find_command(name, vexlo::MODEL_V2), std::stoi(code, nullptr, 16)) << name;
-        EXPECT_FALSE(name.starts_with('_')) << "a bare family name as a key: " << name;
     }
     expect_runs({
         {{"-lircd", "x"}, "vexlo: unrecognized type -lircd\n", 1},
         {{"-lircd", "-v1cmd", "stop"}, "vexlo: unrecognized type -lircd\n", 1},
-        {{"-Lircd"}, usage, 0},
+        {{"-Lircd"}, usage, 1},
     });
 }
 

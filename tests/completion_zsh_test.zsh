@@ -51,7 +51,7 @@ expect "" -uirt -pronto ""
 got=$(candidates -v1cmd -v1hex "" | grep -c .)
 [[ $got == 66 ]] || { print "FAIL: $got Sapien v1 names, expected 66"; (( failures++ )) }
 got=$(candidates -v2cmd -v2hex "" | grep -c .)
-[[ $got == 136 ]] || { print "FAIL: $got Sapien v2 names, expected 136"; (( failures++ )) }
+[[ $got == 145 ]] || { print "FAIL: $got Sapien v2 names, expected 145"; (( failures++ )) }
 candidates -v2cmd -v2hex "" | grep -qx D7_head_only || { print "FAIL: no D7_head_only"; (( failures++ )) }
 
 # The names come from the vexlo the line names, typed through "~" or a relative path.

@@ -76,6 +76,31 @@ std::vector<std::string> hostile_operands() {
     };
 }
 
+// The exit status, stated apart from the code: 1 when any line of the answer says that
+// something asked for was not made (a UIRT text without a value among them); notes on the
+// carrier change nothing.
+bool is_note(std::string_view line) {
+    return line.starts_with("vexlo: warning, ") || line.starts_with("vexlo: the frequency is") ||
+           line.starts_with("vexlo: assuming ") || line.starts_with("# carrier ");
+}
+bool is_refusal(std::string_view line) {
+    if (is_note(line)) return false;
+    if (line.starts_with("0x")) return line == "0x0" || (line.size() == 10 && line[2] >= '8');  // no code: 0 or below
+    return line.empty() || line.starts_with("vexlo: ") || line == "unrecognized" || line == "not recognized" ||
+           line == "unrecongized code" || line == "unsupported combination" || line.starts_with("only R-type") ||
+           line.starts_with("burst words above") || line.starts_with("UIRT texts longer") || line.starts_with("Pronto texts longer");
+}
+int status_of(const std::string& out) {
+    bool some_value = false;
+    std::size_t at = 0;
+    for (std::size_t end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+        const std::string_view line = std::string_view(out).substr(at, end - at);
+        if (is_refusal(line)) return 1;
+        some_value = some_value || (!is_note(line) && line != "R");
+    }
+    return some_value ? 0 : 1;
+}
+
 // What every run with these three operands must give, whatever the row prints otherwise.
 void expect_sound_run(const std::string& from, const std::string& to, const std::string& op) {
     SCOPED_TRACE("vexlo " + from + " " + to + " <" + std::to_string(op.size()) + " bytes: " + op.substr(0, 24) + ">");
@@ -89,10 +114,12 @@ void expect_sound_run(const std::string& from, const std::string& to, const std:
         EXPECT_EQ(result.status, 1);
     } else if (from == to) {
         EXPECT_EQ(result.out, "unsupported combination\n");
-        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.status, 1);
     } else {
-        EXPECT_EQ(result.status, 0);
         EXPECT_FALSE(result.out.empty());
+        if (from != "-uirt" || to != "-v1cmd") {  // its name ends no line
+            EXPECT_EQ(result.status, status_of(result.out)) << result.out.substr(0, 200);
+        }
         if (is_name(from)) {
             EXPECT_TRUE(result.out.starts_with("vexlo: unrecognized command: " + op + "\n"));
         }
@@ -136,16 +163,16 @@ TEST(Hostile, RawOperandsGetTheirRefusal) {
         SCOPED_TRACE(c.operand.substr(0, 40));
         const auto result = run_vexlo_binary({"-raw", "-v1hex", c.operand});
         EXPECT_EQ(result.out, c.answer);
-        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.status, 1);
     }
 }
 
 TEST(Hostile, LongestOperandsConvertCompletely) {
     const std::string uirt = std::string("R").append(longest_argument - 1, '1');
     const auto pronto = run_vexlo_binary({"-uirt", "-pronto", uirt});
-    const std::size_t values = (longest_argument - 1) / 2;
-    EXPECT_EQ(pronto.out.size(), std::string("vexlo: assuming 39.2 kHz\n").size() + 20 + 5 * values + 1);
-    EXPECT_TRUE(pronto.out.ends_with("0011 \n"));
+    const std::size_t values = (longest_argument - 1) / 2;  // an odd number: the lead-out follows
+    EXPECT_EQ(pronto.out.size(), std::string("vexlo: assuming 39.2 kHz\n").size() + 20 + 5 * (values + 1) + 1);
+    EXPECT_TRUE(pronto.out.ends_with("0011 07a3 \n"));
     EXPECT_NE(pronto.out.find("0000 006A 0000 8000 0011 "), std::string::npos);
 
     std::string words = "0000 006A 0000 ffff ";
@@ -157,8 +184,9 @@ TEST(Hostile, LongestOperandsConvertCompletely) {
     EXPECT_TRUE(back.out.ends_with("ffff\n"));
 }
 
-// Zero to five operands for every pair: no operand and one give the usage text, two run the
-// checks that need only the types, and operands past the third change nothing.
+// Zero to five operands for every pair: no operand and one give the usage text (a type alone is
+// no option: status 1), two run the checks that need only the types, and operands past the third
+// change nothing.
 TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
     const auto usage = run_vexlo_binary({});
     for (const auto& from : types) {
@@ -172,13 +200,14 @@ TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
                 ASSERT_LT(result.status, 128);
                 if (n <= 1) {
                     EXPECT_EQ(result.out, usage.out);
+                    EXPECT_EQ(result.status, 1);
                 } else if (n == 2) {
                     const bool same_without_operand = from == to && !is_hex(from) && from != "-pronto";
                     const std::string expected = crosses_models(from, to) ? "vexlo: unsupported combination\n"
                                                  : same_without_operand  ? "unsupported combination\n"
                                                                          : "vexlo: missing command_or_code argument\n";
                     EXPECT_EQ(result.out, expected);
-                    EXPECT_EQ(result.status, same_without_operand ? 0 : 1);
+                    EXPECT_EQ(result.status, 1);
                 } else if (n == 3) {
                     three_operands = result.out;
                 } else {

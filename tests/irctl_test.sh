@@ -34,9 +34,13 @@ done < <("$vexlo" -commands | sed -n 's/^ \{11\}\([^ ]*\) (.*/\1/p')
 for code in 0x300 0x3aa 0x3f6 0xfff 0x1; do
     "$vexlo" -v2hex -raw "$code" >"$work/$code" && accepts "$work/$code"
 done
-# The durations of a Pronto text with a zero word and a closing off-time, and a capture again.
-"$vexlo" -pronto -raw "0000 006D 0000 0003 0157 00AC 0015 0000 0015 05D3 " | tail -n 1 >"$work/pronto" && accepts "$work/pronto"
-"$vexlo" -uirt -raw "$("$vexlo" -v1cmd -uirt walk_forward)" | tail -n 1 >"$work/uirt" && accepts "$work/uirt"
+# What the text rows write, whole, carrier comment and all: a Pronto text with a zero word and a
+# closing off-time, a learned one with once and repeat sequences, the tool's own texts.
+learned="0000 006A 0009 0009 $("$vexlo" -v1cmd -pronto walk_forward | cut -c21-)$("$vexlo" -v1cmd -pronto walk_forward | cut -c21-)"
+"$vexlo" -pronto -raw "0000 006D 0000 0003 0157 00AC 0015 0000 0015 05D3 " >"$work/pronto" && accepts "$work/pronto"
+"$vexlo" -pronto -raw "$learned" >"$work/learned" && accepts "$work/learned"
+"$vexlo" -pronto -raw "$("$vexlo" -v2cmd -pronto stop)" >"$work/stop" && accepts "$work/stop"
+"$vexlo" -uirt -raw "$("$vexlo" -v1cmd -uirt walk_forward)" >"$work/uirt" && accepts "$work/uirt"
 
 if ((failures)); then
     echo "$failures files refused by ir-ctl"

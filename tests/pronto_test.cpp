@@ -25,18 +25,43 @@ std::string uirt_bytes(unsigned value) {
     return value <= 0x7f ? byte(value) : byte(0x80 | (value >> 8)) + byte(value & 0xff);
 }
 
-TEST(Pronto, EncoderWritesTheDocumentedTexts) {
-    EXPECT_STREQ(encode_pronto(0x86, MODEL_V1),
-                 "0000 006A 0000 0009 0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 "
-                 "0021 0021 ");
-    EXPECT_STREQ(encode_pronto(0x3aa, MODEL_V2),
-                 "0000 006A 0000 000D 0105 0021 0021 0021 0021 0082 0021 0082 0021 0082 0021 0021 0021 0082 0021 "
-                 "0021 0021 0082 0021 0021 0021 0082 0021 0021 0021 ");
-    EXPECT_STREQ(encode_pronto(0x13aa, MODEL_V2), encode_pronto(0x3aa, MODEL_V2));
-    EXPECT_STREQ(encode_pronto(0, MODEL_V1), "unrecognized");
-    EXPECT_STREQ(encode_pronto(INT32_MIN, MODEL_V2), "unrecognized");
-    EXPECT_EQ(std::string(encode_pronto(0xff, MODEL_V1)).size(), 105u);
-    EXPECT_EQ(std::string(encode_pronto(0x1, MODEL_V2)).size(), 145u);
+// The words after the header, as many as the pair counts say: what strict readers require.
+bool counts_match(std::string_view pronto) {
+    const auto once = read_pronto_word(pronto, 3), repeat = read_pronto_word(pronto, 4);
+    return once && repeat && pronto.size() == 20 + 10 * (*once + *repeat) && pronto.size() % 5 == 0;
+}
+
+TEST(Pronto, EncoderWritesTheDocumentedTextsWithTheLeadOut) {
+    EXPECT_EQ(encode_pronto(0x86, MODEL_V1),
+              "0000 006A 0000 0009 0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 "
+              "0021 0021 07A3 ");
+    EXPECT_EQ(encode_pronto(0x3aa, MODEL_V2),
+              "0000 006A 0000 000D 0105 0021 0021 0021 0021 0082 0021 0082 0021 0082 0021 0021 0021 0082 0021 "
+              "0021 0021 0082 0021 0021 0021 0082 0021 0021 0021 07A3 ");
+    EXPECT_EQ(encode_pronto(0x13aa, MODEL_V2), encode_pronto(0x3aa, MODEL_V2));
+    EXPECT_EQ(encode_pronto(0, MODEL_V1), std::nullopt);
+    EXPECT_EQ(encode_pronto(INT32_MIN, MODEL_V2), std::nullopt);
+    for (std::int32_t code = 1; code <= 0xff; ++code) ASSERT_TRUE(counts_match(*encode_pronto(code, MODEL_V1))) << code;
+    for (std::int32_t code = 1; code <= 0xfff; ++code) ASSERT_TRUE(counts_match(*encode_pronto(code, MODEL_V2))) << code;
+}
+
+TEST(Pronto, TextsAreReadWhateverTheirSpacing) {
+    struct spacing_case { std::string_view text; std::string_view read; };
+    const spacing_case cases[] = {
+        {"0000  006A\t0000\n0001 0021", "0000 006A 0000 0001 0021 "},
+        {"\n 0000 006a 0000 0001 0021 \r\n", "0000 006a 0000 0001 0021 "},
+        {"0000 006A 0000 0001 0021 ", "0000 006A 0000 0001 0021 "},
+        {"0000 006A 0000 0001 021", "0000 006A 0000 0001 021"},      // a word of three digits: as it is
+        {"0000 006A 0000 0001 00210", "0000 006A 0000 0001 00210"},  // of five
+        {"0000,006A", "0000,006A"},
+        {"0000 0x6A", "0000 0x6A"},
+        {"", ""},
+        {"   ", "   "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        EXPECT_EQ(vexlo::pronto_text(c.text), c.read);
+    }
 }
 
 TEST(Pronto, WordsAreReadAtTheirFixedPlace) {
@@ -67,16 +92,27 @@ TEST(Pronto, FrequencyAndCarrierCheck) {
 }
 
 TEST(Pronto, UirtToProntoTakesEveryValueOfTheFirstPacket) {
-    EXPECT_STREQ(uirt_to_pronto("R7f80808105ffff"), "0000 006A 0000 0002 007f 0080 0105 7fff ");
-    EXPECT_STREQ(uirt_to_pronto("R7F80808105FFFF"), uirt_to_pronto("R7f80808105ffff"));
-    EXPECT_STREQ(uirt_to_pronto("R"), "0000 006A 0000 0000 ");
-    EXPECT_STREQ(uirt_to_pronto("R21\n21"), "0000 006A 0000 0001 0021 ");
-    EXPECT_STREQ(uirt_to_pronto("R212"), "0000 006A 0000 0001 0021 ");     // a value cut short is left out
-    EXPECT_STREQ(uirt_to_pronto("R21808"), "0000 006A 0000 0001 0021 ");
-    EXPECT_STREQ(uirt_to_pronto("R 0"), "0000 006A 0000 0001 ff00 ");     // the digit rule, 16 bits shown
-    EXPECT_STREQ(uirt_to_pronto("X21"), "only R-type UIRT packets are recognized");
-    const std::string v2 = uirt_to_pronto(vexlo::encode_uirt(0xfff, MODEL_V2));
-    EXPECT_EQ(v2.size(), 155u);
+    struct convert_case { std::string_view uirt; std::string_view pronto; };
+    const convert_case cases[] = {
+        {"R7f80808105ffff", "0000 006A 0000 0002 007f 0080 0105 7fff "},
+        {"R7F80808105FFFF", "0000 006A 0000 0002 007f 0080 0105 7fff "},
+        {"R", "0000 006A 0000 0000 "},
+        {"R21\n21", "0000 006A 0000 0001 0021 07a3 "},  // an odd number of values ends with the lead-out
+        {"R212", "0000 006A 0000 0001 0021 07a3 "},     // a value cut short is left out
+        {"R21808", "0000 006A 0000 0001 0021 07a3 "},
+        {"R 0", "0000 006A 0000 0001 ff00 07a3 "},     // the digit rule, 16 bits shown
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.uirt));
+        const vexlo::outcome pronto = uirt_to_pronto(c.uirt);
+        EXPECT_FALSE(pronto.failed);
+        EXPECT_EQ(pronto.text, c.pronto);
+        EXPECT_TRUE(counts_match(pronto.text));
+    }
+    EXPECT_TRUE(uirt_to_pronto("X21").failed);
+    EXPECT_EQ(uirt_to_pronto("X21").text, "only R-type UIRT packets are recognized");
+    const std::string_view v2 = uirt_to_pronto(*vexlo::encode_uirt(0xfff, MODEL_V2)).text;
+    EXPECT_EQ(v2.size(), 160u);
     EXPECT_EQ(v2.substr(15, 5), "000e ");
 }
 
@@ -101,26 +137,29 @@ TEST(Pronto, ProntoToUirtFollowsTheCounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pronto));
-        EXPECT_EQ(std::string(pronto_to_uirt(c.pronto)), c.uirt);
+        EXPECT_EQ(pronto_to_uirt(c.pronto).text, c.uirt);
+        EXPECT_EQ(pronto_to_uirt(c.pronto).failed, c.uirt.starts_with("burst"));
     }
 }
 
+// The texts of both writers decode to their code, and so do the texts as written before the
+// lead-out, one burst word shorter.
 TEST(Pronto, EveryCodeComesBackThroughBothProntoWriters) {
-    for (std::int32_t code = 1; code <= 0xff; ++code) {
-        ASSERT_EQ(decode_pronto(encode_pronto(code, MODEL_V1)), code);
-        ASSERT_EQ(decode_pronto(uirt_to_pronto(vexlo::encode_uirt(code, MODEL_V1))), code);
-    }
-    for (std::int32_t code = 1; code <= 0xfff; ++code) {
-        ASSERT_EQ(decode_pronto(encode_pronto(code, MODEL_V2)), code);
-        ASSERT_EQ(decode_pronto(uirt_to_pronto(vexlo::encode_uirt(code, MODEL_V2))), code);
+    for (const auto& [robot, last] : {std::pair{MODEL_V1, 0xff}, std::pair{MODEL_V2, 0xfff}}) {
+        for (std::int32_t code = 1; code <= last; ++code) {
+            const std::string_view pronto = *encode_pronto(code, robot);
+            ASSERT_EQ(decode_pronto(pronto), code);
+            ASSERT_EQ(decode_pronto(pronto.substr(0, pronto.size() - 5)), code);
+            ASSERT_EQ(decode_pronto(uirt_to_pronto(*vexlo::encode_uirt(code, robot)).text), code);
+        }
     }
 }
 
 TEST(Pronto, EveryUirtTextComesBackFromItsProntoText) {
     for (const auto& [robot, last] : {std::pair{MODEL_V1, 0xff}, std::pair{MODEL_V2, 0xfff}}) {
         for (std::int32_t code = 1; code <= last; ++code) {
-            const std::string uirt = vexlo::encode_uirt(code, robot);
-            ASSERT_EQ(std::string(pronto_to_uirt(uirt_to_pronto(uirt))), uirt);
+            const std::string uirt(*vexlo::encode_uirt(code, robot));
+            ASSERT_EQ(pronto_to_uirt(uirt_to_pronto(uirt).text).text, uirt + "87a3");  // and the lead-out
         }
     }
 }
@@ -131,8 +170,8 @@ TEST(Pronto, ATextWithARepeatSequenceDecodesToItsOncePacket) {
     const std::string frame = "0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 0021 0021 0400 ";
     EXPECT_EQ(decode_pronto("0000 006A 0009 0009 " + frame + frame), 0x86);
     for (std::int32_t code : {0x01, 0x86, 0xff, 0x3aa, 0xfff}) {
-        const std::string once = encode_pronto(code, code > 0xff ? MODEL_V2 : MODEL_V1);
-        const std::string words = once.substr(20) + "0400 ";  // the frame, with its last off-time
+        const std::string once(*encode_pronto(code, code > 0xff ? MODEL_V2 : MODEL_V1));
+        const std::string words = once.substr(20, once.size() - 25) + "0400 ";  // the frame, with its last off-time
         const std::string count = once.substr(15, 5);
         SCOPED_TRACE(once);
         EXPECT_EQ(decode_pronto(once.substr(0, 10) + count + count + words + words), code);
@@ -162,27 +201,27 @@ TEST(Pronto, OperandsOfTheLongestArgumentConvertCompletely) {
         uirt += "00";
         values.push_back(0);
     }
-    const std::string pronto = uirt_to_pronto(uirt);
-    ASSERT_EQ(pronto.size(), 20 + 5 * values.size());
+    const std::string pronto(uirt_to_pronto(uirt).text);
+    ASSERT_EQ(pronto.size(), 20 + 5 * (values.size() + values.size() % 2));
     EXPECT_EQ(read_pronto_word(pronto, 4), (values.size() + 1) / 2);
     for (std::size_t i = 0; i < values.size(); ++i) ASSERT_EQ(read_pronto_word(pronto, 5 + i), values[i]);
-    EXPECT_EQ(std::string(pronto_to_uirt(pronto)), uirt);
+    const std::string lead_out = values.size() % 2 ? "87a3" : "";
+    EXPECT_EQ(pronto_to_uirt(pronto).text, uirt + lead_out);
 
     // The longest one-byte text: the most values, the largest Pronto text.
     const std::string short_values = "R" + std::string(vexlo::max_operand_length - 1, '1');
-    EXPECT_EQ(std::string(uirt_to_pronto(short_values)).size(), vexlo::longest_pronto_from_uirt);
-    EXPECT_STREQ(uirt_to_pronto(short_values + "11"), "UIRT texts longer than 131071 characters are not converted");
+    EXPECT_EQ(uirt_to_pronto(short_values).text.size(), vexlo::longest_pronto_from_uirt);
+    EXPECT_EQ(uirt_to_pronto(short_values + "11").text, "UIRT texts longer than 131071 characters are not converted");
 
     std::string long_pronto = "0000 006A 0000 3331 ";
     while (long_pronto.size() + 5 <= vexlo::max_operand_length) long_pronto += "7fff ";
-    const std::string back = pronto_to_uirt(long_pronto);
-    EXPECT_EQ(back.size(), 1 + 4 * ((long_pronto.size() - 20) / 5));
-    EXPECT_STREQ(pronto_to_uirt(long_pronto + std::string(vexlo::max_pronto_length, ' ')),
-                 "Pronto texts longer than 327695 characters are not converted");
+    EXPECT_EQ(pronto_to_uirt(long_pronto).text.size(), 1 + 4 * ((long_pronto.size() - 20) / 5));
+    EXPECT_EQ(pronto_to_uirt(long_pronto + std::string(vexlo::max_pronto_length, ' ')).text,
+              "Pronto texts longer than 327700 characters are not converted");
 
     // The largest Pronto text the other way gives the most burst words.
-    std::string most_words = std::string(uirt_to_pronto(short_values)).replace(15, 4, "8000");
-    EXPECT_EQ(std::string(pronto_to_uirt(most_words)).size(), 1 + 2 * ((most_words.size() - 20) / 5));
+    std::string most_words = std::string(uirt_to_pronto(short_values).text).replace(15, 4, "8000");
+    EXPECT_EQ(pronto_to_uirt(most_words).text.size(), 1 + 2 * ((most_words.size() - 20) / 5 - 1) + 4);  // and "87a3"
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "irtext/pronto.h"
+#include "irtext/uirt.h"
+#include "model.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
-#include "raw/timing.h"
 #include "raw/writer.h"
 
 namespace {
@@ -78,15 +79,20 @@ TEST(RawTiming, EveryWordComesBackFromItsDuration) {
     }
 }
 
+std::string code_list(std::int32_t code, model robot) { return std::string(signal_list(code_signal(code, robot)).text); }
+
+// A code's durations name it again, and as a Pronto text they are the code's own, lead-out
+// included: the walker's frame, the list writer, the reader and the frame decoder agree.
 TEST(RawFrame, EveryCodeOfBothModelsGoesToDurationsAndBack) {
     for (const auto& [robot, bits] : {std::pair{MODEL_V1, 8}, std::pair{MODEL_V2, 12}}) {
         for (std::int32_t code = 1; code < (1 << bits); ++code) {
-            const raw_frame frame = frame_of(code_durations(code, robot));
+            const raw_frame frame = frame_of(code_list(code, robot));
             const frame_reading reading = read_robot_frame(frame);
             ASSERT_TRUE(reading.command) << code << ": " << reading.refusal;
             EXPECT_EQ(reading.command->code, code);
             EXPECT_EQ(reading.command->robot, robot);
-            ASSERT_STREQ(frame_pronto(frame), encode_pronto(code, robot));
+            ASSERT_EQ(frame_pronto(frame).text, encode_pronto(code, robot));
+            ASSERT_EQ(signal_pronto(code_signal(code, robot)).text, encode_pronto(code, robot));
         }
     }
 }
@@ -172,39 +178,73 @@ TEST(RawFrame, ATextFaultIsTheFramesAnswer) {
 }
 
 TEST(RawWriter, CodesAsDurations) {
-    EXPECT_STREQ(code_durations(0x86, MODEL_V1),
-                 "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844");
-    EXPECT_STREQ(code_durations(0x186, MODEL_V1), code_durations(0x86, MODEL_V1));
-    EXPECT_STREQ(code_durations(0xfff, MODEL_V2),
-                 "+6674 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 "
-                 "-3324 +844 -3324 +844 -3324 +844 -3324 +844");
-    EXPECT_STREQ(code_durations(0, MODEL_V1), "unrecognized");
-    EXPECT_STREQ(code_durations(-1, MODEL_V2), "unrecognized");
+    EXPECT_EQ(code_list(0x86, MODEL_V1), "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844");
+    EXPECT_EQ(code_list(0x186, MODEL_V1), code_list(0x86, MODEL_V1));
+    EXPECT_EQ(code_list(0xfff, MODEL_V2),
+              "+6674 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 "
+              "-3324 +844 -3324 +844 -3324 +844 -3324 +844");
+    EXPECT_EQ(code_signal(0x86, MODEL_V1).frames[0].gap_us, 50000u);
 }
 
-TEST(RawWriter, ProntoSequencesAsDurations) {
-    const std::string_view two = "0000 006A 0001 0003 0010 0020 0105 0082 0021 0000 0021 ";
-    EXPECT_STREQ(pronto_durations(two, PRONTO_ONCE, 0x6a), "+409");  // its trailing off-time is left out
-    EXPECT_STREQ(pronto_durations(two, PRONTO_REPEAT, 0x6a), "+6674 -3324 +1688");  // a 0 joins its neighbours
-    EXPECT_STREQ(pronto_durations("0000 006A 0000 0002 0000 0010 0021 ", PRONTO_REPEAT, 0x6a), "+844");
-    EXPECT_STREQ(pronto_durations("0000 006A 0000 00ff 0021 ", PRONTO_REPEAT, 0x6a), "+844");
-    EXPECT_STREQ(pronto_durations("0000 006A 0000 0001 ", PRONTO_REPEAT, 0x6a), "");
-    EXPECT_STREQ(pronto_durations("0000 006D 0000 0001 0021 ", PRONTO_REPEAT, 0x6d), "+868");
-    EXPECT_STREQ(pronto_durations("0000 FFFF 0000 0001 FFFF ", PRONTO_REPEAT, 0xffff),
-                 "vexlo: the burst word 65535 lasts longer than a duration can be (16777215 \u00b5s)");
-    EXPECT_STREQ(pronto_durations("0000 02A3 0000 0002 F000 0000 F000 ", PRONTO_REPEAT, 0x2a3),
-                 "vexlo: burst words that add up to more than 16777215 \u00b5s");
+std::string list_of_pronto(std::string_view pronto) {
+    const signal_reading r = pronto_signal(pronto);
+    return r.why.failed ? std::string(r.why.text) : std::string(signal_list(r.value).text);
+}
+
+// One list per text, its carrier in the first line; the once sequence's last off-time stands
+// between the two sequences.
+TEST(RawWriter, ProntoTextsAsDurations) {
+    struct list_case { std::string_view pronto; std::string_view list; };
+    const list_case cases[] = {
+        {"0000 006A 0001 0003 0010 0020 0105 0082 0021 0000 0021 ", "# carrier 39105 Hz\n+409 -818 +6674 -3324 +1688"},
+        {"0000 006A 0000 0002 0000 0010 0021 ", "# carrier 39105 Hz\n+844"},
+        {"0000 006A 0000 00ff 0021 ", "# carrier 39105 Hz\n+844"},
+        {"0000 006D 0000 0001 0021 ", "# carrier 38029 Hz\n+868"},
+        {"0000 0000 0000 0001 0021 ", "# carrier 39105 Hz, assumed: the text gives none\n+844"},
+        {"0000 006A 0000 0001 ", "vexlo: no durations in the text"},
+        {"0000 FFFF 0000 0001 FFFF ", "vexlo: the burst word 65535 lasts longer than a duration can be (16777215 \u00b5s)"},
+        {"0000 02A3 0000 0002 F000 0000 F000 ", "vexlo: burst words that add up to more than 16777215 \u00b5s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pronto));
+        EXPECT_EQ(list_of_pronto(c.pronto), c.list);
+    }
     // Every word of the robots' texts comes back as itself.
-    const char* pronto = encode_pronto(0x3aa, MODEL_V2);
-    EXPECT_STREQ(frame_pronto(frame_of(pronto_durations(pronto, PRONTO_REPEAT, 0x6a))), pronto);
+    const std::string_view pronto = *encode_pronto(0x3aa, MODEL_V2);
+    EXPECT_EQ(frame_pronto(frame_of(list_of_pronto(pronto))).text, pronto);
+    // Two sequences are two frames, the once one with its gap.
+    const signal_reading learned = pronto_signal("0000 006A 0001 0001 0105 0400 0105 0400 ");
+    ASSERT_EQ(learned.value.count, 2u);
+    EXPECT_EQ(learned.value.frames[0].gap_us, 26186u);
+    EXPECT_EQ(signal_pronto(learned.value).text, "0000 006A 0001 0001 0105 0400 0105 0400 ");
 }
 
-TEST(RawWriter, FramesAsPronto) {
-    EXPECT_STREQ(frame_pronto(frame_of("+100 -200 +300")), "0000 006A 0000 0002 0004 0008 000C ");
-    EXPECT_STREQ(frame_pronto(frame_of("carrier 38000 +6674 -3324 +844")), "0000 006D 0000 0002 00FE 007E 0020 ");
-    EXPECT_STREQ(frame_pronto(frame_of("carrier 10 +100")), "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word");
-    EXPECT_STREQ(frame_pronto(frame_of("+1676000")), "vexlo: frame 1: a pulse of 1676000 \u00b5s is too long for a Pronto burst word");
+// The values after the header 0x08, 0x00 are the durations.
+TEST(RawWriter, UirtTextsAsDurations) {
+    auto list = [](std::string_view uirt) {
+        const signal_reading r = uirt_signal(uirt);
+        return r.why.failed ? std::string(r.why.text) : std::string(signal_list(r.value).text);
+    };
+    const std::string assumed = "# carrier 39105 Hz, assumed: the text gives none\n";
+    EXPECT_EQ(list(*encode_uirt(0x86, MODEL_V1)), assumed + "+6649" + code_list(0x86, MODEL_V1).substr(5));
+    EXPECT_EQ(list("R0104"), assumed + "+26");  // the off-time after the last on-time is the gap
+    EXPECT_EQ(list("R08008104\n21"), assumed + "+6649");
+    EXPECT_EQ(list("R"), "vexlo: no durations in the text");
+    EXPECT_EQ(list("r21"), "only R-type UIRT packets are recognized");
+}
+
+TEST(RawWriter, FramesAsProntoAndUirt) {
+    EXPECT_EQ(frame_pronto(frame_of("+100 -200 +300")).text, "0000 006A 0000 0002 0004 0008 000C 07A3 ");
+    EXPECT_EQ(frame_pronto(frame_of("+100 -200 +300 -20000")).text, "0000 006A 0000 0002 0004 0008 000C 030E ");
+    EXPECT_EQ(frame_pronto(frame_of("+100 space 16777215")).text, "0000 006A 0000 0001 0004 FFFF ");
+    EXPECT_EQ(frame_pronto(frame_of("carrier 38000 +6674 -3324 +844")).text, "0000 006D 0000 0002 00FE 007E 0020 076D ");
+    EXPECT_EQ(frame_pronto(frame_of("carrier 10 +100")).text, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word");
+    EXPECT_EQ(frame_pronto(frame_of("+1676000")).text, "vexlo: frame 1: a pulse of 1676000 \u00b5s is too long for a Pronto burst word");
     EXPECT_EQ(frame_frequency_word(frame_of("+1")), 0x6a);
+    const raw_frame walk = frame_of(code_list(0x86, MODEL_V1));
+    const std::string uirt_86(*encode_uirt(0x86, MODEL_V1));  // its lead-in one period short
+    EXPECT_EQ(signal_uirt(ir_signal{&walk, 1, ORIGIN_CAPTURE}).text, "R08008105" + uirt_86.substr(9));
+    EXPECT_EQ(decode_uirt(signal_uirt(ir_signal{&walk, 1, ORIGIN_CAPTURE}).text), 0x86);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 walk_forward="+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844"
 
 # Each frame's line arrives before the input ends: the second frame is written only after the
-# first one's name has been read back.
+# first one's name has been read back. The refused second frame ends the stream with status 1.
 coproc stream { "$vexlo" -raw -v1cmd -; }
 printf '%s\n-60000\n' "$walk_forward" >&"${stream[1]}"
 IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
@@ -21,7 +21,7 @@ IFS= read -r -t 5 second <&"${stream[0]}" || second="(nothing within 5 s)"
 exec {stream[1]}>&-
 wait "$stream_PID"
 status=$?
-[[ $status == 0 ]] || fail "stream ended with status $status"
+[[ $status == 1 ]] || fail "stream with a refused frame ended with status $status"
 
 # An endless line on standard input is one word: it is refused, and what vexlo holds of it does
 # not grow (the address space is capped far below the input's 100 MiB).
@@ -30,7 +30,7 @@ cap=32768
 grep -q __asan_init "$vexlo" && { cap=unlimited; echo "NOTE: sanitized build, address space not capped"; }
 out=$(yes 2>/dev/null | tr -d '\n' | head -c 100M | (ulimit -v $cap && "$vexlo" -raw -v1hex -))
 status=$?
-[[ $out == 'vexlo: frame 1: "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy..." is no duration' && $status == 0 ]] ||
+[[ $out == 'vexlo: frame 1: "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy..." is no duration' && $status == 1 ]] ||
     fail "endless line: status $status, '$out'"
 
 # A standard input that cannot be read.

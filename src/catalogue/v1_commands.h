@@ -6,7 +6,7 @@
 namespace vexlo {
 
 // Sapien v1: the name of command code 0x80 + i is entry i; "-" marks a code with no command.
-// The placeholder is an ordinary entry: lookup finds it (as 0x8f) and code-to-name prints it.
+// The placeholder is no name: neither lookup nor code-to-name takes it.
 // Names are kept as NUL-terminated character arrays rather than pointers, so that a
 // position-independent binary has nothing to relocate in the table when it starts.
 inline constexpr std::size_t v1_name_size = 31;  // the longest name, 30 characters, and its NUL

@@ -9,8 +9,9 @@ namespace vexlo {
 // Sapien v2, in table order: names and codes side by side, entry i of each belonging together.
 // Lookups and the listing scan from the top and the first hit wins. A name that begins with
 // "_" is a direction family: its code is the base of eight codes, base + d for direction d,
-// written "Dd" before the name ("D3_walking" is 0x303). "_head_and_upper_body" stands twice
-// (entries 9 and 63): by name only entry 9 is ever found.
+// written "Dd" before the name ("D3_walking" is 0x303). Two families are head and upper body
+// commands: the one at 0x320 is "_head_and_upper_body", the one at 0x310
+// "_head_and_upper_body_2", so that every code has one name and every name one code.
 inline constexpr std::size_t v2_name_size = 34;  // the longest name, 33 characters, and its NUL
 inline constexpr char v2_command_names[][v2_name_size] = {
     "_walking",                          "stop",                              "sonic_sensors_on_off",               // 0
@@ -34,7 +35,7 @@ inline constexpr char v2_command_names[][v2_name_size] = {
     "_head_only",                        "bulldozer_backward",                "roar",                               // 54
     "diode",                             "fetch",                             "danger",                             // 57
     "calm_down",                         "hug",                               "burp",                               // 60
-    "_head_and_upper_body",              "power_down",                        "robosapien_v2_interaction",          // 63
+    "_head_and_upper_body_2",            "power_down",                        "robosapien_v2_interaction",          // 63
     "roboraptor_interaction",            "robopet_interaction",               "manual_color_mode_daylight",         // 66
     "manual_color_mode_indoor_yellow",   "manual_color_mode_indoor_white",    "dont_press",                         // 69
     "_upper_body_only",                                                                                             // 72

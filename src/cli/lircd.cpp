@@ -4,7 +4,7 @@
 #include "catalogue/v2_commands.h"
 #include "compiled_text.h"
 #include "lircd.h"
-#include "raw/timing.h"
+#include "model.h"
 
 #ifndef VEXLO_VERSION
 #error "VEXLO_VERSION is set by the build"
@@ -13,17 +13,10 @@
 namespace vexlo {
 namespace {
 
-// LIRC takes the carrier in whole Hz: that of the frequency word the durations are written at.
-constexpr std::uint32_t carrier_hz =
-    (2 * static_cast<std::uint32_t>(pronto_clock_hz) + sapien_frequency_word) / (2 * sapien_frequency_word);
-
-// The silence after a frame before the next may follow; well above the 10 ms at which a reader
-// of durations ends a frame.
-constexpr std::uint32_t gap_us = 50000;
-
 // LIRC's SPACE_FIRST encoding sends each bit as its space, then its pulse; "one" and "zero" are
-// still written pulse first. The lead-in is LIRC's leading pulse, "plead". The tolerances are
-// the robots' own: 25 % and a receiver's 150 µs.
+// still written pulse first. The lead-in is LIRC's leading pulse, "plead", the lead-out its
+// "gap", and the carrier in whole Hz that of the frequency word the durations are written at.
+// The tolerances are the robots' own: 25 % and a receiver's 150 µs.
 template <typename Put>
 constexpr void put_timing(Put& put) {
     auto line = [&](std::string_view key, std::uint32_t first, std::uint32_t second = 0) {
@@ -38,23 +31,22 @@ constexpr void put_timing(Put& put) {
         put("\n");
     };
     put("  flags      SPACE_FIRST\n");
-    line("eps", 25);
-    line("aeps", 150);
+    line("eps", timing_tolerance_percent);
+    line("aeps", receiver_shift_us);
     line("plead", sapien_signal_us.lead_in);
     line("one", sapien_signal_us.bit_pulse, sapien_signal_us.one_space);
     line("zero", sapien_signal_us.bit_pulse, sapien_signal_us.zero_space);
-    line("gap", gap_us);
-    line("frequency", carrier_hz);
+    line("gap", sapien_signal_us.lead_out);
+    line("frequency", sapien_carrier_hz);
 }
 
 template <typename Put>
-constexpr void put_key(Put& put, std::string_view prefix, std::string_view name, std::string_view suffix, int code) {
+constexpr void put_key(Put& put, std::string_view prefix, std::string_view name, int code) {
     constexpr std::size_t column = 40;
     put("    ");
     put(prefix);
     put(name);
-    put(suffix);
-    for (std::size_t n = prefix.size() + name.size() + suffix.size(); n < column; ++n) put(" ");
+    for (std::size_t n = prefix.size() + name.size(); n < column; ++n) put(" ");
     put("0x");
     put_hex_number(put, static_cast<std::uint32_t>(code));
     put("\n");
@@ -73,14 +65,6 @@ constexpr void put_remote(Put& put, std::string_view name, int bits, Keys keys) 
     put("  end codes\nend remote\n");
 }
 
-// A family whose name an earlier entry already has is out of the lookup's reach by that name
-// (only "_head_and_upper_body" at 0x310): its keys take the suffix "_2".
-constexpr bool named_before(std::size_t entry) {
-    for (std::size_t i = 0; i < entry; ++i)
-        if (std::string_view(v2_command_names[i]) == std::string_view(v2_command_names[entry])) return true;
-    return false;
-}
-
 constexpr auto lircd_conf = [](auto put) {
     put("#\n# LIRC remote definitions for the Sapien v1 and Sapien v2 robots, written by vexlo " VEXLO_VERSION
         " (vexlo -lircd).\n"
@@ -97,18 +81,18 @@ constexpr auto lircd_conf = [](auto put) {
         "#\n");
     put_remote(put, "sapien_v1", code_bits(MODEL_V1), [](auto& put) {
         for (std::size_t i = 0; i < std::size(v1_command_names); ++i)
-            if (v1_command_names[i][0] != '-') put_key(put, "", v1_command_names[i], "", v1_first_code + static_cast<int>(i));
+            if (v1_command_names[i][0] != '-') put_key(put, "", v1_command_names[i], v1_first_code + static_cast<int>(i));
     });
     put_remote(put, "sapien_v2", code_bits(MODEL_V2), [](auto& put) {
         for (std::size_t i = 0; i < std::size(v2_command_names); ++i) {
             const std::string_view name = v2_command_names[i];
             if (!name.starts_with('_')) {
-                put_key(put, "", name, "", v2_command_codes[i]);
+                put_key(put, "", name, v2_command_codes[i]);
                 continue;
             }
             for (int direction = 0; direction <= v2_direction_mask; ++direction) {
                 const char prefix[] = {'D', static_cast<char>('0' + direction)};
-                put_key(put, std::string_view(prefix, 2), name, named_before(i) ? "_2" : "", v2_command_codes[i] + direction);
+                put_key(put, std::string_view(prefix, 2), name, v2_command_codes[i] + direction);
             }
         }
     });

@@ -9,18 +9,6 @@
 
 namespace vexlo {
 
-number_text decimal(std::uint64_t value) {
-    number_text n{};
-    n.size = static_cast<std::size_t>(std::to_chars(n.digits, n.digits + sizeof n.digits, value).ptr - n.digits);
-    return n;
-}
-
-number_text hex_word(std::uint16_t value) {
-    number_text n{};
-    n.size = static_cast<std::size_t>(put_hex(n.digits, value, 4, HEX_UPPER) - n.digits);
-    return n;
-}
-
 decimal_text six_decimals(double value) {
     decimal_text n{};
     const auto end = std::to_chars(n.digits, n.digits + sizeof n.digits, value, std::chars_format::fixed, 6).ptr;
@@ -28,10 +16,10 @@ decimal_text six_decimals(double value) {
     return n;
 }
 
-void print_code(std::int32_t code) {
-    const auto bits = static_cast<std::uint32_t>(code);
-    char digits[8];
-    print_line({"0x", std::string_view(digits, static_cast<std::size_t>(put_hex(digits, bits, hex_digits(bits)) - digits))});
+void print_frequency(double hz) { print_line({"vexlo: the frequency is ", text(six_decimals(hz)), "Hz"}); }
+
+void print_unexpected_carrier(double hz) {
+    print_line({"vexlo: warning, unexpected carrier frequency ", text(six_decimals(hz))});
 }
 
 int finish_output(int status) {

@@ -8,17 +8,10 @@
 
 namespace vexlo {
 
-// A code as "0x%x\n" prints it: lower-case hexadecimal of its 32 bits, no leading zeros.
-void print_code(std::int32_t code);
-
-// A number as text, for a piece of a line: print_line({"frame ", text(decimal(3))}).
-struct number_text {
-    char digits[20];
-    std::size_t size;
-};
-[[nodiscard]] number_text decimal(std::uint64_t value);
-[[nodiscard]] number_text hex_word(std::uint16_t value);  // four upper-case digits, as in Pronto texts
-[[nodiscard]] inline std::string_view text(const number_text& n) { return {n.digits, n.size}; }
+// Carrier lines: "vexlo: the frequency is 39105.150943Hz" and
+// "vexlo: warning, unexpected carrier frequency 41041.049505".
+void print_frequency(double hz);
+void print_unexpected_carrier(double hz);
 
 // A frequency as "%lf" prints it: the double's exact value rounded to six decimals.
 // text(six_decimals(4145146.0 / 0x6a)) -> "39105.150943"

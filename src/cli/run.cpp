@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <string_view>
 
-#include "hex_operand.h"
-#include "irtext/pronto.h"
+#include "convert.h"
 #include "lircd.h"
 #include "listings.h"
-#include "print.h"
-#include "routes.h"
+#include "output.h"
+#include "types.h"
 #include "usage.h"
 #include "vexlo.h"
 
@@ -20,6 +19,8 @@ namespace {
 constexpr int status_ok = 0;
 constexpr int status_refused = 1;
 
+bool is_help(std::string_view op) { return op == "-?" || op == "-h" || op == "--help" || op == "/?"; }
+
 int single_operand(std::string_view op) {
     if (op == "-commands")
         list_v1_commands();
@@ -29,60 +30,51 @@ int single_operand(std::string_view op) {
         print_lircd_conf();
     else if (op == "--version" || op == "-V")
         print_line({"vexlo " VEXLO_VERSION});
-    else
-        print_usage();  // "-?", "-h", "--help", "/?" and any other single operand alike
+    else {
+        print_usage();
+        return is_help(op) ? status_ok : status_refused;
+    }
     return status_ok;
 }
 
-std::optional<code_type> type_operand(const char* op) {
-    auto type = parse_code_type(op);
+const type_row* type_operand(const char* op) {
+    const type_row* type = find_type(op);
     if (!type) print_line({"vexlo: unrecognized type ", op});
     return type;
 }
 
-// Only the same-type refusals of the name, UIRT and raw types consult no third operand; every
-// other pair reads it for the frequency, the "0x" check or the row itself.
-bool needs_operand(code_type from, code_type to) {
-    return from != to || from == TYPE_V1HEX || from == TYPE_V2HEX || from == TYPE_PRONTO;
-}
-
-bool is_hex_type(code_type type) { return type == TYPE_V1HEX || type == TYPE_V2HEX; }
+// The hexadecimal types and Pronto texts read their operand (for the "0x" check and the
+// carrier) before a pair of the same type is refused; the other types refuse it at once.
+bool reads_before_same_type(const type_row& type) { return type.operand == OPERAND_CODE || type.option == "-pronto"; }
 
 }  // namespace
 
 int run_vexlo(int argc, const char* const* argv) {
     if (argc <= 1) {
         print_usage();
-        return status_ok;
+        return status_refused;
     }
     if (argc == 2) return single_operand(argv[1]);
 
-    const auto from = type_operand(argv[1]);
+    const type_row* from = type_operand(argv[1]);
     if (!from) return status_refused;
-    const auto to = type_operand(argv[2]);
+    const type_row* to = type_operand(argv[2]);
     if (!to) return status_refused;
 
-    const row convert = route(*from, *to);
-    if (!convert) {
+    if (joins_models(*from, *to)) {
         print_line({"vexlo: unsupported combination"});
         return status_refused;
     }
-    if (argc < 4 && needs_operand(*from, *to)) {
+    const bool same = from == to;
+    if (argc < 4 && (!same || reads_before_same_type(*from))) {
         print_line({"vexlo: missing command_or_code argument"});
         return status_refused;
     }
-
-    conversion c{argc >= 4 ? argv[3] : "", 0, std::nullopt, {argv + std::min(argc, 3), argv + argc}};
-    if (*from == TYPE_PRONTO) c.frequency = pronto_frequency(c.operand);
-    if (is_hex_type(*from)) {
-        if (!has_hex_prefix(c.operand)) {
-            print_line({"vexlo: argument ", c.operand, ": expected hex-constant starting with 0x"});
-            return status_refused;
-        }
-        c.code = read_hex_operand(c.operand);
+    if (same && from->operand != OPERAND_CODE) {
+        print_line({"unsupported combination"});
+        return status_refused;
     }
-    convert(c);
-    return c.unreadable ? status_refused : status_ok;
+    return convert(*from, *to, {argv + std::min(argc, 3), argv + argc});
 }
 
 }  // namespace vexlo

@@ -24,7 +24,9 @@ bool has_uirt_header(std::string_view packet) {
 // bit's value. Putting "0800" back after the "R" lines both kinds up with their bit pairs.
 std::int32_t decode_pronto(std::string_view pronto) {
     static std::array<char, longest_uirt_from_pronto + uirt_header_start.size()> area;
-    std::string_view uirt = pronto_to_uirt(pronto);
+    const outcome converted = pronto_to_uirt(pronto);
+    if (converted.failed) return -1;
+    std::string_view uirt = converted.text;
     if (!uirt.starts_with('R') || has_uirt_header(uirt)) return decode_uirt(uirt);
 
     uirt.remove_prefix(1);

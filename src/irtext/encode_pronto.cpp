@@ -6,28 +6,21 @@
 namespace vexlo {
 namespace {
 
-// Both robots' texts have an odd number of burst words (the lead-in and two per bit), so the
-// pair count rounds up: 17 words make 9 pairs, 25 make 13.
-constexpr std::size_t longest_text = pronto_header_length + 25 * pronto_word_length;
+// The lead-in, two burst words per bit and the lead-out: 18 words make 9 pairs, 26 make 13.
+constexpr std::size_t longest_text = pronto_header_length + (frame_durations(MODEL_V2) + 1) * pronto_word_length;
 
 }  // namespace
 
-const char* encode_pronto(std::int32_t code, model robot) {
-    static std::array<char, longest_text + 1> area;
-    if (code <= 0) return "unrecognized";
+std::optional<std::string_view> encode_pronto(std::int32_t code, model robot) {
+    static std::array<char, longest_text> area;
+    if (code <= 0) return std::nullopt;
 
-    const int bits = code_bits(robot);
     char* out = put_text(area.data(), "0000 ");
     out = put_pronto_word(out, sapien_frequency_word);
     out = put_pronto_word(out, 0);
-    out = put_pronto_word(out, static_cast<std::uint32_t>(bits + 1));  // (1 + 2 × bits + 1) / 2 pairs
-    out = put_pronto_word(out, sapien_signal.lead_in);
-    for (int bit = bits - 1; bit >= 0; --bit) {
-        out = put_pronto_word(out, (code >> bit) & 1 ? sapien_signal.one_space : sapien_signal.zero_space);
-        out = put_pronto_word(out, sapien_signal.bit_pulse);
-    }
-    *out = '\0';
-    return area.data();
+    out = put_pronto_word(out, static_cast<std::uint32_t>(frame_durations(robot) + 1) / 2);
+    walk_signal(code, robot, [&](signal_part, std::uint16_t word) { out = put_pronto_word(out, word); });
+    return std::string_view(area.data(), static_cast<std::size_t>(out - area.data()));
 }
 
 }  // namespace vexlo

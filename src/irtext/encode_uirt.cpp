@@ -6,19 +6,18 @@
 namespace vexlo {
 
 // The UIRT text starts with the values 0x08 and 0x00, and its lead-in is one period shorter
-// than the signal's (0x104 where the Pronto text has 0x105); the bits are the signal's own.
-const char* encode_uirt(std::int32_t code, model robot) {
-    static std::array<char, uirt_text_capacity + 1> area;
-    if (code <= 0) return "unrecognized";
+// than the signal's (0x104 where the Pronto text has 0x105); the bits are the signal's own, and
+// the text has no lead-out.
+std::optional<std::string_view> encode_uirt(std::int32_t code, model robot) {
+    static std::array<char, uirt_text_capacity> area;
+    if (code <= 0) return std::nullopt;
 
     char* out = put_text(area.data(), "R0800");
-    out = put_uirt_value(out, sapien_signal.lead_in - 1u);
-    for (int bit = code_bits(robot) - 1; bit >= 0; --bit) {
-        out = put_uirt_value(out, (code >> bit) & 1 ? sapien_signal.one_space : sapien_signal.zero_space);
-        out = put_uirt_value(out, sapien_signal.bit_pulse);
-    }
-    *out = '\0';
-    return area.data();
+    walk_signal(code, robot, [&](signal_part part, std::uint16_t word) {
+        if (part == PART_LEAD_IN) out = put_uirt_value(out, word - 1u);
+        if (part == PART_SPACE || part == PART_PULSE) out = put_uirt_value(out, word);
+    });
+    return std::string_view(area.data(), static_cast<std::size_t>(out - area.data()));
 }
 
 }  // namespace vexlo

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model.h"
+#include "outcome.h"
 
 namespace vexlo {
 
@@ -15,10 +16,17 @@ namespace vexlo {
 // Word n stands at character 5 × (n − 1); readers rely on that layout and never search.
 
 // The Pronto text of a command code: header, lead-in 0x105, then two burst words per bit,
-// most significant first ("0082 0021" for a 1, "0021 0021" for a 0).
-// encode_pronto(0x86, MODEL_V1) -> "0000 006A 0000 0009 0105 0082 0021 0021 0021 ..."
-// Codes of 0 or below give "unrecognized". The text lives in an area that the next call reuses.
-[[nodiscard]] const char* encode_pronto(std::int32_t code, model robot);
+// most significant first ("0082 0021" for a 1, "0021 0021" for a 0), and the lead-out 0x07A3,
+// so that the words are as many as the pair count says.
+// encode_pronto(0x86, MODEL_V1) -> "0000 006A 0000 0009 0105 0082 0021 0021 0021 ... 0021 07A3 "
+// Codes of 0 or below give nothing. The text lives in an area that the next call reuses.
+[[nodiscard]] std::optional<std::string_view> encode_pronto(std::int32_t code, model robot);
+
+// A Pronto text made only of four-digit hexadecimal words between white space of any kind and
+// amount, as the words written one space after each; any other text as it is.
+// pronto_text(" 0000\t006A\n0000 0001  0021") -> "0000 006A 0000 0001 0021 "
+// The text lives in an area that the next call reuses.
+[[nodiscard]] std::string_view pronto_text(std::string_view text);
 
 // Word n (from 1) of a Pronto text, read at its fixed place in the manner of "%x" (white space,
 // sign, "0x", any run of digits; 32 bits kept), or nothing when the place lies beyond the text
@@ -47,17 +55,18 @@ struct pronto_words {
 }
 
 // The Pronto text of the first packet of a UIRT text: "0000 006A 0000 ", the repeat pair count,
-// then each UIRT value as one lower-case burst word. A value cut short by the end of the text is
-// left out. "only R-type UIRT packets are recognized" unless the text begins with "R".
+// then each UIRT value as one lower-case burst word, and after an odd number of values the
+// robots' lead-out "07a3". A value cut short by the end of the text is left out. Fails with
+// "only R-type UIRT packets are recognized" unless the text begins with "R".
 // uirt_to_pronto("R7f80808105ffff") -> "0000 006A 0000 0002 007f 0080 0105 7fff "
-[[nodiscard]] const char* uirt_to_pronto(std::string_view uirt);
+[[nodiscard]] outcome uirt_to_pronto(std::string_view uirt);
 
 // The UIRT text of a Pronto text: "R" and the once sequence's burst words, a newline, then "R"
 // and the repeat sequence's burst words. A sequence with a count of 0 is not written, nor is
 // the newline when the once count is 0; a sequence ends early at the first missing word.
 // pronto_to_uirt("0000 006A 0001 0001 0010 0020 0030 0040 ") -> "R1020\nR3040"
-// A burst word above 0x7fff, which no UIRT value can carry, gives the refusal text instead.
-[[nodiscard]] const char* pronto_to_uirt(std::string_view pronto);
+// A burst word above 0x7fff, which no UIRT value can carry, fails with the refusal text.
+[[nodiscard]] outcome pronto_to_uirt(std::string_view pronto);
 
 // The command code a Pronto text carries, decoded through its UIRT form by decode_uirt. A UIRT
 // form that lacks the header values 0x08, 0x00 (as the texts of encode_pronto do) has them

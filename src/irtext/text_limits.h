@@ -11,9 +11,10 @@ namespace vexlo {
 inline constexpr std::size_t max_operand_length = 32 * 4096 - 1;
 
 // uirt_to_pronto takes UIRT texts up to the operand length. It writes the 20-character header
-// and a five-character burst word for each value; every value takes at least two characters.
+// and a five-character burst word for each value (every value takes at least two characters),
+// and the lead-out after an odd number of them.
 inline constexpr std::size_t max_uirt_length = max_operand_length;
-inline constexpr std::size_t longest_pronto_from_uirt = 20 + (max_uirt_length - 1) / 2 * 5;
+inline constexpr std::size_t longest_pronto_from_uirt = 20 + ((max_uirt_length - 1) / 2 + 1) * 5;
 
 // pronto_to_uirt takes Pronto texts up to that length. Burst words stand one every five
 // characters from character 20 on and each becomes at most four characters; two "R" and the

@@ -30,7 +30,7 @@ frame_reading read_robot_frame(const raw_frame& frame) {
     if (auto fault = raw_fault_line(frame)) return {std::nullopt, *fault};
 
     const std::size_t bits = frame.count / 2;
-    if (frame.count % 2 == 0 || (bits != 8 && bits != 12)) {
+    if (frame.count % 2 == 0 || (bits != std::size_t(code_bits(MODEL_V1)) && bits != std::size_t(code_bits(MODEL_V2)))) {
         start_frame_message(line, frame.number) << std::uint64_t{bits} << (bits == 1 ? " bit" : " bits")
                                                 << ", where the robots send 8 or 12";
         return refused(line);
@@ -77,7 +77,7 @@ frame_reading read_robot_frame(const raw_frame& frame) {
             return refused(line);
         }
     }
-    return {robot_command{static_cast<std::int32_t>(code), bits == 8 ? MODEL_V1 : MODEL_V2}, {}};
+    return {robot_command{static_cast<std::int32_t>(code), bits == std::size_t(code_bits(MODEL_V1)) ? MODEL_V1 : MODEL_V2}, {}};
 }
 
 }  // namespace vexlo

@@ -9,12 +9,6 @@
 
 namespace vexlo {
 
-// A receiver's timing error that the robots accept: every duration within 25 % of its nominal
-// length, after a shift common to the whole frame that lengthens every pulse and shortens every
-// space (or the reverse) by up to 150 µs.
-inline constexpr std::uint32_t timing_tolerance_percent = 25;
-inline constexpr std::uint32_t receiver_shift_us = 150;
-
 struct robot_command {
     std::int32_t code;
     model robot;  // MODEL_V1 for an 8-bit frame, MODEL_V2 for a 12-bit one

@@ -75,11 +75,13 @@ void push_run(raw_reader& r) {
         f.durations[f.count++] = r.run_us;
 }
 
-// The space that ends a frame, or anything after its last pulse, stays out of it.
-void end_frame(raw_reader& r) {
+// The space that ends a frame, or anything after its last pulse, stays out of it; the frame
+// keeps the length of a space that ended it.
+void end_frame(raw_reader& r, std::uint32_t gap_us = 0) {
     if (!r.in_frame) return;
     if (r.run_is_pulse) push_run(r);
     r.frame.carrier_hz = r.carrier_hz;
+    r.frame.gap_us = gap_us;
     r.in_frame = false;
     r.frame_ready = true;
     ++r.frames;
@@ -104,7 +106,7 @@ void add_duration(raw_reader& r, bool pulse, std::uint32_t us) {
     } else {
         r.run_us += us;
     }
-    if (!pulse && r.run_us >= frame_gap_us) end_frame(r);
+    if (!pulse && r.run_us >= frame_gap_us) end_frame(r, r.run_us);
 }
 
 void apply_keyword(raw_reader& r, raw_keyword keyword, std::uint32_t value) {

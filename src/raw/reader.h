@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "timing.h"
+#include "model.h"
 
 namespace vexlo {
 
@@ -17,7 +17,6 @@ namespace vexlo {
 // output) counts as that line. Adjacent durations of one kind add up, and spaces before a
 // frame's first pulse are skipped. A frame ends at a space of frame_gap_us or more, at a
 // timeout and at the end of the text; the space that ends it is not part of it.
-inline constexpr std::uint32_t frame_gap_us = 10000;
 inline constexpr std::size_t max_frame_durations = 1000;
 
 enum raw_fault_kind {
@@ -47,6 +46,7 @@ struct raw_frame {
     std::size_t count = 0;
     std::uint32_t number = 0;      // 1 for the first frame of the text
     std::uint32_t carrier_hz = 0;  // of the last carrier line before the frame ended; 0 for none
+    std::uint32_t gap_us = 0;      // the space that ended the frame; 0 when something else did
     raw_fault fault;               // the first fault inside the frame
 };
 

@@ -1,99 +1,87 @@
 #include <array>
 #include <charconv>
 
-#include "irtext/pronto_words.h"
-#include "irtext/text_limits.h"
-#include "message.h"
-#include "timing.h"
+#include "irtext/put_text.h"
 #include "writer.h"
 
 namespace vexlo {
 namespace {
 
-// Adjacent durations of one kind are written as their sum, so the last one is held back until
-// the next of the other kind arrives.
-struct list_writer {
-    char* out;
-    std::uint32_t held;
-    bool held_is_pulse;
-    bool wrote;
-    bool too_long;
-};
-
-void write_held(list_writer& w) {
-    if (w.wrote) *w.out++ = ' ';
-    *w.out++ = w.held_is_pulse ? '+' : '-';
-    w.out = std::to_chars(w.out, w.out + 8, w.held).ptr;
-    w.wrote = true;
-}
-
-void add(list_writer& w, bool pulse, std::uint32_t us) {
-    if (us == 0) return;
-    if (w.held != 0 && w.held_is_pulse == pulse) {
-        if (us > max_duration_us - w.held) {
-            w.too_long = true;
-            w.held = max_duration_us;
-        } else {
-            w.held += us;
-        }
-        return;
-    }
-    if (w.held != 0 && (w.wrote || w.held_is_pulse)) write_held(w);
-    w.held = us;
-    w.held_is_pulse = pulse;
-}
-
-// Ends the text; a space held back is the trailing one and stays out.
-char* finish(list_writer& w) {
-    if (w.held != 0 && w.held_is_pulse) write_held(w);
-    *w.out = '\0';
-    return w.out;
-}
-
 // "+16777215" and the space before the next value.
 constexpr std::size_t longest_value = 10;
+constexpr std::size_t longest_comment = 64;
+
+char* put_duration(char* out, bool pulse, std::uint32_t us) {
+    *out++ = pulse ? '+' : '-';
+    return std::to_chars(out, out + 8, us).ptr;
+}
+
+// The comment that states a signal's carrier; the robots' carrier where the source gave none.
+char* put_carrier_comment(char* out, std::uint32_t carrier_hz) {
+    out = put_text(out, "# carrier ");
+    out = std::to_chars(out, out + 10, carrier_hz == 0 ? sapien_carrier_hz : carrier_hz).ptr;
+    out = put_text(out, carrier_hz == 0 ? " Hz, assumed: the text gives none\n" : " Hz\n");
+    return out;
+}
 
 }  // namespace
 
-const char* code_durations(std::int32_t code, model robot) {
-    static std::array<char, (1 + 2 * 12) * longest_value> area;
-    if (code <= 0) return "unrecognized";
-
-    list_writer w{area.data(), 0, true, false, false};
-    add(w, true, sapien_signal_us.lead_in);
-    for (int bit = code_bits(robot) - 1; bit >= 0; --bit) {
-        add(w, false, (code >> bit) & 1 ? sapien_signal_us.one_space : sapien_signal_us.zero_space);
-        add(w, true, sapien_signal_us.bit_pulse);
-    }
-    finish(w);
-    return area.data();
+ir_signal code_signal(std::int32_t code, model robot) {
+    static raw_frame frame;
+    frame.count = 0;
+    frame.number = 1;
+    frame.carrier_hz = 0;
+    frame.fault = raw_fault{};
+    walk_signal(code, robot, [](signal_part part, std::uint16_t word) {
+        if (part == PART_LEAD_OUT)
+            frame.gap_us = part_microseconds(part, word);
+        else
+            frame.durations[frame.count++] = part_microseconds(part, word);
+    });
+    return {&frame, 1, ORIGIN_CODE};
 }
 
-const char* pronto_durations(std::string_view pronto, pronto_sequence which, std::uint32_t frequency_word) {
-    static std::array<char, max_pronto_words * longest_value + 1> area;
-    static message refusal;
-    if (pronto.size() > max_pronto_length) return "vexlo: Pronto texts longer than 327695 characters are not converted";
+// Frames follow each other with the space after each between them. Adjacent durations of one
+// kind are written as their sum (a space of 0 joins two pulses into one, as ir-ctl would send
+// them), so the last one is held back until one of the other kind arrives; a space still held
+// at the end is the trailing one and stays out.
+struct list_writer {
+    char* out;
+    std::uint32_t held = 0;
+    bool held_is_pulse = true;
+    bool wrote = false;
 
-    const pronto_words words = sequence_words(pronto, which);
-    list_writer w{area.data(), 0, true, false, false};
-    std::uint64_t pos = (words.first - 1) * pronto_word_length;
-    for (std::uint64_t n = 0; n < words.count; ++n, pos += pronto_word_length) {
-        const auto word = pronto_word_at(pronto, pos);
-        if (!word) break;
-        const auto us = word_microseconds(*word, frequency_word);
-        if (!us) {
-            start_message(refusal) << "the burst word " << std::uint64_t{*word}
-                                   << " lasts longer than a duration can be (" << max_duration_us << " \u00b5s)";
-            return refusal.text;
+    void write_held() {
+        if (wrote) *out++ = ' ';
+        out = put_duration(out, held_is_pulse, held);
+        wrote = true;
+    }
+    void add(bool pulse, std::uint32_t us) {
+        if (us == 0) return;
+        if (held != 0 && held_is_pulse == pulse) {
+            held = us > max_duration_us - held ? max_duration_us : held + us;
+            return;
         }
-        add(w, n % 2 == 0, *us);
+        if (held != 0) write_held();
+        held = us;
+        held_is_pulse = pulse;
     }
-    finish(w);
-    if (w.too_long) {
-        start_message(refusal) << "burst words that add up to more than " << max_duration_us << " \u00b5s";
-        return refusal.text;
+    char* finish() {
+        if (held != 0 && held_is_pulse) write_held();
+        return out;
     }
-    return area.data();
+};
+
+outcome signal_list(const ir_signal& s) {
+    static std::array<char, longest_comment + max_signal_frames * (max_frame_durations + 1) * longest_value> area;
+    list_writer w{area.data()};
+    if (s.origin != ORIGIN_CODE) w.out = put_carrier_comment(w.out, s.count != 0 ? s.frames[0].carrier_hz : 0);
+    for (std::size_t f = 0; f < s.count; ++f) {
+        const raw_frame& frame = s.frames[f];
+        for (std::size_t i = 0; i < frame.count; ++i) w.add(i % 2 == 0, frame.durations[i]);
+        if (f + 1 < s.count) w.add(false, frame.gap_us);
+    }
+    return made(std::string_view(area.data(), static_cast<std::size_t>(w.finish() - area.data())));
 }
 
 }  // namespace vexlo

@@ -2,38 +2,38 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
-#include "irtext/pronto.h"
 #include "model.h"
+#include "outcome.h"
 #include "reader.h"
+#include "ir_signal.h"
 
 namespace vexlo {
 
-// Durations are written in the list format of ir-ctl: a pulse as "+N", a space as "-N", one
-// space between them, a pulse first and last. Each writer gives a text in an area that its next
-// call reuses.
+// Each writer gives a text in an area that its next call reuses, or fails with the line that
+// refuses it ("vexlo: frame N: ...").
 
-// The robots' signal for a command code, from its low 8 or 12 bits; "unrecognized" for codes of
-// 0 or below. code_durations(0x86, MODEL_V1) -> "+6674 -3324 +844 -844 +844 ... -844 +844"
-[[nodiscard]] const char* code_durations(std::int32_t code, model robot);
-
-// One sequence of a Pronto text as durations, each burst word taken at the frequency word
-// given: on-times are pulses, off-times spaces. As ir-ctl sends neither a duration of 0 nor a
-// space before the first pulse or after the last, a word of 0 joins its neighbours into one
-// and leading and trailing off-times are left out. A refusal line (beginning "vexlo: ") when a
-// duration would be longer than max_duration_us.
-// pronto_durations("0000 006A 0000 0002 0105 0082 0021 ", PRONTO_REPEAT, 0x6a) -> "+6674 -3324 +844"
-[[nodiscard]] const char* pronto_durations(std::string_view pronto, pronto_sequence which, std::uint32_t frequency_word);
+// A signal in the list format of ir-ctl: a pulse as "+N", a space as "-N", one space between
+// them, a pulse first and last; the frames one after another with the space that followed each
+// between them. A signal read from a text or a capture begins with a comment line that gives its
+// carrier ("# carrier 39105 Hz"), which ir-ctl passes over and vexlo -raw reads; the frame of a
+// code has none. signal_list(code_signal(0x86, MODEL_V1)) -> "+6674 -3324 +844 -844 ... -844 +844"
+[[nodiscard]] outcome signal_list(const ir_signal& s);
 
 // The frequency word a frame is written at: 0x006A, or the word nearest to the carrier of its
 // carrier line; nothing when no word comes near that carrier.
 [[nodiscard]] std::optional<std::uint16_t> frame_frequency_word(const raw_frame& frame);
 
-// A sound frame as a Pronto text at its frequency word: every duration a burst word of the
-// repeat sequence, the pair count rounded up, the words in upper case as encode_pronto writes
-// them. The durations of a command give that command's encode_pronto text. A refusal line
-// (beginning "vexlo: frame N: ") when the carrier has no word or a duration is too long for one.
-[[nodiscard]] const char* frame_pronto(const raw_frame& frame);
+// A sound signal as a Pronto text at its first frame's frequency word: one frame as the repeat
+// sequence, two as the once and the repeat sequence. Every duration is a burst word, and each
+// frame ends with its off-time: the space that followed it, at most 0xFFFF periods, or the
+// robots' lead-out. The words are in upper case as encode_pronto writes them, and the durations
+// of a command give that command's encode_pronto text.
+[[nodiscard]] outcome signal_pronto(const ir_signal& s);
+[[nodiscard]] outcome frame_pronto(const raw_frame& frame);
+
+// A sound signal as a UIRT text: per frame "R", the header values 0x08 and 0x00, then every
+// duration as a value of periods at the frame's frequency word; a newline between frames.
+[[nodiscard]] outcome signal_uirt(const ir_signal& s);
 
 }  // namespace vexlo

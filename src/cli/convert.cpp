@@ -1,0 +1,81 @@
+#include "catalogue/catalogue.h"
+#include "convert.h"
+#include "documented_rows.h"
+#include "irtext/pronto.h"
+#include "output.h"
+#include "print.h"
+#include "raw/frame.h"
+#include "raw/ir_signal.h"
+
+namespace vexlo {
+namespace {
+
+// A signal's frames one by one as commands: the carrier warning a frame calls for, then its
+// command written as the target, or the line that refuses it.
+void deliver_commands(conversion& c, const ir_signal& s) {
+    for (std::size_t i = 0; i < s.count; ++i) {
+        const raw_frame& frame = s.frames[i];
+        if (frame.carrier_hz != 0 && carrier_is_unexpected(frame.carrier_hz)) print_unexpected_carrier(frame.carrier_hz);
+        const frame_reading reading = read_robot_frame(frame);
+        if (!reading.command)
+            answer(c, failure(reading.refusal));
+        else
+            answer(c, c.to.write(value{VALUE_CODE, reading.command->code, reading.command->robot, {}}));
+    }
+}
+
+// A signal whose text was at fault is answered with its fault.
+bool is_sound(conversion& c, const ir_signal& s) {
+    for (std::size_t i = 0; i < s.count; ++i)
+        if (auto fault = raw_fault_line(s.frames[i])) {
+            answer(c, failure(*fault));
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+void answer(conversion& c, outcome line) {
+    if (line.failed) c.failed = true;
+    if (line.failed || c.newline)
+        print_line({line.text});
+    else
+        print_text({line.text});
+}
+
+void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
+    c.failed = true;
+    print_line(pieces);
+}
+
+bool deliver(conversion& c, const value& v) {
+    if (&c.from == &c.to) {  // a hexadecimal code, read for its "0x" check
+        answer(c, failure("unsupported combination"));
+    } else if (v.kind == VALUE_SIGNAL) {
+        if (c.to.operand != OPERAND_SIGNAL)
+            deliver_commands(c, v.frames);
+        else if (is_sound(c, v.frames))
+            answer(c, c.to.write(v));
+    } else if (c.write_code) {
+        answer(c, c.write_code(v));
+    } else if (c.to.operand != OPERAND_SIGNAL) {
+        answer(c, c.to.write(v));
+    } else if (v.code <= 0) {
+        answer(c, failure("unrecognized"));
+    } else {
+        answer(c, c.to.write(value{VALUE_SIGNAL, 0, MODEL_NONE, code_signal(v.code, v.robot)}));
+    }
+    return output.error == 0;
+}
+
+int convert(const type_row& from, const type_row& to, std::span<const char* const> operands) {
+    const documented_row row = documented_row_of(from, to);
+    std::string_view operand = operands.empty() ? std::string_view() : operands[0];
+    if (from.option == "-pronto") operand = pronto_text(operand);
+    conversion c{from, to, operand, operands, row.write_code, row.newline};
+    (row.read ? row.read : from.read)(c);
+    return c.failed ? 1 : 0;
+}
+
+}  // namespace vexlo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "outcome.h"
+#include "types.h"
+
+namespace vexlo {
+
+// One conversion: the pair of types, operand 3 (for a Pronto source, as pronto_text reads it)
+// and every operand from 3 on (raw durations read them all; "-" alone is standard input).
+struct conversion {
+    const type_row& from;
+    const type_row& to;
+    std::string_view operand;
+    std::span<const char* const> operands;
+    write_fn write_code = nullptr;  // a documented row's own writer of codes, in place of the path
+    bool newline = true;            // false where a documented row ends its answer without one
+    bool failed = false;            // a line said why something asked for was not made
+};
+
+// Prints a line of the answer; a failed one makes the run end with status 1.
+void answer(conversion& c, outcome line);
+
+// Prints a line made of pieces that says why something was not made: status 1.
+void refuse(conversion& c, std::initializer_list<std::string_view> pieces);
+
+// Writes a value as the target type: a code written as a signal goes through the walker's frame,
+// a signal written as a code or name through the frame decoder, frame by frame. False once
+// standard output cannot be written, so that a stream stops reading.
+bool deliver(conversion& c, const value& v);
+
+// Converts operand 3 from one type to the other and gives the exit status: 0 when every answer
+// was made, 1 when any was refused.
+[[nodiscard]] int convert(const type_row& from, const type_row& to, std::span<const char* const> operands);
+
+}  // namespace vexlo

@@ -1,0 +1,32 @@
+#include <array>
+
+#include "hex_scan.h"
+#include "pronto.h"
+#include "put_text.h"
+#include "text_limits.h"
+
+namespace vexlo {
+
+std::string_view pronto_text(std::string_view text) {
+    static std::array<char, max_pronto_length> area;
+    std::size_t size = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (is_scan_space(text[at])) {
+            ++at;
+            continue;
+        }
+        const std::string_view word = text.substr(at, 4);
+        const bool whole = word.size() == 4 && (at + 4 == text.size() || is_scan_space(text[at + 4]));
+        for (char c : word)
+            if (hex_digit_or_negative(c) < 0) return text;
+        if (!whole || size + pronto_word_length > area.size()) return text;
+        put_text(area.data() + size, word);
+        area[size + 4] = ' ';
+        size += pronto_word_length;
+        at += 4;
+    }
+    if (size == 0) return text;
+    return std::string_view(area.data(), size);
+}
+
+}  // namespace vexlo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "model.h"
+#include "outcome.h"
+#include "reader.h"
+
+namespace vexlo {
+
+// A signal: the frames of one text, capture or code, in time order. Each frame holds its
+// durations (a pulse first and last), the space that followed it (gap_us, 0 for none) and its
+// carrier (0 for none stated, which every writer takes as the robots' 39105 Hz).
+enum signal_origin {
+    ORIGIN_CODE,  // the frame of a command code, made by the walker: the ideal one
+    ORIGIN_TEXT,  // read from an IR code text
+    ORIGIN_CAPTURE,  // read from captured durations
+};
+inline constexpr std::size_t max_signal_frames = 2;  // a Pronto text's once and repeat sequences
+struct ir_signal {
+    const raw_frame* frames;  // at most max_signal_frames
+    std::size_t count;
+    signal_origin origin;
+};
+
+// The frame of a command code (above 0), from its low 8 or 12 bits: the walker's durations,
+// the lead-out as its gap. It lives in an area that the next call reuses.
+[[nodiscard]] ir_signal code_signal(std::int32_t code, model robot);
+
+// A reader of a signal text gives the signal or fails with the line that says why.
+struct signal_reading {
+    ir_signal value;
+    outcome why;  // failed, with its line, when there is no signal
+};
+
+// A Pronto text as durations: each sequence with a pair count a frame, its burst words taken at
+// the text's frequency word (0x006A when the text gives none or 0), on-times pulses and
+// off-times spaces. A word of 0 joins its neighbours, off-times before the first on-time are
+// left out and those after the last are the frame's gap.
+// pronto_signal("0000 006A 0000 0002 0105 0082 0021 0400 ") -> one frame: 6674, 3324, 844; gap 26186
+[[nodiscard]] signal_reading pronto_signal(std::string_view pronto);
+
+// The first packet of a UIRT text as durations: its values are burst words at 0x006A, on-time
+// first, after the header values 0x08 and 0x00 where the text begins with them.
+[[nodiscard]] signal_reading uirt_signal(std::string_view uirt);
+
+}  // namespace vexlo

@@ -1,0 +1,98 @@
+#include <array>
+
+#include "frame_builder.h"
+#include "irtext/pronto.h"
+#include "irtext/pronto_words.h"
+#include "irtext/text_limits.h"
+#include "irtext/uirt.h"
+#include "message.h"
+#include "ir_signal.h"
+
+namespace vexlo {
+namespace {
+
+std::array<raw_frame, max_signal_frames> frames;
+message refusal;
+
+signal_reading refused(std::string_view why) { return {{}, failure(why)}; }
+
+signal_reading read(std::size_t count) {
+    if (count == 0) return refused("vexlo: no durations in the text");
+    return {{frames.data(), count, ORIGIN_TEXT}, made({})};
+}
+
+// Starts frame n (from 0) of a text.
+raw_frame& start(std::size_t n, std::uint32_t carrier_hz) {
+    raw_frame& f = frames[n];
+    f.count = 0;
+    f.number = static_cast<std::uint32_t>(n + 1);
+    f.carrier_hz = carrier_hz;
+    f.gap_us = 0;
+    f.fault = raw_fault{};
+    return f;
+}
+
+// The line for a frame the builder could not hold, or nothing.
+std::optional<std::string_view> builder_fault(const frame_builder& b) {
+    if (b.too_long) return text_of(start_message(refusal) << "burst words that add up to more than " << max_duration_us << " \u00b5s");
+    if (b.too_many) return text_of(start_message(refusal) << "a sequence of more than " << max_frame_durations << " durations");
+    return std::nullopt;
+}
+
+std::string_view word_too_long(std::uint32_t word) {
+    return text_of(start_message(refusal) << "the burst word " << std::uint64_t{word} << " lasts longer than a duration can be ("
+                                          << max_duration_us << " \u00b5s)");
+}
+
+}  // namespace
+
+signal_reading pronto_signal(std::string_view pronto) {
+    if (pronto.size() > max_pronto_length)
+        return refused("vexlo: Pronto texts longer than 327700 characters are not converted");
+    const auto stated = read_pronto_word(pronto, 2);
+    const std::uint32_t frequency_word = stated && *stated != 0 ? *stated : sapien_frequency_word;
+    const std::uint32_t carrier_hz = stated && *stated != 0 ? carrier_hz_of(*stated) : 0;
+
+    std::size_t count = 0;
+    for (const pronto_sequence which : {PRONTO_ONCE, PRONTO_REPEAT}) {
+        const pronto_words words = sequence_words(pronto, which);
+        if (words.count == 0) continue;
+        frame_builder b{start(count, carrier_hz)};
+        std::uint64_t pos = (words.first - 1) * pronto_word_length;
+        for (std::uint64_t n = 0; n < words.count; ++n, pos += pronto_word_length) {
+            const auto word = pronto_word_at(pronto, pos);
+            if (!word) break;
+            const auto us = word_microseconds(*word, frequency_word);
+            if (!us) return refused(word_too_long(*word));
+            b.add(n % 2 == 0, *us);
+        }
+        const bool any = b.finish();
+        if (auto why = builder_fault(b)) return refused(*why);
+        if (any) ++count;
+    }
+    return read(count);
+}
+
+signal_reading uirt_signal(std::string_view uirt) {
+    if (uirt.empty() || uirt[0] != 'R') return refused("only R-type UIRT packets are recognized");
+    if (uirt.size() > max_uirt_length) return refused("UIRT texts longer than 131071 characters are not converted");
+
+    // The header values 0x08 and 0x00 that the tool's own UIRT texts begin with are no timing.
+    // A value stands for the Pronto word of its low 16 bits, as uirt_to_pronto writes it.
+    frame_builder b{start(0, 0)};
+    bool pulse = true;
+    for (std::size_t pos = uirt.starts_with("R0800") ? 5 : 1; pos < uirt.size() && uirt[pos] != '\n'; pulse = !pulse) {
+        const auto value = read_uirt_value(uirt, pos);
+        if (!value) break;
+        pos += value->length;
+        const std::uint32_t word = static_cast<std::uint32_t>(value->value) & 0xffff;
+        const auto us = word_microseconds(word, sapien_frequency_word);
+        if (!us) return refused(word_too_long(word));
+        b.add(pulse, *us);
+    }
+    const bool any = b.finish();
+    if (auto why = builder_fault(b)) return refused(*why);
+    return read(any ? 1 : 0);
+}
+
+}  // namespace vexlo
