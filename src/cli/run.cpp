@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "convert.h"
@@ -19,20 +20,18 @@ namespace {
 constexpr int status_ok = 0;
 constexpr int status_refused = 1;
 
-bool is_help(std::string_view op) { return op == "-?" || op == "-h" || op == "--help" || op == "/?"; }
-
+// Any other sole operand gets the usage text as the answer to a mistake.
 int single_operand(std::string_view op) {
-    if (op == "-commands")
-        list_v1_commands();
-    else if (op == "-commandsv2")
-        list_v2_commands();
-    else if (op == "-lircd")
-        print_lircd_conf();
-    else if (op == "--version" || op == "-V")
-        print_line({"vexlo " VEXLO_VERSION});
-    else {
+    const sole_row* row = std::find_if(std::begin(sole_operands), std::end(sole_operands),
+                                       [op](const sole_row& r) { return r.option == op; });
+    switch (row == std::end(sole_operands) ? SOLE_HELP : row->request) {
+    case SOLE_V1_LISTING: list_v1_commands(); break;
+    case SOLE_V2_LISTING: list_v2_commands(); break;
+    case SOLE_LIRCD: print_lircd_conf(); break;
+    case SOLE_VERSION: print_line({"vexlo " VEXLO_VERSION}); break;
+    case SOLE_HELP:
         print_usage();
-        return is_help(op) ? status_ok : status_refused;
+        return row == std::end(sole_operands) ? status_refused : status_ok;
     }
     return status_ok;
 }

@@ -72,6 +72,18 @@ inline constexpr type_row types[] = {
     return nullptr;
 }
 
+// The operands that stand alone, and what each asks for.
+enum sole_request { SOLE_V1_LISTING, SOLE_V2_LISTING, SOLE_LIRCD, SOLE_HELP, SOLE_VERSION };
+struct sole_row {
+    std::string_view option;
+    sole_request request;
+};
+inline constexpr sole_row sole_operands[] = {
+    {"-commands", SOLE_V1_LISTING}, {"-commandsv2", SOLE_V2_LISTING}, {"-lircd", SOLE_LIRCD},
+    {"-h", SOLE_HELP},              {"--help", SOLE_HELP},             {"-?", SOLE_HELP},
+    {"/?", SOLE_HELP},              {"-V", SOLE_VERSION},              {"--version", SOLE_VERSION},
+};
+
 // A pair converts unless it joins two models, or a type to itself.
 [[nodiscard]] constexpr bool joins_models(const type_row& from, const type_row& to) {
     return from.robot != MODEL_NONE && to.robot != MODEL_NONE && from.robot != to.robot;
