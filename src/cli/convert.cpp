@@ -72,7 +72,7 @@ bool deliver(conversion& c, const value& v) {
 int convert(const type_row& from, const type_row& to, std::span<const char* const> operands) {
     const documented_row row = documented_row_of(from, to);
     std::string_view operand = operands.empty() ? std::string_view() : operands[0];
-    if (from.option == "-pronto") operand = pronto_text(operand);
+    if (is_type(from, TYPE_PRONTO)) operand = pronto_text(operand);  // whatever its spacing, for every row
     conversion c{from, to, operand, operands, row.write_code, row.newline};
     (row.read ? row.read : from.read)(c);
     return c.failed ? 1 : 0;

@@ -55,16 +55,16 @@ void pronto_as_uirt(conversion& c) {
 documented_row documented_row_of(const type_row& from, const type_row& to) {
     const bool to_code = to.operand != OPERAND_SIGNAL;
     // A Sapien v1 code without a name is "unrecongized code" (so spelt), where other sources say "not recognized".
-    if (from.option == "-v1hex" && to.option == "-v1cmd") return {nullptr, v1_code_name};
+    if (is_type(from, TYPE_V1HEX) && is_type(to, TYPE_V1CMD)) return {nullptr, v1_code_name};
     // A code's UIRT text is encode_uirt's: the header values 0x08 and 0x00, a lead-in one period short.
-    if (from.operand != OPERAND_SIGNAL && to.option == "-uirt") return {nullptr, encoded_uirt};
+    if (from.operand != OPERAND_SIGNAL && is_type(to, TYPE_UIRT)) return {nullptr, encoded_uirt};
     // A UIRT text's code is decode_uirt's reading of its bit pairs; the name of a Sapien v1 code ends no line.
-    if (from.option == "-uirt" && to_code) return {decoded_uirt, nullptr, to.option != "-v1cmd"};
+    if (is_type(from, TYPE_UIRT) && to_code) return {decoded_uirt, nullptr, !is_type(to, TYPE_V1CMD)};
     // A Pronto text's code is decode_pronto's, after the carrier warnings.
-    if (from.option == "-pronto" && to_code) return {decoded_pronto};
+    if (is_type(from, TYPE_PRONTO) && to_code) return {decoded_pronto};
     // Between the two texts, values and burst words go one for one, after a carrier line.
-    if (from.option == "-uirt" && to.option == "-pronto") return {uirt_as_pronto};
-    if (from.option == "-pronto" && to.option == "-uirt") return {pronto_as_uirt};
+    if (is_type(from, TYPE_UIRT) && is_type(to, TYPE_PRONTO)) return {uirt_as_pronto};
+    if (is_type(from, TYPE_PRONTO) && is_type(to, TYPE_UIRT)) return {pronto_as_uirt};
     return {};
 }
 

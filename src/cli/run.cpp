@@ -23,7 +23,7 @@ constexpr int status_refused = 1;
 // Any other sole operand gets the usage text as the answer to a mistake.
 int single_operand(std::string_view op) {
     const sole_row* row = std::find_if(std::begin(sole_operands), std::end(sole_operands),
-                                       [op](const sole_row& r) { return r.option == op; });
+                                       [op](const sole_row& r) { return std::string_view(r.option) == op; });
     switch (row == std::end(sole_operands) ? SOLE_HELP : row->request) {
     case SOLE_V1_LISTING: list_v1_commands(); break;
     case SOLE_V2_LISTING: list_v2_commands(); break;
@@ -44,7 +44,7 @@ const type_row* type_operand(const char* op) {
 
 // The hexadecimal types and Pronto texts read their operand (for the "0x" check and the
 // carrier) before a pair of the same type is refused; the other types refuse it at once.
-bool reads_before_same_type(const type_row& type) { return type.operand == OPERAND_CODE || type.option == "-pronto"; }
+bool reads_before_same_type(const type_row& type) { return type.operand == OPERAND_CODE || is_type(type, TYPE_PRONTO); }
 
 }  // namespace
 

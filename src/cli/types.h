@@ -32,9 +32,11 @@ using write_fn = outcome (*)(const value& v);
 enum operand_kind { OPERAND_CODE, OPERAND_NAME, OPERAND_SIGNAL };
 
 // One row per type, in the order of the usage text. Every type is a source and a target.
+// The texts are character arrays rather than views, so that a position-independent binary has
+// nothing to relocate in them when it starts.
 struct type_row {
-    std::string_view option;
-    std::string_view usage;  // its description in the usage text
+    char option[10];
+    char usage[72];  // its description in the usage text
     model robot;             // the model its codes and names belong to; MODEL_NONE for a signal
     operand_kind operand;
     read_fn read;
@@ -53,6 +55,9 @@ void read_raw(conversion& c);
 [[nodiscard]] outcome write_pronto(const value& v);
 [[nodiscard]] outcome write_raw(const value& v);
 
+// The rows by position, for the rules that name a type.
+enum type_index { TYPE_V1HEX, TYPE_V2HEX, TYPE_V1CMD, TYPE_V2CMD, TYPE_UIRT, TYPE_PRONTO, TYPE_RAW };
+
 inline constexpr type_row types[] = {
     // option    usage text                                                              model      operand         reader       writer
     {"-v1hex",  "sapien v1 hex code (8 bit)",                                           MODEL_V1,   OPERAND_CODE,   read_hex,    write_hex},
@@ -64,18 +69,22 @@ inline constexpr type_row types[] = {
     {"-raw",    "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",      MODEL_NONE, OPERAND_SIGNAL, read_raw,    write_raw},
 };
 
+static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::size(types) == TYPE_RAW + 1);
+
+[[nodiscard]] constexpr bool is_type(const type_row& row, type_index index) { return &row == &types[index]; }
+
 // The row an option names, matched whole and case-sensitively: "-v1hex" -> its row; "-V1HEX"
 // and "-commands" -> nothing.
 [[nodiscard]] constexpr const type_row* find_type(std::string_view option) {
     for (const type_row& row : types)
-        if (row.option == option) return &row;
+        if (std::string_view(row.option) == option) return &row;
     return nullptr;
 }
 
 // The operands that stand alone, and what each asks for.
 enum sole_request { SOLE_V1_LISTING, SOLE_V2_LISTING, SOLE_LIRCD, SOLE_HELP, SOLE_VERSION };
 struct sole_row {
-    std::string_view option;
+    char option[12];
     sole_request request;
 };
 inline constexpr sole_row sole_operands[] = {

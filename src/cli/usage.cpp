@@ -12,8 +12,9 @@ constexpr auto usage_text = [](auto put) {
         "        from_type and to_type can be one of the following:\n");
     for (const type_row& row : types) {
         put("         ");
-        put(row.option);
-        put(std::string_view("          ").substr(row.option.size()));
+        const std::string_view option = row.option;
+        put(option);
+        put(std::string_view("          ").substr(option.size()));
         put(row.usage);
         put("\n");
     }

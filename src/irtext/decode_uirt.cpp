@@ -22,8 +22,10 @@ bool pair_is_one(std::int32_t first, std::int32_t second) {
 // the last 32 remain.
 std::int32_t decode_uirt(std::string_view text) {
     if (text.empty() || text[0] != 'R' || text.size() - 1 < header_length) return -1;
+    return decode_uirt_pairs(text.substr(1 + header_length));
+}
 
-    std::string_view pairs = text.substr(1 + header_length);
+std::int32_t decode_uirt_pairs(std::string_view pairs) {
     pairs = pairs.substr(0, pairs.find('\n'));
     std::uint32_t bits = 0;
     for (std::size_t pos = 0; pos < pairs.size();) {

@@ -6,9 +6,24 @@
 #include "text_limits.h"
 
 namespace vexlo {
+namespace {
+
+// Whether the text is laid out as the readers take it: a space after every four characters,
+// none of which begins with white space. Its words are then read as they stand, and so would
+// they be by the rule below: any white space inside four characters leaves a word shorter
+// than four digits (and the text as it is), and only four of it would be no word at all.
+bool is_laid_out(std::string_view text) {
+    if (text.size() % pronto_word_length != 0) return false;
+    for (std::size_t at = 0; at < text.size(); at += pronto_word_length)
+        if (text[at + 4] != ' ' || is_scan_space(text[at])) return false;
+    return true;
+}
+
+}  // namespace
 
 std::string_view pronto_text(std::string_view text) {
     static std::array<char, max_pronto_length> area;
+    if (is_laid_out(text)) return text;
     std::size_t size = 0;
     for (std::size_t at = 0; at < text.size();) {
         if (is_scan_space(text[at])) {

@@ -71,6 +71,11 @@ inline std::int32_t uirt_byte(const char* two) {
 // decode_uirt("R080081043000") -> 1; decode_uirt("r08008104") -> −1.
 [[nodiscard]] std::int32_t decode_uirt(std::string_view text);
 
+// The command code of the bit pairs that follow a UIRT text's header, up to the end of the
+// text or its first newline: decode_uirt(text) is decode_uirt_pairs(text.substr(9)) for a
+// text of "R" and at least eight more characters.
+[[nodiscard]] std::int32_t decode_uirt_pairs(std::string_view pairs);
+
 // The longest text encode_uirt writes: "R", the header and twelve "808221" pairs.
 inline constexpr std::size_t uirt_text_capacity = 1 + 8 + 12 * 6;
 

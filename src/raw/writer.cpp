@@ -24,15 +24,19 @@ char* put_carrier_comment(char* out, std::uint32_t carrier_hz) {
     return out;
 }
 
+// At namespace scope, so that it is set up with the program rather than on first use: a guard
+// for a static inside the function would bring in the C++ runtime's thread-safe set-up.
+raw_frame code_frame;
+
 }  // namespace
 
 ir_signal code_signal(std::int32_t code, model robot) {
-    static raw_frame frame;
+    raw_frame& frame = code_frame;
     frame.count = 0;
     frame.number = 1;
     frame.carrier_hz = 0;
     frame.fault = raw_fault{};
-    walk_signal(code, robot, [](signal_part part, std::uint16_t word) {
+    walk_signal(code, robot, [&frame](signal_part part, std::uint16_t word) {
         if (part == PART_LEAD_OUT)
             frame.gap_us = part_microseconds(part, word);
         else
