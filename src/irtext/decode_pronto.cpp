@@ -1,5 +1,4 @@
 #include "pronto.h"
-#include "put_text.h"
 #include "uirt.h"
 
 namespace vexlo {
