@@ -31,18 +31,17 @@ raw_frame code_frame;
 }  // namespace
 
 ir_signal code_signal(std::int32_t code, model robot) {
-    raw_frame& frame = code_frame;
-    frame.count = 0;
-    frame.number = 1;
-    frame.carrier_hz = 0;
-    frame.fault = raw_fault{};
-    walk_signal(code, robot, [&frame](signal_part part, std::uint16_t word) {
+    code_frame.count = 0;
+    code_frame.number = 1;
+    code_frame.carrier_hz = 0;
+    code_frame.fault = raw_fault{};
+    walk_signal(code, robot, [](signal_part part, std::uint16_t word) {
         if (part == PART_LEAD_OUT)
-            frame.gap_us = part_microseconds(part, word);
+            code_frame.gap_us = part_microseconds(part, word);
         else
-            frame.durations[frame.count++] = part_microseconds(part, word);
+            code_frame.durations[code_frame.count++] = part_microseconds(part, word);
     });
-    return {&frame, 1, ORIGIN_CODE};
+    return {&code_frame, 1, ORIGIN_CODE};
 }
 
 // Frames follow each other with the space after each between them. Adjacent durations of one
