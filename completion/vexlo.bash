@@ -2,7 +2,7 @@
 # Operand 1: the types, the listings, -lircd, the help and version options; operand 2: the types that make a
 # supported pair with operand 1; operand 3: the command names of the source model, taken from
 # vexlo's own listings (families also as D0 to D7), "0x" after a hexadecimal type, or "-"
-# (standard input) after -raw.
+# (standard input) after a type of durations or of a device.
 
 # The command word as the shell runs it: a leading "~" or "~user" expanded, as bash leaves it
 # unexpanded in COMP_WORDS. A relative path is run from the current directory, as typed.
@@ -44,17 +44,20 @@ _vexlo() {
     COMPREPLY=()
     case $COMP_CWORD in
     1)
-        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -commands -commandsv2 -lircd -h --help -? /? -V --version"
+        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -auto -commands -commandsv2 -lircd -h --help -? /? -V --version"
         ;;
     2)
+        local signals="-uirt -pronto -raw -broadlink -flipper -sendir"
         case ${COMP_WORDS[1]} in
-        -v1hex) words="-v1cmd -uirt -pronto -raw" ;;
-        -v2hex) words="-v2cmd -uirt -pronto -raw" ;;
-        -v1cmd) words="-v1hex -uirt -pronto -raw" ;;
-        -v2cmd) words="-v2hex -uirt -pronto -raw" ;;
-        -uirt) words="-v1hex -v2hex -v1cmd -v2cmd -pronto -raw" ;;
-        -pronto) words="-v1hex -v2hex -v1cmd -v2cmd -uirt -raw" ;;
-        -raw) words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto" ;;
+        -v1hex) words="-v1cmd $signals" ;;
+        -v2hex) words="-v2cmd $signals" ;;
+        -v1cmd) words="-v1hex $signals" ;;
+        -v2cmd) words="-v2hex $signals" ;;
+        -uirt | -pronto | -raw | -broadlink | -flipper | -sendir | -auto)
+            words="-v1hex -v2hex -v1cmd -v2cmd"
+            local type
+            for type in $signals; do [[ $type != "${COMP_WORDS[1]}" ]] && words+=" $type"; done
+            ;;
         esac
         ;;
     3)
@@ -67,7 +70,7 @@ _vexlo() {
                 compopt -o nospace 2>/dev/null
             fi
             ;;
-        -raw) [[ -z $cur ]] && COMPREPLY=(-) ;;
+        -raw | -broadlink | -flipper | -sendir | -auto) [[ -z $cur ]] && COMPREPLY=(-) ;;
         esac
         return 0
         ;;

@@ -61,7 +61,7 @@ words first_words() {
 words targets_of(const vexlo::type_row& from) {
     words w;
     for (const auto& to : vexlo::types)
-        if (&to != &from && !vexlo::joins_models(from, to)) w.insert(std::string(to.option));
+        if (vexlo::converts(from, to)) w.insert(std::string(to.option));
     return w;
 }
 

@@ -47,6 +47,10 @@ const std::string usage =
     "         -uirt     UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)\n"
     "         -pronto   universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)\n"
     "         -raw      pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
+    "         -broadlink Broadlink IR packet in base64 (Home Assistant remote.send_command)\n"
+    "         -flipper  Flipper Zero infrared file (.ir)\n"
+    "         -sendir   Global Cach\u00e9 sendir command (iTach)\n"
+    "         -auto     any of the forms above, told by its form (a source only)\n"
     "        to view the list of commands for Sapien v1, run vexlo -commands\n"
     "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
     "        to write LIRC remote definitions for both robots, run vexlo -lircd\n";

@@ -50,7 +50,7 @@ void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
 }
 
 bool deliver(conversion& c, const value& v) {
-    if (&c.from == &c.to) {  // a hexadecimal code, read for its "0x" check
+    if (c.same_type) {  // a hexadecimal code, read for its "0x" check
         answer(c, failure("unsupported combination"));
     } else if (v.kind == VALUE_SIGNAL) {
         if (c.to.operand != OPERAND_SIGNAL)
@@ -69,13 +69,17 @@ bool deliver(conversion& c, const value& v) {
     return output.error == 0;
 }
 
-int convert(const type_row& from, const type_row& to, std::span<const char* const> operands) {
+bool convert_from(const type_row& from, const type_row& to, std::span<const char* const> operands, bool same_type) {
     const documented_row row = documented_row_of(from, to);
     std::string_view operand = operands.empty() ? std::string_view() : operands[0];
     if (is_type(from, TYPE_PRONTO)) operand = pronto_text(operand);  // whatever its spacing, for every row
-    conversion c{from, to, operand, operands, row.write_code, row.newline};
+    conversion c{from, to, operand, operands, row.write_code, row.newline, same_type};
     (row.read ? row.read : from.read)(c);
-    return c.failed ? 1 : 0;
+    return !c.failed;
+}
+
+int convert(const type_row& from, const type_row& to, std::span<const char* const> operands) {
+    return convert_from(from, to, operands, &from == &to) ? 0 : 1;
 }
 
 }  // namespace vexlo

@@ -18,6 +18,7 @@ struct conversion {
     std::span<const char* const> operands;
     write_fn write_code = nullptr;  // a documented row's own writer of codes, in place of the path
     bool newline = true;            // false where a documented row ends its answer without one
+    bool same_type = false;         // a pair of one type, refused once its operand is read
     bool failed = false;            // a line said why something asked for was not made
 };
 
@@ -35,5 +36,8 @@ bool deliver(conversion& c, const value& v);
 // Converts operand 3 from one type to the other and gives the exit status: 0 when every answer
 // was made, 1 when any was refused.
 [[nodiscard]] int convert(const type_row& from, const type_row& to, std::span<const char* const> operands);
+
+// The same, for a source whose type was told by its form: false when any answer was refused.
+[[nodiscard]] bool convert_from(const type_row& from, const type_row& to, std::span<const char* const> operands, bool same_type);
 
 }  // namespace vexlo

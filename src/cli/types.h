@@ -31,13 +31,14 @@ using write_fn = outcome (*)(const value& v);
 
 enum operand_kind { OPERAND_CODE, OPERAND_NAME, OPERAND_SIGNAL };
 
-// One row per type, in the order of the usage text. Every type is a source and a target.
+// One row per type, in the order of the usage text. Every type is a source, and every type but
+// the one that tells a source's form is a target (its writer is null).
 // The texts are character arrays rather than views, so that a position-independent binary has
 // nothing to relocate in them when it starts.
 struct type_row {
-    char option[10];
-    char usage[72];  // its description in the usage text
-    model robot;             // the model its codes and names belong to; MODEL_NONE for a signal
+    char option[12];
+    char usage[72];        // its description in the usage text
+    model robot;           // the model its codes and names belong to; MODEL_NONE for a signal
     operand_kind operand;
     read_fn read;
     write_fn write;
@@ -48,15 +49,22 @@ void read_name(conversion& c);
 void read_uirt(conversion& c);
 void read_pronto(conversion& c);
 void read_raw(conversion& c);
+void read_broadlink(conversion& c);
+void read_flipper(conversion& c);
+void read_sendir(conversion& c);
+void read_auto(conversion& c);
 [[nodiscard]] outcome write_hex(const value& v);
 [[nodiscard]] outcome write_v1cmd(const value& v);
 [[nodiscard]] outcome write_v2cmd(const value& v);
 [[nodiscard]] outcome write_uirt(const value& v);
 [[nodiscard]] outcome write_pronto(const value& v);
 [[nodiscard]] outcome write_raw(const value& v);
+[[nodiscard]] outcome write_broadlink(const value& v);
+[[nodiscard]] outcome write_flipper(const value& v);
+[[nodiscard]] outcome write_sendir(const value& v);
 
 // The rows by position, for the rules that name a type.
-enum type_index { TYPE_V1HEX, TYPE_V2HEX, TYPE_V1CMD, TYPE_V2CMD, TYPE_UIRT, TYPE_PRONTO, TYPE_RAW };
+enum type_index { TYPE_V1HEX, TYPE_V2HEX, TYPE_V1CMD, TYPE_V2CMD, TYPE_UIRT, TYPE_PRONTO, TYPE_RAW, TYPE_BROADLINK, TYPE_FLIPPER, TYPE_SENDIR, TYPE_AUTO };
 
 inline constexpr type_row types[] = {
     // option    usage text                                                              model      operand         reader       writer
@@ -67,9 +75,13 @@ inline constexpr type_row types[] = {
     {"-uirt",   "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                   MODEL_NONE, OPERAND_SIGNAL, read_uirt,   write_uirt},
     {"-pronto", "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",              MODEL_NONE, OPERAND_SIGNAL, read_pronto, write_pronto},
     {"-raw",    "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",      MODEL_NONE, OPERAND_SIGNAL, read_raw,    write_raw},
+    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)", MODEL_NONE, OPERAND_SIGNAL, read_broadlink, write_broadlink},
+    {"-flipper", "Flipper Zero infrared file (.ir)",                                     MODEL_NONE, OPERAND_SIGNAL, read_flipper, write_flipper},
+    {"-sendir", "Global Cach\u00e9 sendir command (iTach)",                                   MODEL_NONE, OPERAND_SIGNAL, read_sendir, write_sendir},
+    {"-auto",   "any of the forms above, told by its form (a source only)",             MODEL_NONE, OPERAND_SIGNAL, read_auto,   nullptr},
 };
 
-static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::size(types) == TYPE_RAW + 1);
+static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::size(types) == TYPE_AUTO + 1);
 
 [[nodiscard]] constexpr bool is_type(const type_row& row, type_index index) { return &row == &types[index]; }
 
@@ -93,9 +105,12 @@ inline constexpr sole_row sole_operands[] = {
     {"/?", SOLE_HELP},              {"-V", SOLE_VERSION},              {"--version", SOLE_VERSION},
 };
 
-// A pair converts unless it joins two models, or a type to itself.
+// A pair converts unless it joins two models, or a type to itself, or its target has no writer.
 [[nodiscard]] constexpr bool joins_models(const type_row& from, const type_row& to) {
     return from.robot != MODEL_NONE && to.robot != MODEL_NONE && from.robot != to.robot;
+}
+[[nodiscard]] constexpr bool converts(const type_row& from, const type_row& to) {
+    return &from != &to && !joins_models(from, to) && to.write != nullptr;
 }
 
 }  // namespace vexlo

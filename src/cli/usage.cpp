@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "compiled_text.h"
 #include "types.h"
 #include "usage.h"
@@ -5,8 +7,8 @@
 namespace vexlo {
 namespace {
 
-// The options begin in column 10 and their descriptions in column 20; a line per type of the
-// table, in its order.
+// The options begin in column 10 and their descriptions in column 20, or a space after a longer
+// option; a line per type of the table, in its order.
 constexpr auto usage_text = [](auto put) {
     put("\nusage: vexlo from_type to_type command_or_code\n\n"
         "        from_type and to_type can be one of the following:\n");
@@ -14,7 +16,7 @@ constexpr auto usage_text = [](auto put) {
         put("         ");
         const std::string_view option = row.option;
         put(option);
-        put(std::string_view("          ").substr(option.size()));
+        put(std::string_view("          ").substr(std::min<std::size_t>(option.size(), 9)));
         put(row.usage);
         put("\n");
     }

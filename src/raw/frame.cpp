@@ -21,13 +21,13 @@ shifts shifts_for(std::uint32_t duration, std::uint32_t nominal, bool pulse) {
 }
 bool fits(shifts s) { return std::max(s.low, -widest_shift) <= std::min(s.high, widest_shift); }
 
-frame_reading refused(message& line) { return {std::nullopt, text_of(line)}; }
+frame_reading refused(message& line) { return {std::nullopt, text_of(line), reason_of(line)}; }
 
 }  // namespace
 
 frame_reading read_robot_frame(const raw_frame& frame) {
     static message line;
-    if (auto fault = raw_fault_line(frame)) return {std::nullopt, *fault};
+    if (auto fault = raw_fault_line(frame)) return {std::nullopt, *fault, {}};
 
     const std::size_t bits = frame.count / 2;
     if (frame.count % 2 == 0 || (bits != std::size_t(code_bits(MODEL_V1)) && bits != std::size_t(code_bits(MODEL_V2)))) {
@@ -77,7 +77,7 @@ frame_reading read_robot_frame(const raw_frame& frame) {
             return refused(line);
         }
     }
-    return {robot_command{static_cast<std::int32_t>(code), bits == std::size_t(code_bits(MODEL_V1)) ? MODEL_V1 : MODEL_V2}, {}};
+    return {robot_command{static_cast<std::int32_t>(code), bits == std::size_t(code_bits(MODEL_V1)) ? MODEL_V1 : MODEL_V2}, {}, {}};
 }
 
 }  // namespace vexlo

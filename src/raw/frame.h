@@ -19,6 +19,7 @@ struct robot_command {
 struct frame_reading {
     std::optional<robot_command> command;
     std::string_view refusal;  // lives in an area that the next call reuses
+    std::string_view reason;   // the refusal after its "vexlo: frame N: "
 };
 [[nodiscard]] frame_reading read_robot_frame(const raw_frame& frame);
 

@@ -11,21 +11,21 @@ namespace vexlo {
 // nothing, adjacent durations of one kind add up, spaces before the first pulse are left out
 // and those after the last pulse become the frame's gap.
 struct frame_builder {
-    raw_frame& frame;
+    raw_frame* frame;
     bool run_is_pulse = true;
     std::uint32_t run_us = 0;
     bool too_long = false;  // a run added up beyond max_duration_us
     bool too_many = false;  // more than max_frame_durations durations
 
     void push() {
-        if (frame.count == max_frame_durations)
+        if (frame->count == max_frame_durations)
             too_many = true;
         else
-            frame.durations[frame.count++] = run_us;
+            frame->durations[frame->count++] = run_us;
     }
 
     void add(bool pulse, std::uint32_t us) {
-        if (us == 0 || (!pulse && frame.count == 0 && run_us == 0)) return;
+        if (us == 0 || (!pulse && frame->count == 0 && run_us == 0)) return;
         if (pulse != run_is_pulse && run_us != 0) {
             push();
             run_us = 0;
@@ -41,12 +41,12 @@ struct frame_builder {
 
     // Ends the frame; gives false when it holds no duration.
     bool finish() {
-        frame.gap_us = 0;
+        frame->gap_us = 0;
         if (run_us != 0 && run_is_pulse) push();
-        if (run_us != 0 && !run_is_pulse) frame.gap_us = run_us;
+        if (run_us != 0 && !run_is_pulse) frame->gap_us = run_us;
         run_us = 0;
         run_is_pulse = true;
-        return frame.count != 0;
+        return frame->count != 0;
     }
 };
 

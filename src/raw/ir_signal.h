@@ -18,11 +18,12 @@ enum signal_origin {
     ORIGIN_TEXT,  // read from an IR code text
     ORIGIN_CAPTURE,  // read from captured durations
 };
-inline constexpr std::size_t max_signal_frames = 2;  // a Pronto text's once and repeat sequences
+inline constexpr std::size_t max_signal_frames = 8;  // a Pronto text has two, a device's code a few repeats
 struct ir_signal {
     const raw_frame* frames;  // at most max_signal_frames
     std::size_t count;
     signal_origin origin;
+    std::string_view label = {};  // what its answers are headed with in place of "frame N" ("signal 2 (Power)")
 };
 
 // The frame of a command code (above 0), from its low 8 or 12 bits: the walker's durations,

@@ -12,6 +12,7 @@ namespace vexlo {
 struct message {
     char text[160];
     std::size_t size;
+    std::size_t head;  // the characters of "vexlo: frame N: ", before the reason
 };
 
 inline message& operator<<(message& m, std::string_view piece) {
@@ -28,14 +29,19 @@ inline message& operator<<(message& m, std::uint64_t number) {
 }
 
 inline std::string_view text_of(const message& m) { return {m.text, m.size}; }
+inline std::string_view reason_of(const message& m) { return std::string_view(m.text, m.size).substr(m.head); }
 
 // "vexlo: frame 3: " begins every line that refuses a frame.
 inline message& start_message(message& m) {
     m.size = 0;
-    return m << "vexlo: ";
+    m << "vexlo: ";
+    m.head = m.size;
+    return m;
 }
 inline message& start_frame_message(message& m, std::uint32_t frame_number) {
-    return start_message(m) << "frame " << std::uint64_t{frame_number} << ": ";
+    start_message(m) << "frame " << std::uint64_t{frame_number} << ": ";
+    m.head = m.size;
+    return m;
 }
 
 }  // namespace vexlo

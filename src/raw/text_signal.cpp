@@ -57,7 +57,7 @@ signal_reading pronto_signal(std::string_view pronto) {
     for (const pronto_sequence which : {PRONTO_ONCE, PRONTO_REPEAT}) {
         const pronto_words words = sequence_words(pronto, which);
         if (words.count == 0) continue;
-        frame_builder b{start(count, carrier_hz)};
+        frame_builder b{&start(count, carrier_hz)};
         std::uint64_t pos = (words.first - 1) * pronto_word_length;
         for (std::uint64_t n = 0; n < words.count; ++n, pos += pronto_word_length) {
             const auto word = pronto_word_at(pronto, pos);
@@ -79,7 +79,7 @@ signal_reading uirt_signal(std::string_view uirt) {
 
     // The header values 0x08 and 0x00 that the tool's own UIRT texts begin with are no timing.
     // A value stands for the Pronto word of its low 16 bits, as uirt_to_pronto writes it.
-    frame_builder b{start(0, 0)};
+    frame_builder b{&start(0, 0)};
     bool pulse = true;
     for (std::size_t pos = uirt.starts_with("R0800") ? 5 : 1; pos < uirt.size() && uirt[pos] != '\n'; pulse = !pulse) {
         const auto value = read_uirt_value(uirt, pos);

@@ -1,0 +1,26 @@
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "input.h"
+
+namespace vexlo {
+namespace {
+
+std::string_view again;
+
+}  // namespace
+
+ssize_t read_input(char* buffer, std::size_t size) {
+    if (again.empty()) return read(STDIN_FILENO, buffer, size);
+    const std::size_t n = std::min(size, again.size());
+    std::copy_n(again.data(), n, buffer);
+    again.remove_prefix(n);
+    return static_cast<ssize_t>(n);
+}
+
+void read_again(std::string_view start) { again = start; }
+
+bool is_stream(const conversion& c) { return c.operands.size() == 1 && std::string_view(c.operands[0]) == "-"; }
+
+}  // namespace vexlo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "convert.h"
+#include "outcome.h"
+#include "output.h"
+#include "raw/stream.h"
+
+namespace vexlo {
+
+// Standard input as the readers take it: what was read of it to tell its form, then the rest.
+[[nodiscard]] ssize_t read_input(char* buffer, std::size_t size);
+void read_again(std::string_view start);  // a piece read from it, to be read first again
+
+// Whether a source reads standard input: operand 3 is "-" and nothing follows it.
+[[nodiscard]] bool is_stream(const conversion& c);
+
+// Hands every piece of a source's text to on_piece (false: stop): the operands with a space
+// between them, or standard input a buffer at a time, the answers so far handed to the system
+// before each wait for more; reading stops when standard output cannot be written. False when
+// standard input could not be read, which is then refused with its reason.
+template <typename OnPiece>
+bool read_source(conversion& c, OnPiece&& on_piece) {
+    if (!is_stream(c)) {
+        for (std::size_t i = 0; i < c.operands.size(); ++i)
+            if ((i != 0 && !on_piece(" ")) || !on_piece(c.operands[i])) return true;
+        return true;
+    }
+    auto answered = [] { return flush_output(); };
+    if (read_pieces(read_input, on_piece, answered) != STREAM_FAILED) return true;
+    refuse(c, {"vexlo: read error: ", std::strerror(errno)});
+    return false;
+}
+
+}  // namespace vexlo

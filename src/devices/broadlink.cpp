@@ -1,0 +1,189 @@
+#include <array>
+#include <cstdint>
+
+#include "broadlink.h"
+#include "irtext/hex_scan.h"
+#include "irtext/put_text.h"
+#include "raw/message.h"
+#include "raw/signal_builder.h"
+
+namespace vexlo {
+namespace {
+
+constexpr std::uint8_t ir_packet = 0x26;
+constexpr std::uint8_t rf_433_packet = 0xb2;
+constexpr std::uint8_t rf_315_packet = 0xd7;
+constexpr std::size_t header_size = 4;
+constexpr std::uint32_t ticks_per_second = 32768;
+constexpr std::uint8_t packet_end[] = {0x00, 0x0d, 0x05};
+constexpr std::size_t packet_alignment = 16;
+
+// Durations of a whole signal, three bytes each at most, and the header, end and padding.
+constexpr std::size_t largest_packet = header_size + max_signal_frames * (max_frame_durations + 1) * 3 + 3 + packet_alignment;
+
+constexpr char base64_digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Every byte's value as a base64 digit, or -1.
+constexpr auto base64_values = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(base64_digits[i])] = static_cast<std::int8_t>(i);
+    return values;
+}();
+
+std::array<std::uint8_t, largest_packet> packet;
+message refusal;
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The bytes of hexadecimal text, spaces between them allowed; nothing when it is not that.
+std::optional<std::size_t> hex_bytes(std::string_view text) {
+    std::size_t size = 0;
+    int high = -1;
+    for (char c : text) {
+        if (is_space(c) && high < 0) continue;
+        const int digit = hex_digit_or_negative(c);
+        if (digit < 0 || size == packet.size()) return std::nullopt;
+        if (high < 0) {
+            high = digit;
+        } else {
+            packet[size++] = static_cast<std::uint8_t>(high << 4 | digit);
+            high = -1;
+        }
+    }
+    if (high >= 0) return std::nullopt;
+    return size;
+}
+
+// The bytes of base64 text, its padding optional; nothing when it is not that.
+std::optional<std::size_t> base64_bytes(std::string_view text) {
+    std::size_t size = 0, digits = 0;
+    std::uint32_t bits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (is_space(c)) continue;
+        if (c == '=') {
+            for (; i < text.size(); ++i)
+                if (text[i] != '=' && !is_space(text[i])) return std::nullopt;
+            break;
+        }
+        const int value = base64_values[static_cast<unsigned char>(c)];
+        if (value < 0) return std::nullopt;
+        bits = bits << 6 | static_cast<std::uint32_t>(value);
+        if (++digits % 4 == 0) {
+            if (size + 3 > packet.size()) return std::nullopt;
+            packet[size++] = static_cast<std::uint8_t>(bits >> 16);
+            packet[size++] = static_cast<std::uint8_t>(bits >> 8);
+            packet[size++] = static_cast<std::uint8_t>(bits);
+            bits = 0;
+        }
+    }
+    const std::size_t left = digits % 4;  // 2 digits make one more byte, 3 make two
+    if (left == 1) return std::nullopt;
+    if (left != 0 && size + left - 1 > packet.size()) return std::nullopt;
+    if (left >= 2) packet[size++] = static_cast<std::uint8_t>(bits >> (left == 2 ? 4 : 10));
+    if (left == 3) packet[size++] = static_cast<std::uint8_t>(bits >> 2);
+    return size;
+}
+
+signal_reading refused(std::string_view why) { return {{}, failure(why)}; }
+
+std::uint32_t ticks_microseconds(std::uint32_t ticks) {
+    return static_cast<std::uint32_t>((std::uint64_t{ticks} * 2000000 + ticks_per_second) / (2 * ticks_per_second));
+}
+
+std::uint32_t microseconds_ticks(std::uint32_t us) {
+    const auto ticks = (std::uint64_t{us} * 2 * ticks_per_second + 1000000) / 2000000;
+    return static_cast<std::uint32_t>(ticks < 1 ? 1 : ticks > 0xffff ? 0xffff : ticks);
+}
+
+signal_reading packet_signal(std::size_t size) {
+    if (size == 0) return refused("vexlo: no Broadlink packet in the text");
+    if (packet[0] == rf_433_packet || packet[0] == rf_315_packet)
+        return refused(packet[0] == rf_433_packet ? "vexlo: a Broadlink RF packet (433 MHz), not infra-red"
+                                                  : "vexlo: a Broadlink RF packet (315 MHz), not infra-red");
+    if (packet[0] != ir_packet) {
+        char first[2];
+        put_hex_byte(first, packet[0]);
+        return refused(text_of(start_message(refusal) << "no Broadlink IR packet: it begins with the byte 0x"
+                                                      << std::string_view(first, 2) << ", an IR packet with 0x26"));
+    }
+    if (size < header_size) return refused("vexlo: the Broadlink packet is cut short in its header");
+    const std::size_t length = packet[2] | std::size_t{packet[3]} << 8;
+    if (header_size + length > size)
+        return refused(text_of(start_message(refusal) << "the Broadlink packet is cut short: its length is " << std::uint64_t{length}
+                                                      << " bytes, " << std::uint64_t{size - header_size} << " follow"));
+    start_signal(0);
+    bool pulse = true;
+    for (std::size_t at = header_size, end = header_size + length; at < end; pulse = !pulse) {
+        std::uint32_t ticks = packet[at++];
+        if (ticks == 0) {
+            if (end - at < 2) return refused("vexlo: the Broadlink packet is cut short inside a long duration");
+            ticks = std::uint32_t{packet[at]} << 8 | packet[at + 1];
+            at += 2;
+        }
+        add_to_signal(pulse, ticks_microseconds(ticks));
+    }
+    return finish_signal(ORIGIN_CAPTURE);
+}
+
+// Writers into the packet.
+struct packet_writer {
+    std::size_t size = header_size;
+    void put_ticks(std::uint32_t ticks) {
+        if (ticks < 256) {
+            packet[size++] = static_cast<std::uint8_t>(ticks);
+        } else {
+            packet[size++] = 0;
+            packet[size++] = static_cast<std::uint8_t>(ticks >> 8);
+            packet[size++] = static_cast<std::uint8_t>(ticks);
+        }
+    }
+};
+
+std::array<char, (largest_packet + 2) / 3 * 4> text_area;
+
+std::string_view base64_text(std::size_t size) {
+    std::size_t out = 0;
+    for (std::size_t at = 0; at < size; at += 3) {
+        const std::uint32_t bits = std::uint32_t{packet[at]} << 16 | (at + 1 < size ? std::uint32_t{packet[at + 1]} << 8 : 0) |
+                                   (at + 2 < size ? packet[at + 2] : 0);
+        text_area[out++] = base64_digits[bits >> 18 & 0x3f];
+        text_area[out++] = base64_digits[bits >> 12 & 0x3f];
+        text_area[out++] = at + 1 < size ? base64_digits[bits >> 6 & 0x3f] : '=';
+        text_area[out++] = at + 2 < size ? base64_digits[bits & 0x3f] : '=';
+    }
+    return {text_area.data(), out};
+}
+
+}  // namespace
+
+signal_reading broadlink_signal(std::string_view text) {
+    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    const bool base64 = text.starts_with("b64:");
+    if (base64) text.remove_prefix(4);
+    auto size = base64 ? base64_bytes(text) : hex_bytes(text);
+    if (!size && !base64) size = base64_bytes(text);
+    if (!size) return refused("vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet");
+    return packet_signal(*size);
+}
+
+outcome signal_broadlink(const ir_signal& s) {
+    packet_writer w;
+    packet[0] = ir_packet;
+    packet[1] = 0;  // sent once
+    for (std::size_t f = 0; f < s.count; ++f) {
+        const raw_frame& frame = s.frames[f];
+        for (std::size_t i = 0; i < frame.count; ++i) w.put_ticks(microseconds_ticks(frame.durations[i]));
+        if (f + 1 < s.count) w.put_ticks(microseconds_ticks(frame.gap_us != 0 ? frame.gap_us : lead_out_us));
+    }
+    for (std::uint8_t byte : packet_end) packet[w.size++] = byte;
+    const std::size_t length = w.size - header_size;
+    packet[2] = static_cast<std::uint8_t>(length);
+    packet[3] = static_cast<std::uint8_t>(length >> 8);
+    while (w.size % packet_alignment != 0) packet[w.size++] = 0;
+    return made(base64_text(w.size));
+}
+
+}  // namespace vexlo

@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "catalogue/catalogue.h"
+#include "flipper.h"
+#include "irtext/put_text.h"
+#include "raw/frame.h"
+#include "raw/message.h"
+#include "raw/signal_builder.h"
+
+namespace vexlo {
+namespace {
+
+message label_text;
+message refusal;
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+std::string_view kept(const char* text, std::size_t length, std::size_t size) { return {text, std::min(length, size)}; }
+
+template <std::size_t N>
+std::size_t keep(char (&area)[N], std::string_view text) {
+    const std::size_t n = std::min(text.size(), N);
+    std::copy_n(text.begin(), n, area);
+    return text.size();
+}
+
+// The durations of a "data:" line: unsigned numbers between spaces, pulse first.
+bool read_data(std::string_view data) {
+    bool pulse = true;
+    while (!(data = trimmed(data)).empty()) {
+        std::uint32_t us = 0;
+        const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), us);
+        if (error != std::errc{} || end == data.data() || us > max_duration_us || (end != data.data() + data.size() && *end != ' '))
+            return false;
+        add_to_signal(pulse, us);
+        pulse = !pulse;
+        data.remove_prefix(static_cast<std::size_t>(end - data.data()));
+    }
+    return true;
+}
+
+flipper_signal answer_of(const flipper_reader& r) {
+    start_message(label_text) << "signal " << std::uint64_t{r.number} << " ("
+                              << kept(r.name, r.name_length, sizeof r.name) << (r.name_length > sizeof r.name ? "...)" : ")");
+    const std::string_view label = std::string_view(label_text.text + 7, label_text.size - 7);  // after "vexlo: "
+    auto refused = [&](auto... pieces) -> flipper_signal {
+        start_message(refusal) << label << ": ";
+        (refusal << ... << pieces);
+        return {{{}, failure(text_of(refusal))}, label};
+    };
+    if (r.bad_line) return refused("\"", kept(r.bad, r.bad_length, sizeof r.bad), "\" is no line of a Flipper infrared file");
+    if (!r.is_raw && r.protocol_length != 0)
+        return refused("a parsed ", kept(r.protocol, r.protocol_length, sizeof r.protocol), " signal, not durations");
+    if (!r.is_raw) return refused("a signal without \"type: raw\"");
+    if (!r.has_data) return refused("a raw signal without its \"data:\" line");
+    signal_reading reading = finish_signal(ORIGIN_CAPTURE);
+    if (reading.why.failed) return refused(reading.why.text.substr(7));  // its reason, after "vexlo: "
+    reading.value.label = label;
+    return {reading, label};
+}
+
+}  // namespace
+
+void start_flipper(flipper_reader& r) { r = flipper_reader{}; }
+
+bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out) {
+    line = trimmed(line);
+    if (line.empty() || line.front() == '#') return false;
+    const std::size_t colon = line.find(':');
+    const std::string_view key = trimmed(line.substr(0, colon));
+    const std::string_view value = colon == std::string_view::npos ? std::string_view() : trimmed(line.substr(colon + 1));
+    if (key == "name") {
+        const bool ended = r.in_signal;
+        if (ended) *out = answer_of(r);
+        const std::uint32_t number = r.number + 1;
+        r = flipper_reader{};
+        r.number = number;
+        r.in_signal = true;
+        r.name_length = keep(r.name, value);
+        return ended;
+    }
+    if (!r.in_signal) return false;  // the file's header, or what stands before its first signal
+    if (colon == std::string_view::npos) {
+        if (!r.bad_line) r.bad_length = keep(r.bad, line);
+        r.bad_line = true;
+    } else if (key == "type") {
+        r.is_raw = value == "raw";
+    } else if (key == "frequency") {
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), r.carrier_hz);
+        if (error != std::errc{} || end != value.data() + value.size()) {
+            if (!r.bad_line) r.bad_length = keep(r.bad, line);
+            r.bad_line = true;
+        }
+    } else if (key == "data" && !r.has_data) {
+        start_signal(r.carrier_hz);
+        r.has_data = true;
+        if (!read_data(value) && !r.bad_line) {
+            r.bad_length = keep(r.bad, line);
+            r.bad_line = true;
+        }
+    } else if (key == "protocol") {
+        r.protocol_length = keep(r.protocol, value);
+    }
+    return false;
+}
+
+bool finish_flipper(flipper_reader& r, flipper_signal* out) {
+    if (!r.in_signal) return false;
+    *out = answer_of(r);
+    r.in_signal = false;
+    return true;
+}
+
+outcome signal_flipper(const ir_signal& s, bool first) {
+    static std::array<char, 256 + max_signal_frames * (max_frame_durations + 1) * 9> area;
+    char* out = area.data();
+    if (first) out = put_text(out, "Filetype: IR signals file\nVersion: 1\n");
+    out = put_text(out, "#\nname: ");
+    std::optional<name_text> name;
+    std::int32_t code = -1;
+    if (s.count != 0) {
+        if (const auto reading = read_robot_frame(s.frames[0]); reading.command) {
+            code = reading.command->code;
+            name = command_name(code, reading.command->robot);
+        }
+    }
+    if (name) {
+        out = put_text(out, text(*name));
+    } else if (code >= 0) {
+        out = put_text(out, "0x");
+        out = put_hex(out, static_cast<std::uint32_t>(code), hex_digits(static_cast<std::uint32_t>(code)));
+    } else {
+        out = put_text(out, "unknown");
+    }
+    out = put_text(out, "\ntype: raw\nfrequency: ");
+    out = std::to_chars(out, out + 10, s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz).ptr;
+    out = put_text(out, "\nduty_cycle: 0.330000\ndata:");
+    for (std::size_t f = 0; f < s.count; ++f) {
+        const raw_frame& frame = s.frames[f];
+        for (std::size_t i = 0; i < frame.count; ++i) {
+            *out++ = ' ';
+            out = std::to_chars(out, out + 8, frame.durations[i]).ptr;
+        }
+        if (f + 1 < s.count) {
+            *out++ = ' ';
+            out = std::to_chars(out, out + 8, frame.gap_us != 0 ? frame.gap_us : lead_out_us).ptr;
+        }
+    }
+    return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
+}
+
+}  // namespace vexlo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "outcome.h"
+#include "raw/ir_signal.h"
+
+namespace vexlo {
+
+// The Flipper Zero infrared file: "Filetype: IR signals file" and "Version: 1", then signals of
+// "key: value" lines, each from its "name:" line on; "#" begins a comment line, lines may end
+// in CR LF. A "type: raw" signal gives its "frequency:" and, in "data:", its durations, pulse
+// first and all unsigned; a "type: parsed" signal names a protocol and its address and command.
+
+// Reads a file line by line and gives each signal as it ends: at the next "name:" line or at
+// the end of the file. The reader keeps only the signal being read (its name and carrier,
+// and its durations in the area of signal_builder), so a file of any length reads in the same
+// memory. Lines are given without their newline.
+struct flipper_reader {
+    char name[64];           // the signal's name, its first 63 bytes
+    std::size_t name_length;
+    std::uint32_t number;    // signals begun so far; this one's number
+    std::uint32_t carrier_hz;
+    bool in_signal;
+    bool is_raw;             // "type: raw"
+    bool has_data;
+    char protocol[24];       // of a parsed signal
+    std::size_t protocol_length;
+    bool bad_line;           // a line of the signal that is no "key: value" line of the format
+    char bad[40];
+    std::size_t bad_length;
+};
+
+// A signal read: its durations or why there are none, and the label its answers carry,
+// "signal 2 (Power)".
+struct flipper_signal {
+    signal_reading reading;
+    std::string_view label;
+};
+
+void start_flipper(flipper_reader& r);
+
+// Takes one line; gives true when it ended a signal, which then stands in *out.
+[[nodiscard]] bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out);
+
+// Ends the file; true when it ended a signal.
+[[nodiscard]] bool finish_flipper(flipper_reader& r, flipper_signal* out);
+
+// A signal as a Flipper Zero file: the header when first is true, then "name:", "type: raw",
+// "frequency:" (the signal's carrier or the robots' 39105), "duty_cycle: 0.330000" and "data:"
+// with the frames' durations and the spaces between them, each line ending in a newline. The
+// name is that of the command the signal names, its code where the code has none.
+[[nodiscard]] outcome signal_flipper(const ir_signal& s, bool first);
+
+}  // namespace vexlo
