@@ -504,7 +504,8 @@ TEST(Cli, RawFramesThatAreNoCommandAreRefusedWithStatusOne) {
     expect_runs({
         {{"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n", 1},
         {{"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n", 1},
-        {{"-raw", "-v1cmd", "hello"}, f1 + "\"hello\" is no duration\n", 1},
+        {{"-raw", "-v1cmd", "hello"}, "vexlo: no durations in the text\n", 1},  // a line without a digit is passed over
+        {{"-raw", "-v1cmd", "hello 5"}, f1 + "\"hello\" is no duration\n", 1},
         {{"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n", 1},
         {{"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n", 1},
         {{"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n", 1},

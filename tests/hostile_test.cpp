@@ -156,7 +156,8 @@ TEST(Hostile, RawOperandsGetTheirRefusal) {
         {"-0", "vexlo: no durations in the text\n"},
         {"+0 -0 0", "vexlo: no durations in the text\n"},
         {"pulse space", "vexlo: frame 1: \"pulse\" without its number\n"},
-        {all_high_bytes(), "vexlo: frame 1: \"" + all_high_bytes().substr(0, 32) + "...\" is no duration\n"},
+        {all_high_bytes(), "vexlo: no durations in the text\n"},  // no digit: passed over as a heading would be
+        {all_high_bytes() + "5", "vexlo: frame 1: \"" + all_high_bytes().substr(0, 32) + "...\" is no duration\n"},
         {repeated("+844 -844 ", longest_argument), "vexlo: frame 1: more than 1000 durations\n"},
     };
     for (const auto& c : cases) {

@@ -114,7 +114,8 @@ TEST(RawReader, WhereFramesEnd) {
 TEST(RawReader, RefusalsNameTheFrameAndTheWord) {
     const std::string too_long = "\" is longer than a duration can be (16777215 \u00b5s)";
     expect_frames({
-        {"hello", {f({}, 0, fault_1 + "\"hello\" is no duration")}},
+        {"hello", {}},  // a line without a digit is passed over
+        {"hello 5", {f({5}, 0, fault_1 + "\"hello\" is no duration")}},
         {"+100 -200 x +300", {f({100, 200, 300}, 0, fault_1 + "\"x\" is no duration")}},
         {"+100 -20000 +1 -2 +3 12a -20000 +4",
          {f({100}), f({1, 2, 3}, 0, "vexlo: frame 2: \"12a\" is no duration"), f({4})}},
@@ -126,8 +127,32 @@ TEST(RawReader, RefusalsNameTheFrameAndTheWord) {
         {"+5 space", {f({5}, 0, fault_1 + "\"space\" without its number")}},
         {"pulse -5", {f({}, 0, fault_1 + "\"pulse\" without its number")}},
         {"+- 5", {f({5}, 0, fault_1 + "\"+-\" is no duration")}},
-        {"%s%n", {f({}, 0, fault_1 + "\"%s%n\" is no duration")}},
-        {std::string(100, 'z'), {f({}, 0, fault_1 + "\"" + std::string(32, 'z') + "...\" is no duration")}},
+        {"%s%n1", {f({}, 0, fault_1 + "\"%s%n1\" is no duration")}},
+        {std::string(100, 'z') + "1", {f({}, 0, fault_1 + "\"" + std::string(32, 'z') + "...\" is no duration")}},
+        {"+ x 5", {f({5}, 0, fault_1 + "\"+\" is no duration")}},  // a sign apart from any number
+    });
+}
+
+// What tools print around their durations, as it is pasted: labels, comments, log prefixes,
+// headings and warnings, a sign apart from its number.
+TEST(RawReader, DumpsOfTheToolsPeopleUse) {
+    expect_frames({
+        {"data: 6674 3324 844", {f({6674, 3324, 844})}},  // Flipper
+        {"[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891\n"
+         "[12:34:56][I][remote.raw:041]:   -842, 891",
+         {f({6725, 3276, 891, 842, 891})}},  // ESPHome's log, over two lines
+        {"  code: [6674, -3324, 844]", {f({6674, 3324, 844})}},  // ESPHome's YAML
+        {"- remote_transmitter.transmit_raw:\n    carrier_frequency: 39105Hz\n    code: [6674, -3324, 844]",
+         {f({6674, 3324, 844}, 39105)}},
+        {"uint16_t rawData[17] = {6680,3320, 880,820, 880};  // Protocol=UNKNOWN Hash=0x1 9 bits", {f({6680, 3320, 880, 820, 880})}},
+        {"unsigned int rawData[5] = {6680,3320, 880,820, 880};", {f({6680, 3320, 880, 820, 880})}},
+        {"const uint16_t walk[] PROGMEM = { 6680, 3320, /* the lead-in */ 880 };", {f({6680, 3320, 880})}},
+        {"rawData[18]: \n +6700,-3300\n + 900,- 800 + 900", {f({6700, 3300, 900, 800, 900})}},  // IRremote's listing
+        {"Warning: Running as root.\npulse 6674\nspace 3324\npulse 844\n", {f({6674, 3324, 844})}},  // mode2 as root
+        {"Filetype: IR signals file\nname: Power\ntype: raw\nfrequency: 38000\nduty_cycle: 0.330000\ndata: 9000 4500 560",
+         {f({9000, 4500, 560}, 38000)}},
+        {"/* a capture\n of 3 durations */ +1 -2\n// the last\n+3", {f({1, 2, 3})}},
+        {"12:34:56.789 -> +6674 -3324 +844", {f({6674, 3324, 844})}},  // a serial monitor's time stamp
     });
 }
 
@@ -149,9 +174,11 @@ TEST(RawReader, TextCutAnywhereReadsAsItDoesWhole) {
     const std::string text =
         "# capture\ncarrier 38000\nspace 16777215\npulse 6674\nspace 3324\npulse 844\ntimeout 125000\n"
         "+6674 -3324 +844 -844 +844 # timeout 125000\n{6674, 3324, 844, 844, 844}, [6674,-844,844]\n"
+        "Warning: a heading\n[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891 /* note */ + 5 // x\n"
+        "uint16_t rawData[3] = {1, 2, 3};  // Protocol=UNKNOWN\ndata: 4 5 6\nfrequency: 38000\n+7 -20000\n"
         "-20000 +12 -13 nonsense +14 -9000 -1000 +15 -16 99999999999 +17 -30000 pulse";
     const auto whole = frames_of(text);
-    ASSERT_EQ(whole.size(), 6u);
+    ASSERT_EQ(whole.size(), 7u);
     for (std::size_t cut = 0; cut <= text.size(); ++cut) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
         const std::string_view all = text;

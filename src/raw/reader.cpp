@@ -121,7 +121,11 @@ void apply_keyword(raw_reader& r, raw_keyword keyword, std::uint32_t value) {
 
 constexpr char keyword_text[][8] = {"", "pulse", "space", "timeout", "carrier"};
 
+bool is_sign_alone(const raw_word& w) { return w.sign != 0 && w.digits == 0 && !w.other && w.length == 1; }
+
 void take_word(raw_reader& r, const raw_word& w) {
+    const char sign = std::exchange(r.sign, 0);
+    if (sign != 0 && (!is_unsigned_number(w) || r.keyword != KEYWORD_NONE)) fault(r, RAW_NOT_A_DURATION, std::string_view(&sign, 1), 1);
     if (r.keyword != KEYWORD_NONE) {
         const raw_keyword keyword = std::exchange(r.keyword, KEYWORD_NONE);
         if (is_unsigned_number(w)) {
@@ -134,11 +138,14 @@ void take_word(raw_reader& r, const raw_word& w) {
         const std::string_view name = keyword_text[keyword];
         fault(r, RAW_NO_NUMBER, name, name.size());
     }
-    if (is_number(w)) {
+    if (is_sign_alone(w)) {
+        r.sign = w.sign;
+    } else if (is_number(w)) {
+        const char kind = w.sign != 0 ? w.sign : sign;
         if (w.value > max_duration_us)
             fault(r, RAW_TOO_LONG, w);
         else
-            add_duration(r, w.sign == 0 ? !r.last_was_pulse : w.sign == '+', w.value);
+            add_duration(r, kind == 0 ? !r.last_was_pulse : kind == '+', w.value);
     } else if (const raw_keyword keyword = keyword_of(w); keyword != KEYWORD_NONE) {
         r.keyword = keyword;
     } else {
@@ -159,14 +166,145 @@ void take_comment_word(raw_reader& r, const raw_word& w) {
 
 void end_word(raw_reader& r) {
     if (r.word.length == 0) return;
-    if (r.in_comment)
-        take_comment_word(r, r.word);
-    else
+    if (r.in_comment) {
+        if (r.comment_reads) take_comment_word(r, r.word);
+    } else {
         take_word(r, r.word);
+    }
     r.word.length = r.word.digits = 0;
     r.word.value = 0;
     r.word.sign = 0;
     r.word.other = false;
+}
+
+void end_line_comment(raw_reader& r) {
+    r.in_comment = false;
+    r.comment_reads = false;
+    r.comment_words = 0;
+    r.comment_keyword = KEYWORD_NONE;
+}
+
+// One character of the text after a line's start has been told. A "/" is held until the next
+// character says whether it begins a comment.
+void take_char(raw_reader& r, char c) {
+    if (r.in_block_comment) {
+        if (r.star && c == '/') r.in_block_comment = false;
+        r.star = c == '*';
+        r.line_start = c == '\n';
+        return;
+    }
+    if (std::exchange(r.slash, false)) {
+        if (c == '/' || c == '*') {
+            end_word(r);
+            if (c == '/') r.in_comment = true;
+            r.in_block_comment = c == '*';
+            r.star = false;
+            return;
+        }
+        add_char(r.word, '/');
+    }
+    if (separators[static_cast<unsigned char>(c)]) {
+        end_word(r);
+        if (c == '\n') {
+            if (r.in_comment) end_line_comment(r);
+            r.line_start = true;
+        }
+    } else if (r.in_comment) {
+        add_char(r.word, c);
+    } else if (c == '#') {
+        end_word(r);
+        r.in_comment = r.comment_reads = true;
+    } else if (c == '/') {
+        r.slash = true;
+    } else {
+        add_char(r.word, c);
+    }
+}
+
+// How a line begins, told from its first characters.
+std::string_view up_to_comment(std::string_view line) {
+    const std::size_t hash = line.find('#'), slashes = line.find("//"), block = line.find("/*");
+    return line.substr(0, std::min({hash, slashes, block}));
+}
+
+bool has_digit(std::string_view text) { return text.find_first_of("0123456789") != std::string_view::npos; }
+
+bool ends_with_key(std::string_view label, std::string_view key) {
+    while (!label.empty() && (label.back() == ' ' || label.back() == '\t')) label.remove_suffix(1);
+    if (label.size() < key.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const char c = label[label.size() - key.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c | 0x20 : c) != key[i]) return false;
+    }
+    return true;
+}
+
+std::string_view first_word(std::string_view line) {
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) return {};
+    line.remove_prefix(start);
+    return line.substr(0, line.find_first_of(" \t\r,;"));
+}
+
+bool is_mode2_word(std::string_view word) { return word == "pulse" || word == "space" || word == "timeout" || word == "carrier"; }
+
+// Lines of mode2 and of lists need no telling: their first characters say so.
+bool needs_no_telling(std::string_view text) {
+    if (text.starts_with("pulse ") || text.starts_with("space ")) return true;
+    return text.size() >= 2 && (text[0] == '+' || text[0] == '-') && text[1] >= '0' && text[1] <= '9';
+}
+
+// Tells the line whose start stands in the head (all of it when whole): a line without a digit
+// that is no mode2 line or comment is passed over, a label's text is dropped (or read for the
+// carrier), and the rest is read again from the head.
+void tell_line(raw_reader& r, bool whole) {
+    const std::string_view line(r.head, r.head_size);
+    const std::string_view counted = up_to_comment(line);
+    const std::string_view first = first_word(line);
+    const bool comment_or_block = (!first.empty() && first[0] == '#') || line.find("/*") != std::string_view::npos;
+    r.line_start = false;
+    r.head_at = 0;
+    if (whole && !has_digit(counted) && !comment_or_block && !is_mode2_word(first)) {
+        r.head_size = 0;  // passed over
+        return;
+    }
+    // A label ends at its last ":" or "=", or at the "->" of a serial monitor's time stamp.
+    const std::size_t mark = counted.find_last_of(":="), arrow = counted.rfind("->");
+    const std::size_t label_end = arrow != std::string_view::npos && (mark == std::string_view::npos || arrow > mark) ? arrow + 1 : mark;
+    if (label_end != std::string_view::npos) {
+        const std::string_view label = counted.substr(0, label_end);
+        if (whole && ends_with_key(label, "frequency")) {
+            std::uint32_t hz = 0;
+            const std::string_view value = counted.substr(label_end + 1);
+            const std::size_t digit = value.find_first_of("0123456789");
+            for (std::size_t i = digit; i != std::string_view::npos && i < value.size() && value[i] >= '0' && value[i] <= '9' && hz < max_duration_us; ++i)
+                hz = hz * 10 + static_cast<std::uint32_t>(value[i] - '0');
+            if (value.find("kHz") != std::string_view::npos || value.find("khz") != std::string_view::npos) hz *= 1000;
+            r.carrier_hz = hz;
+            r.head_size = 0;
+            return;
+        }
+        if (whole && ends_with_key(label, "duty_cycle")) {
+            r.head_size = 0;
+            return;
+        }
+        r.head_at = label_end + 1;
+    }
+    r.replaying = r.head_at < r.head_size;
+    if (!r.replaying) r.head_size = 0;
+}
+
+// Takes the start of a line into the head, up to its newline (which stays in the text) or
+// line_head_size characters; gives the characters taken. Tells the line once it has them.
+std::size_t take_line_start(raw_reader& r, std::string_view text) {
+    if (r.head_size == 0 && needs_no_telling(text)) {
+        r.line_start = false;
+        return 0;
+    }
+    std::size_t n = 0;
+    while (n < text.size() && text[n] != '\n' && r.head_size < line_head_size) r.head[r.head_size++] = text[n++];
+    if (n < text.size()) tell_line(r, text[n] == '\n');
+    return n;
 }
 
 // The words of nearly every capture, "pulse N" and "space N" of mode2 and "+N", "-N" and "N"
@@ -201,39 +339,58 @@ std::size_t take_common_word(raw_reader& r, std::string_view text) {
     return at + 1;
 }
 
+// The head's characters, read again after their line was told.
+void replay_head(raw_reader& r) {
+    while (r.head_at < r.head_size && !r.frame_ready) take_char(r, r.head[r.head_at++]);
+    if (r.head_at == r.head_size) {
+        r.replaying = false;
+        r.head_size = r.head_at = 0;
+    }
+}
+
+bool may_take_common_words(const raw_reader& r) {
+    return r.word.length == 0 && r.keyword == KEYWORD_NONE && !r.in_comment && !r.in_block_comment && !r.slash && r.sign == 0;
+}
+
 }  // namespace
 
 std::size_t feed_raw(raw_reader& r, std::string_view text) {
     r.frame_ready = false;
     std::size_t taken = 0;
     while (taken < text.size() && !r.frame_ready) {
-        if (r.word.length == 0 && r.keyword == KEYWORD_NONE && !r.in_comment) {
-            for (std::size_t n = 1; n != 0 && taken < text.size() && !r.frame_ready; taken += n)
+        if (r.replaying) {
+            replay_head(r);
+            continue;
+        }
+        if (r.line_start && !r.in_block_comment) {
+            taken += take_line_start(r, text.substr(taken));
+            if (r.line_start || r.replaying) continue;  // the line is not told yet, or is read again first
+        }
+        r.line_start = false;
+        if (may_take_common_words(r)) {
+            for (std::size_t n = 1; n != 0 && taken < text.size() && !r.frame_ready && !r.line_start; taken += n) {
                 n = take_common_word(r, std::string_view(text.data() + taken, text.size() - taken));
-            if (taken == text.size() || r.frame_ready) break;
-        }
-        const char c = text[taken++];
-        if (separators[static_cast<unsigned char>(c)]) {
-            end_word(r);
-            if (c == '\n' && r.in_comment) {
-                r.in_comment = false;
-                r.comment_words = 0;
-                r.comment_keyword = KEYWORD_NONE;
+                if (n != 0 && text[taken + n - 1] == '\n') r.line_start = true;
             }
-        } else if (c == '#' && !r.in_comment) {
-            end_word(r);
-            r.in_comment = true;
-        } else {
-            add_char(r.word, c);
+            if (taken == text.size() || r.frame_ready || r.line_start) continue;
         }
+        take_char(r, text[taken++]);
     }
     return taken;
 }
 
 void finish_raw(raw_reader& r) {
     r.frame_ready = false;
+    if (r.line_start && r.head_size != 0 && !r.replaying) tell_line(r, true);
+    if (r.replaying) replay_head(r);
+    if (r.frame_ready) return;
+    if (std::exchange(r.slash, false) && !r.in_comment && !r.in_block_comment) add_char(r.word, '/');
     end_word(r);
     if (r.frame_ready) return;
+    if (r.sign != 0) {
+        const char sign = std::exchange(r.sign, 0);
+        fault(r, RAW_NOT_A_DURATION, std::string_view(&sign, 1), 1);
+    }
     if (r.keyword != KEYWORD_NONE) {
         const std::string_view name = keyword_text[std::exchange(r.keyword, KEYWORD_NONE)];
         fault(r, RAW_NO_NUMBER, name, name.size());

@@ -11,12 +11,21 @@ namespace vexlo {
 
 // Raw durations arrive as the list format of ir-ctl and of board arrays ("+6674 -3324 +844",
 // "{9000, 4500, 560}", "[4088, -1542]": "+" a pulse, "-" a space, unsigned numbers alternating,
-// separated by white space, commas, semicolons, brackets or braces) or as mode2 lines ("pulse
-// 844", "space 844", "timeout 125000", "carrier 38000"); "#" starts a comment to the end of the
-// line, and a comment that reads "timeout N" or "carrier N" (as ir-ctl writes them into its list
-// output) counts as that line. Adjacent durations of one kind add up, and spaces before a
-// frame's first pulse are skipped. A frame ends at a space of frame_gap_us or more, at a
-// timeout and at the end of the text; the space that ends it is not part of it.
+// separated by white space, commas, semicolons, brackets or braces; a sign may stand apart from
+// its number, "+ 900") or as mode2 lines ("pulse 844", "space 844", "timeout 125000",
+// "carrier 38000"); "#" starts a comment to the end of the line, and a comment that reads
+// "timeout N" or "carrier N" (as ir-ctl writes them into its list output) counts as that line.
+// The dumps that tools print around their durations are read too: "//" and "/* */" comments,
+// and a label before the durations on their line, everything up to the last ":" or "=" before
+// any comment in the line's first line_head_size characters ("data:", "Received Raw:" after a
+// log prefix, "code:", "uint16_t rawData[17] =", "rawData[18]:"), whose numbers are no
+// durations; a label ending "frequency:" gives the carrier instead ("frequency: 38000",
+// "carrier_frequency: 39105Hz") and one ending "duty_cycle:" is passed over. A line without a
+// digit that is no mode2 line or comment (a tool's warning, a heading) is passed over.
+// Adjacent durations of one kind add up, and spaces before a frame's first pulse are skipped.
+// A frame ends at a space of frame_gap_us or more, at a timeout and at the end of the text; the
+// space that ends it is not part of it.
+inline constexpr std::size_t line_head_size = 256;
 inline constexpr std::size_t max_frame_durations = 1000;
 
 enum raw_fault_kind {
@@ -77,8 +86,19 @@ struct raw_reader {
     raw_word word;
     raw_keyword keyword = KEYWORD_NONE;  // a mode2 keyword waiting for its number
     bool in_comment = false;
+    bool comment_reads = false;  // a "#" comment, whose first words may be a timeout or carrier
     int comment_words = 0;
     raw_keyword comment_keyword = KEYWORD_NONE;
+    bool in_block_comment = false;
+    bool slash = false;          // a "/" that may begin a comment
+    bool star = false;           // a "*" in a block comment, which may end it
+    char sign = 0;               // a sign that stood apart, for the next number
+    bool line_start = true;
+    bool line_carrier = false;   // the line's label asks for a carrier
+    char head[line_head_size];   // the start of a line not yet told, or being read again
+    std::size_t head_size = 0;
+    std::size_t head_at = 0;     // the next of head's characters to read again
+    bool replaying = false;
 };
 
 // Reads from the text until it ends or a frame ends; gives the characters taken. When a frame
