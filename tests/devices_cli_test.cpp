@@ -1,0 +1,121 @@
+// The devices' types through the binary: exact bytes and statuses, standard input line by line
+// and signal by signal, and -auto telling every form apart.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_binary.h"
+
+namespace {
+
+using vexlo::testing::join;
+using vexlo::testing::run_vexlo_binary;
+
+struct cli_case {
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+    std::string input = {};
+};
+
+void expect_runs(const std::vector<cli_case>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE("vexlo " + join(c.args));
+        const auto result = c.input.empty() ? run_vexlo_binary(c.args) : run_vexlo_binary(c.args, c.input);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.status, c.status);
+    }
+}
+
+std::string out_of(const std::vector<std::string>& args) { return run_vexlo_binary(args).out; }
+std::string chomped(std::string s) {
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+const std::string broadlink_86 = "JgAUANttHBwcHBwcHBwcbRxtHBwcAA0FAAAAAAAAAAA=";
+const std::string broadlink_3aa = "JgAcANscHBwcbRxtHG0cHBxtHBwcbRwcHG0cHBwADQU=";
+const std::string sendir_86 = "sendir,1:1,1,39105,1,1,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955";
+const std::string raw_86 = "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844";
+const std::string flipper_head = "Filetype: IR signals file\nVersion: 1\n";
+const std::string flipper_86 =
+    "#\nname: walk_forward\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\n"
+    "data: 6674 3324 844 844 844 844 844 844 844 844 844 3324 844 3324 844 844 844\n";
+
+TEST(DevicesCli, CodesToEachDevice) {
+    expect_runs({
+        {{"-v1cmd", "-broadlink", "walk_forward"}, broadlink_86 + "\n", 0},
+        {{"-v2hex", "-broadlink", "0x3aa"}, broadlink_3aa + "\n", 0},
+        {{"-v1hex", "-sendir", "0x86"}, sendir_86 + "\r\n", 0},
+        {{"-v1cmd", "-flipper", "walk_forward"}, flipper_head + flipper_86, 0},
+        {{"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\nunrecognized\n", 1},
+        {{"-v1hex", "-flipper", "0x0"}, "unrecognized\n", 1},
+    });
+}
+
+TEST(DevicesCli, EachDeviceToCodesNamesAndTexts) {
+    expect_runs({
+        {{"-broadlink", "-v1cmd", broadlink_86}, "walk_forward\n", 0},
+        {{"-broadlink", "-v2cmd", "b64:" + broadlink_3aa}, "stop\n", 0},
+        {{"-broadlink", "-v1hex", "26001400db6d1c1c1c1c1c1c1c1c1c6d1c6d1c1c1c000d05"}, "0x86\n", 0},
+        {{"-broadlink", "-v1cmd", "sgAUANttHBw="}, "vexlo: a Broadlink RF packet (433 MHz), not infra-red\n", 1},
+        {{"-broadlink", "-v2cmd", broadlink_86}, "not recognized\n", 1},
+        {{"-sendir", "-v1cmd", sendir_86 + "\r\n"}, "walk_forward\n", 0},
+        {{"-sendir", "-v1cmd", "sendir,1:1,1,39105,1"}, "vexlo: sendir: the offset \"\" is no odd number\n", 1},
+        {{"-flipper", "-v1cmd", flipper_head + flipper_86}, "walk_forward\n", 0},
+        {{"-flipper", "-pronto", flipper_head + flipper_86}, out_of({"-v1cmd", "-pronto", "walk_forward"}), 0},
+        {{"-broadlink", "-raw", broadlink_86}, "# carrier 39105 Hz, assumed: the text gives none\n"
+                                               "+6683 -3326 +854 -854 +854 -854 +854 -854 +854 -854 +854 -3326 +854 -3326 +854 -854 +854\n", 0},
+        {{"-sendir", "-broadlink", sendir_86}, broadlink_86 + "\n", 0},
+        {{"-broadlink", "-broadlink", broadlink_86}, "unsupported combination\n", 1},
+    });
+}
+
+// One code a line for Broadlink and sendir, a signal at a time for a Flipper file, each
+// answered in order; a refused one makes the status 1.
+TEST(DevicesCli, StandardInputCodeByCode) {
+    const std::string flipper_two = flipper_head + flipper_86 +
+                                    "#\nname: Power\ntype: parsed\nprotocol: NECext\naddress: 00 00 00 00\ncommand: 01 00 00 00\n"
+                                    "#\nname: Stop\ntype: raw\nfrequency: 38000\nduty_cycle: 0.33\n"
+                                    "data: 6674 844 844 844 844 3324 844 3324 844 3324 844 844 844 3324 844 844 844 3324 844 844 844 "
+                                    "3324 844 844 844\n";
+    expect_runs({
+        {{"-broadlink", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n\nb64:" + broadlink_86 + "\n"},
+        {{"-broadlink", "-v2hex", "-"}, "0x3aa\nvexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet\n0x3aa\n", 1,
+         broadlink_3aa + "\r\nnonsense!\n" + broadlink_3aa},
+        {{"-sendir", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r\n" + sendir_86 + "\r\n"},
+        {{"-flipper", "-v2cmd", "-"}, "not recognized\nvexlo: signal 2 (Power): a parsed NECext signal, not durations\nstop\n", 1, flipper_two},
+        {{"-flipper", "-v1cmd", "-"}, "vexlo: no signal in the Flipper file\n", 1, "Filetype: IR signals file\n"},
+    });
+}
+
+// The form decides the type, in the order UIRT, Pronto, Broadlink, Flipper, sendir, durations.
+TEST(DevicesCli, AutoTellsEachForm) {
+    const std::string pronto = chomped(out_of({"-v1cmd", "-pronto", "walk_forward"}));
+    const std::string esphome = "[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891, -800, 891, -800, 891, -800, 891, "
+                                "-800, 891, -3276, 891, -3276, 891, -800, 891";
+    const std::string irremote = "uint16_t rawData[17] = {6680,3320, 880,820, 880,820, 880,820, 880,820, 880,3320, 880,3320, "
+                                 "880,820, 880};  // Protocol=UNKNOWN Hash=0x0 9 bits (incl. gap and start) received";
+    expect_runs({
+        {{"-auto", "-v1cmd", chomped(out_of({"-v1cmd", "-uirt", "walk_forward"}))}, "walk_forward", 0},
+        {{"-auto", "-v1cmd", pronto}, "walk_forward\n", 0},
+        {{"-auto", "-v1hex", "0000 0065" + pronto.substr(9)}, "vexlo: warning, unexpected carrier frequency 41041.049505\n0x86\n", 0},
+        {{"-auto", "-v1cmd", broadlink_86}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", flipper_head + flipper_86}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", sendir_86}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", esphome}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", irremote}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", raw_86}, "walk_forward\n", 0},
+        {{"-auto", "-raw", irremote}, "# carrier 39105 Hz, assumed: the text gives none\n+6680 -3320 +880 -820 +880 -820 +880 -820 +880 -820 +880 -3320 +880 -3320 +880 -820 +880\n", 0},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "Warning: Running as root.\n" + std::string("pulse 6674\nspace 3324\n") +
+                                                         "pulse 844\nspace 844\npulse 844\nspace 844\npulse 844\nspace 844\npulse 844\n"
+                                                         "space 844\npulse 844\nspace 3324\npulse 844\nspace 3324\npulse 844\n"
+                                                         "space 844\npulse 844\n"},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
+        {{"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, durations\n", 1},
+        {{"-v1cmd", "-auto", "walk_forward"}, "vexlo: unsupported combination\n", 1},
+    });
+}
+
+}  // namespace
