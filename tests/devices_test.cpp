@@ -183,7 +183,7 @@ TEST(Devices, FlipperFilesSignalBySignal) {
     std::vector<std::string> answers;
     flipper_signal s{};
     auto answer = [&] {
-        answers.push_back(named(s.reading) + " | " + std::string(s.label));
+        answers.push_back(named(s.reading) + " | " + std::to_string(s.reading.value.signal_number) + " " + std::string(s.reading.value.signal_name));
         if (!s.reading.why.failed) {
             EXPECT_EQ(s.reading.value.frames[0].carrier_hz, answers.size() == 1 ? 38000u : 39105u);
         }
@@ -196,11 +196,11 @@ TEST(Devices, FlipperFilesSignalBySignal) {
     }
     if (finish_flipper(reader, &s)) answer();
     const std::vector<std::string> expected = {
-        "v1 134 | signal 1 (walk)",
-        "vexlo: signal 2 (Power): a parsed NEC signal, not durations | signal 2 (Power)",
-        "vexlo: frame 1: 1 bit, where the robots send 8 or 12 | signal 3 (Short)",
-        "vexlo: signal 4 (Broken): \"data: 6674 x 844\" is no line of a Flipper infrared file | signal 4 (Broken)",
-        "vexlo: signal 5 (Empty): a raw signal without its \"data:\" line | signal 5 (Empty)",
+        "v1 134 | 1 walk",
+        "vexlo: signal 2 (Power): a parsed NEC signal, not durations | 0 ",
+        "vexlo: frame 1: 1 bit, where the robots send 8 or 12 | 3 Short",
+        "vexlo: signal 4 (Broken): \"data: 6674 x 844\" is no line of a Flipper infrared file | 0 ",
+        "vexlo: signal 5 (Empty): a raw signal without its \"data:\" line | 0 ",
     };
     EXPECT_EQ(answers, expected);
     EXPECT_EQ(signal_flipper(code_signal(0x303, MODEL_V2), true).text,

@@ -46,7 +46,8 @@ bool is_base64_digit(char c) {
 bool is_broadlink(std::string_view text) {
     if (text.starts_with("b64:")) return true;
     const std::string_view first = text.substr(0, text.find('\n'));
-    if ((first.starts_with("Jg") || first.starts_with("sg") || first.starts_with("1w")) && all_of(first, is_base64_digit)) return true;
+    if ((first.starts_with("Jg") || first.starts_with("sg") || first.starts_with("1w")) && all_of(first.substr(0, 8), is_base64_digit))
+        return true;  // the decoder reads the rest
     const bool hex_start = first.starts_with("26") || first.starts_with("b2") || first.starts_with("B2") ||
                            first.starts_with("d7") || first.starts_with("D7");
     return hex_start && first.size() >= 8 && all_of(first, [](char c) { return is_scan_space(c) || hex_digit_or_negative(c) >= 0; });

@@ -10,6 +10,16 @@
 namespace vexlo {
 namespace {
 
+// A refusal of a file's signal names the signal, and the frame where it has more than one:
+// "vexlo: signal 3 (Short): 1 bit, where the robots send 8 or 12".
+void refuse_signal(conversion& c, const ir_signal& s, const raw_frame& frame, std::string_view reason) {
+    const number_text signal = decimal(s.signal_number), frame_number = decimal(frame.number);
+    if (s.count == 1)
+        refuse(c, {"vexlo: signal ", text(signal), " (", s.signal_name, "): ", reason});
+    else
+        refuse(c, {"vexlo: signal ", text(signal), " (", s.signal_name, "), frame ", text(frame_number), ": ", reason});
+}
+
 // A signal's frames one by one as commands: the carrier warning a frame calls for, then its
 // command written as the target, or the line that refuses it.
 void deliver_commands(conversion& c, const ir_signal& s) {
@@ -17,10 +27,12 @@ void deliver_commands(conversion& c, const ir_signal& s) {
         const raw_frame& frame = s.frames[i];
         if (frame.carrier_hz != 0 && carrier_is_unexpected(frame.carrier_hz)) print_unexpected_carrier(frame.carrier_hz);
         const frame_reading reading = read_robot_frame(frame);
-        if (!reading.command)
+        if (!reading.command && s.signal_number != 0)
+            refuse_signal(c, s, frame, reading.reason);
+        else if (!reading.command)
             answer(c, failure(reading.refusal));
         else
-            answer(c, c.to.write(value{VALUE_CODE, reading.command->code, reading.command->robot, {}}));
+            answer(c, write_as(c.to, value{VALUE_CODE, reading.command->code, reading.command->robot, {}}));
     }
 }
 
@@ -56,15 +68,15 @@ bool deliver(conversion& c, const value& v) {
         if (c.to.operand != OPERAND_SIGNAL)
             deliver_commands(c, v.frames);
         else if (is_sound(c, v.frames))
-            answer(c, c.to.write(v));
+            answer(c, write_as(c.to, v));
     } else if (c.write_code) {
         answer(c, c.write_code(v));
     } else if (c.to.operand != OPERAND_SIGNAL) {
-        answer(c, c.to.write(v));
+        answer(c, write_as(c.to, v));
     } else if (v.code <= 0) {
         answer(c, failure("unrecognized"));
     } else {
-        answer(c, c.to.write(value{VALUE_SIGNAL, 0, MODEL_NONE, code_signal(v.code, v.robot)}));
+        answer(c, write_as(c.to, value{VALUE_SIGNAL, 0, MODEL_NONE, code_signal(v.code, v.robot)}));
     }
     return output.error == 0;
 }
@@ -74,7 +86,10 @@ bool convert_from(const type_row& from, const type_row& to, std::span<const char
     std::string_view operand = operands.empty() ? std::string_view() : operands[0];
     if (is_type(from, TYPE_PRONTO)) operand = pronto_text(operand);  // whatever its spacing, for every row
     conversion c{from, to, operand, operands, row.write_code, row.newline, same_type};
-    (row.read ? row.read : from.read)(c);
+    if (row.read)
+        row.read(c);
+    else
+        read_as(from, c);
     return !c.failed;
 }
 

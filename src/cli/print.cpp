@@ -9,6 +9,12 @@
 
 namespace vexlo {
 
+number_text decimal(std::uint64_t value) {
+    number_text n{};
+    n.size = static_cast<std::size_t>(std::to_chars(n.digits, n.digits + sizeof n.digits, value).ptr - n.digits);
+    return n;
+}
+
 decimal_text six_decimals(double value) {
     decimal_text n{};
     const auto end = std::to_chars(n.digits, n.digits + sizeof n.digits, value, std::chars_format::fixed, 6).ptr;

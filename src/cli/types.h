@@ -30,19 +30,44 @@ using read_fn = void (*)(conversion& c);
 using write_fn = outcome (*)(const value& v);
 
 enum operand_kind { OPERAND_CODE, OPERAND_NAME, OPERAND_SIGNAL };
+enum type_role { SOURCE_AND_TARGET, SOURCE_ONLY };
 
-// One row per type, in the order of the usage text. Every type is a source, and every type but
-// the one that tells a source's form is a target (its writer is null).
-// The texts are character arrays rather than views, so that a position-independent binary has
-// nothing to relocate in them when it starts.
+// One row per type, in the order of the usage text; its reader and writer stand in read_as and
+// write_as, by its position. The texts are character arrays rather than views, and the
+// functions are named in a switch rather than held here, so that a position-independent binary
+// has nothing of the table to relocate when it starts (bench/README.md).
 struct type_row {
     char option[12];
     char usage[72];        // its description in the usage text
     model robot;           // the model its codes and names belong to; MODEL_NONE for a signal
     operand_kind operand;
-    read_fn read;
-    write_fn write;
+    type_role role;
 };
+
+enum type_index { TYPE_V1HEX, TYPE_V2HEX, TYPE_V1CMD, TYPE_V2CMD, TYPE_UIRT, TYPE_PRONTO, TYPE_RAW, TYPE_BROADLINK, TYPE_FLIPPER, TYPE_SENDIR, TYPE_AUTO };
+
+inline constexpr type_row types[] = {
+    // option       usage text                                                              model       operand         role
+    {"-v1hex",     "sapien v1 hex code (8 bit)",                                            MODEL_V1,   OPERAND_CODE,   SOURCE_AND_TARGET},
+    {"-v2hex",     "sapien v2 hex code (12 bit)",                                           MODEL_V2,   OPERAND_CODE,   SOURCE_AND_TARGET},
+    {"-v1cmd",     "sapien v1 human-readable command string",                               MODEL_V1,   OPERAND_NAME,   SOURCE_AND_TARGET},
+    {"-v2cmd",     "sapien v2 human-readable command string",                               MODEL_V2,   OPERAND_NAME,   SOURCE_AND_TARGET},
+    {"-uirt",      "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-pronto",    "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",               MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-flipper",   "Flipper Zero infrared file (.ir)",                                      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-auto",      "any of the forms above, told by its form (a source only)",              MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY},
+};
+static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::size(types) == TYPE_AUTO + 1);
+
+[[nodiscard]] constexpr type_index index_of(const type_row& type) { return static_cast<type_index>(&type - types); }
+[[nodiscard]] constexpr bool is_type(const type_row& type, type_index index) { return &type == &types[index]; }
+
+// The reader and the writer of a type.
+void read_as(const type_row& type, conversion& c);
+[[nodiscard]] outcome write_as(const type_row& type, const value& v);
 
 void read_hex(conversion& c);
 void read_name(conversion& c);
@@ -63,29 +88,7 @@ void read_auto(conversion& c);
 [[nodiscard]] outcome write_flipper(const value& v);
 [[nodiscard]] outcome write_sendir(const value& v);
 
-// The rows by position, for the rules that name a type.
-enum type_index { TYPE_V1HEX, TYPE_V2HEX, TYPE_V1CMD, TYPE_V2CMD, TYPE_UIRT, TYPE_PRONTO, TYPE_RAW, TYPE_BROADLINK, TYPE_FLIPPER, TYPE_SENDIR, TYPE_AUTO };
-
-inline constexpr type_row types[] = {
-    // option    usage text                                                              model      operand         reader       writer
-    {"-v1hex",  "sapien v1 hex code (8 bit)",                                           MODEL_V1,   OPERAND_CODE,   read_hex,    write_hex},
-    {"-v2hex",  "sapien v2 hex code (12 bit)",                                          MODEL_V2,   OPERAND_CODE,   read_hex,    write_hex},
-    {"-v1cmd",  "sapien v1 human-readable command string",                              MODEL_V1,   OPERAND_NAME,   read_name,   write_v1cmd},
-    {"-v2cmd",  "sapien v2 human-readable command string",                              MODEL_V2,   OPERAND_NAME,   read_name,   write_v2cmd},
-    {"-uirt",   "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                   MODEL_NONE, OPERAND_SIGNAL, read_uirt,   write_uirt},
-    {"-pronto", "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",              MODEL_NONE, OPERAND_SIGNAL, read_pronto, write_pronto},
-    {"-raw",    "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",      MODEL_NONE, OPERAND_SIGNAL, read_raw,    write_raw},
-    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)", MODEL_NONE, OPERAND_SIGNAL, read_broadlink, write_broadlink},
-    {"-flipper", "Flipper Zero infrared file (.ir)",                                     MODEL_NONE, OPERAND_SIGNAL, read_flipper, write_flipper},
-    {"-sendir", "Global Cach\u00e9 sendir command (iTach)",                                   MODEL_NONE, OPERAND_SIGNAL, read_sendir, write_sendir},
-    {"-auto",   "any of the forms above, told by its form (a source only)",             MODEL_NONE, OPERAND_SIGNAL, read_auto,   nullptr},
-};
-
-static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::size(types) == TYPE_AUTO + 1);
-
-[[nodiscard]] constexpr bool is_type(const type_row& row, type_index index) { return &row == &types[index]; }
-
-// The row an option names, matched whole and case-sensitively: "-v1hex" -> its row; "-V1HEX"
+// The type an option names, matched whole and case-sensitively: "-v1hex" -> its row; "-V1HEX"
 // and "-commands" -> nothing.
 [[nodiscard]] constexpr const type_row* find_type(std::string_view option) {
     for (const type_row& row : types)
@@ -110,7 +113,7 @@ inline constexpr sole_row sole_operands[] = {
     return from.robot != MODEL_NONE && to.robot != MODEL_NONE && from.robot != to.robot;
 }
 [[nodiscard]] constexpr bool converts(const type_row& from, const type_row& to) {
-    return &from != &to && !joins_models(from, to) && to.write != nullptr;
+    return &from != &to && !joins_models(from, to) && to.role == SOURCE_AND_TARGET;
 }
 
 }  // namespace vexlo

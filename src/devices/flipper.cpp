@@ -2,6 +2,7 @@
 #include <array>
 #include <charconv>
 
+#include "text_from.h"
 #include "catalogue/catalogue.h"
 #include "flipper.h"
 #include "irtext/put_text.h"
@@ -12,7 +13,6 @@
 namespace vexlo {
 namespace {
 
-message label_text;
 message refusal;
 
 std::string_view trimmed(std::string_view text) {
@@ -30,29 +30,36 @@ std::size_t keep(char (&area)[N], std::string_view text) {
     return text.size();
 }
 
-// The durations of a "data:" line: unsigned numbers between spaces, pulse first.
+// The durations of a "data:" line: unsigned numbers between spaces, pulse first. The digits
+// are read here rather than by from_chars, at a tenth of its cost: a file of 20,000 signals
+// is read at the mode2 stream's rate of frames only so (bench/README.md).
 bool read_data(std::string_view data) {
     bool pulse = true;
-    while (!(data = trimmed(data)).empty()) {
-        std::uint32_t us = 0;
-        const auto [end, error] = std::from_chars(data.data(), data.data() + data.size(), us);
-        if (error != std::errc{} || end == data.data() || us > max_duration_us || (end != data.data() + data.size() && *end != ' '))
+    const char* at = data.data();
+    const char* const end = at + data.size();
+    while (at < end) {
+        std::uint32_t us = static_cast<unsigned char>(*at++) - std::uint32_t{'0'};
+        if (us > 9) {
+            if (at[-1] == ' ' || at[-1] == '\t' || at[-1] == '\r') continue;
             return false;
+        }
+        for (std::uint32_t digit; at < end && (digit = static_cast<unsigned char>(*at) - std::uint32_t{'0'}) <= 9; ++at)
+            if ((us = us * 10 + digit) > max_duration_us) return false;
+        if (at < end && *at != ' ' && *at != '\t' && *at != '\r') return false;
         add_to_signal(pulse, us);
         pulse = !pulse;
-        data.remove_prefix(static_cast<std::size_t>(end - data.data()));
     }
     return true;
 }
 
+std::string_view name_of(const flipper_reader& r) { return kept(r.name, r.name_length, sizeof r.name); }
+
 flipper_signal answer_of(const flipper_reader& r) {
-    start_message(label_text) << "signal " << std::uint64_t{r.number} << " ("
-                              << kept(r.name, r.name_length, sizeof r.name) << (r.name_length > sizeof r.name ? "...)" : ")");
-    const std::string_view label = std::string_view(label_text.text + 7, label_text.size - 7);  // after "vexlo: "
     auto refused = [&](auto... pieces) -> flipper_signal {
-        start_message(refusal) << label << ": ";
+        start_message(refusal) << "signal " << std::uint64_t{r.number} << " (" << name_of(r)
+                               << (r.name_length > sizeof r.name ? "...): " : "): ");
         (refusal << ... << pieces);
-        return {{{}, failure(text_of(refusal))}, label};
+        return {{{}, failure(text_of(refusal))}};
     };
     if (r.bad_line) return refused("\"", kept(r.bad, r.bad_length, sizeof r.bad), "\" is no line of a Flipper infrared file");
     if (!r.is_raw && r.protocol_length != 0)
@@ -60,9 +67,14 @@ flipper_signal answer_of(const flipper_reader& r) {
     if (!r.is_raw) return refused("a signal without \"type: raw\"");
     if (!r.has_data) return refused("a raw signal without its \"data:\" line");
     signal_reading reading = finish_signal(ORIGIN_CAPTURE);
-    if (reading.why.failed) return refused(reading.why.text.substr(7));  // its reason, after "vexlo: "
-    reading.value.label = label;
-    return {reading, label};
+    if (reading.why.failed) return refused(text_from(reading.why.text, 7));  // its reason, after "vexlo: "
+    // The reader goes on to the next signal's name: the one answered is kept apart.
+    static char answered_name[sizeof r.name];
+    const std::string_view name = name_of(r);
+    std::copy(name.begin(), name.end(), answered_name);
+    reading.value.signal_number = r.number;
+    reading.value.signal_name = std::string_view(answered_name, name.size());
+    return {reading};
 }
 
 }  // namespace
@@ -70,11 +82,23 @@ flipper_signal answer_of(const flipper_reader& r) {
 void start_flipper(flipper_reader& r) { r = flipper_reader{}; }
 
 bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out) {
-    line = trimmed(line);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
     if (line.empty() || line.front() == '#') return false;
     const std::size_t colon = line.find(':');
-    const std::string_view key = trimmed(line.substr(0, colon));
-    const std::string_view value = colon == std::string_view::npos ? std::string_view() : trimmed(line.substr(colon + 1));
+    std::string_view key = line.substr(0, colon);
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+    std::string_view value = colon == std::string_view::npos ? std::string_view() : text_from(line, colon + 1);
+    if (key == "data" && r.in_signal && !r.has_data) {  // the longest line, its spaces read with its numbers
+        start_signal(r.carrier_hz);
+        r.has_data = true;
+        if (!read_data(value) && !r.bad_line) {
+            r.bad_length = keep(r.bad, line);
+            r.bad_line = true;
+        }
+        return false;
+    }
+    value = trimmed(value);
     if (key == "name") {
         const bool ended = r.in_signal;
         if (ended) *out = answer_of(r);
@@ -95,13 +119,6 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), r.carrier_hz);
         if (error != std::errc{} || end != value.data() + value.size()) {
             if (!r.bad_line) r.bad_length = keep(r.bad, line);
-            r.bad_line = true;
-        }
-    } else if (key == "data" && !r.has_data) {
-        start_signal(r.carrier_hz);
-        r.has_data = true;
-        if (!read_data(value) && !r.bad_line) {
-            r.bad_length = keep(r.bad, line);
             r.bad_line = true;
         }
     } else if (key == "protocol") {

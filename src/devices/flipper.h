@@ -32,11 +32,10 @@ struct flipper_reader {
     std::size_t bad_length;
 };
 
-// A signal read: its durations or why there are none, and the label its answers carry,
-// "signal 2 (Power)".
+// A signal read: its durations (the signal's number and name with them, for its answers) or
+// the line that says why there are none, "vexlo: signal 2 (Power): ...".
 struct flipper_signal {
     signal_reading reading;
-    std::string_view label;
 };
 
 void start_flipper(flipper_reader& r);

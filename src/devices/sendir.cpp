@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "text_from.h"
 #include "irtext/put_text.h"
 #include "raw/message.h"
 #include "raw/signal_builder.h"
@@ -36,7 +37,7 @@ std::optional<std::uint32_t> number(std::string_view field) {
 
 bool is_module_connector(std::string_view field) {
     const std::size_t colon = field.find(':');
-    return colon != std::string_view::npos && number(field.substr(0, colon)) && number(field.substr(colon + 1));
+    return colon != std::string_view::npos && number(field.substr(0, colon)) && number(text_from(field, colon + 1));
 }
 
 constexpr std::uint32_t lowest_carrier = 15000, highest_carrier = 500000;
@@ -70,13 +71,19 @@ signal_reading sendir_signal(std::string_view text) {
     const auto offset = number(offset_field);
     if (!offset || *offset % 2 == 0) return refused("offset", offset_field, "is no odd number");
 
+    // The durations, read digit by digit: a third of the cost of a field at a time.
     start_signal(*carrier);
     std::uint32_t count = 0;
-    while (!text.empty()) {
-        const std::string_view field = next_field(text);
-        const auto periods = number(field);
-        if (!periods || *periods == 0) return refused("duration", field, "is no number of periods");
-        add_to_signal(count++ % 2 == 0, periods_microseconds(*periods, *carrier));
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t first = at;
+        std::uint32_t periods = 0;
+        for (std::uint32_t digit; at < text.size() && at - first < 9 && (digit = static_cast<unsigned char>(text[at]) - std::uint32_t{'0'}) <= 9; ++at)
+            periods = periods * 10 + digit;
+        if (at == first || periods == 0 || (at < text.size() && text[at] != ',')) {
+            std::string_view rest = text_from(text, first);
+            return refused("duration", next_field(rest), "is no number of periods");
+        }
+        add_to_signal(count++ % 2 == 0, periods_microseconds(periods, *carrier));
     }
     if (count < 2 || count % 2 != 0) return {{}, failure("vexlo: sendir: the durations do not come in on and off pairs")};
     if (*offset > count) return refused("offset", offset_field, "lies beyond the durations");

@@ -23,7 +23,8 @@ struct ir_signal {
     const raw_frame* frames;  // at most max_signal_frames
     std::size_t count;
     signal_origin origin;
-    std::string_view label = {};  // what its answers are headed with in place of "frame N" ("signal 2 (Power)")
+    std::uint32_t signal_number = 0;  // of a file's signals: its answers say "signal 2 (Power)" for "frame N"
+    std::string_view signal_name = {};
 };
 
 // The frame of a command code (above 0), from its low 8 or 12 bits: the walker's durations,

@@ -7,9 +7,10 @@
 
 namespace vexlo {
 
-// Text arriving in pieces, handed on a line at a time (without its newline) through one fixed
-// buffer, so that memory does not grow with the input. A line longer than the buffer is handed
-// on cut to its first line_capacity characters, marked cut.
+// Text arriving in pieces, handed on a line at a time (without its newline): where it stands in
+// the piece, or, when it runs on into the next piece, through one fixed buffer, so that memory
+// does not grow with the input. A line longer than the buffer is handed on cut to its first
+// line_capacity characters, marked cut.
 inline constexpr std::size_t line_capacity = 64 * 1024;
 
 struct line_assembler {
@@ -28,6 +29,12 @@ template <typename OnLine>
 bool feed_lines(line_assembler& a, std::string_view piece, OnLine&& on_line) {
     while (!piece.empty()) {
         const std::size_t newline = piece.find('\n');
+        if (a.length == 0 && newline != std::string_view::npos) {  // a whole line of the piece is read where it stands
+            const std::size_t kept = std::min(newline, line_capacity);
+            if (!on_line(text_line{piece.substr(0, kept), newline > kept})) return false;
+            piece.remove_prefix(newline + 1);
+            continue;
+        }
         const std::string_view part = piece.substr(0, newline);
         const std::size_t room = line_capacity - a.size;
         const std::size_t kept = std::min(room, part.size());

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "text_from.h"
+
 namespace vexlo {
 
 // A refusal line put together in a fixed area, always ending in a NUL; what does not fit is
@@ -29,7 +31,7 @@ inline message& operator<<(message& m, std::uint64_t number) {
 }
 
 inline std::string_view text_of(const message& m) { return {m.text, m.size}; }
-inline std::string_view reason_of(const message& m) { return std::string_view(m.text, m.size).substr(m.head); }
+inline std::string_view reason_of(const message& m) { return text_from(std::string_view(m.text, m.size), m.head); }
 
 // "vexlo: frame 3: " begins every line that refuses a frame.
 inline message& start_message(message& m) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "text_from.h"
 #include "message.h"
 #include "reader.h"
 
@@ -275,7 +276,7 @@ void tell_line(raw_reader& r, bool whole) {
         const std::string_view label = counted.substr(0, label_end);
         if (whole && ends_with_key(label, "frequency")) {
             std::uint32_t hz = 0;
-            const std::string_view value = counted.substr(label_end + 1);
+            const std::string_view value = text_from(counted, label_end + 1);
             const std::size_t digit = value.find_first_of("0123456789");
             for (std::size_t i = digit; i != std::string_view::npos && i < value.size() && value[i] >= '0' && value[i] <= '9' && hz < max_duration_us; ++i)
                 hz = hz * 10 + static_cast<std::uint32_t>(value[i] - '0');
@@ -363,7 +364,7 @@ std::size_t feed_raw(raw_reader& r, std::string_view text) {
             continue;
         }
         if (r.line_start && !r.in_block_comment) {
-            taken += take_line_start(r, text.substr(taken));
+            taken += take_line_start(r, text_from(text, taken));
             if (r.line_start || r.replaying) continue;  // the line is not told yet, or is read again first
         }
         r.line_start = false;

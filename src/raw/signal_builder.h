@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "frame_builder.h"
@@ -12,11 +13,36 @@ namespace vexlo {
 // skipped, and adjacent durations of one kind add up. One signal at a time: start_signal begins
 // the next in the same area.
 void start_signal(std::uint32_t carrier_hz);
-void add_to_signal(bool pulse, std::uint32_t us);
+inline void add_to_signal(bool pulse, std::uint32_t us);
 
 // The signal, or why there is none: "vexlo: no durations in the text", more frames than a
 // signal holds, a frame of more than max_frame_durations durations, or durations that add up
 // beyond the longest.
 [[nodiscard]] signal_reading finish_signal(signal_origin origin);
+
+namespace detail {
+// The area the signal is made in. add_to_signal is inline, as it is called for every duration
+// of a device's code: out of line it made a Flipper file slower to read than a mode2 capture of
+// the same frames (bench/README.md).
+struct signal_area {
+    std::array<raw_frame, max_signal_frames> frames;
+    std::size_t count;  // frames ended
+    bool too_many_frames;
+    frame_builder builder;
+};
+inline signal_area signal_made;
+void end_signal_frame();
+}  // namespace detail
+
+// Once every frame of the area is used, only spaces may follow.
+inline void add_to_signal(bool pulse, std::uint32_t us) {
+    detail::signal_area& s = detail::signal_made;
+    if (s.count == s.frames.size()) {
+        s.too_many_frames = s.too_many_frames || (pulse && us != 0);
+        return;
+    }
+    s.builder.add(pulse, us);
+    if (!pulse && s.builder.run_us >= frame_gap_us && s.builder.frame->count != 0) detail::end_signal_frame();
+}
 
 }  // namespace vexlo
