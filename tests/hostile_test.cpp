@@ -13,15 +13,17 @@ namespace {
 using vexlo::testing::join;
 using vexlo::testing::run_vexlo_binary;
 
-const std::vector<std::string> types = {"-v1hex", "-v2hex", "-v1cmd", "-v2cmd", "-uirt", "-pronto", "-raw"};
+const std::vector<std::string> types = {"-v1hex", "-v2hex",     "-v1cmd",   "-v2cmd",  "-uirt", "-pronto",
+                                        "-raw",   "-broadlink", "-flipper", "-sendir", "-auto"};
 
 constexpr std::size_t longest_argument = 32 * 4096 - 1;
 
 bool is_hex(const std::string& type) { return type == "-v1hex" || type == "-v2hex"; }
 bool is_name(const std::string& type) { return type == "-v1cmd" || type == "-v2cmd"; }
+// A pair of different models, or a target that is a source only.
 bool crosses_models(const std::string& from, const std::string& to) {
     const char a = from[2], b = to[2];
-    return (is_hex(from) || is_name(from)) && (is_hex(to) || is_name(to)) && a != b;
+    return ((is_hex(from) || is_name(from)) && (is_hex(to) || is_name(to)) && a != b) || to == "-auto";
 }
 
 std::string all_high_bytes() {
@@ -185,9 +187,15 @@ TEST(Hostile, LongestOperandsConvertCompletely) {
     EXPECT_TRUE(back.out.ends_with("ffff\n"));
 }
 
+// The sources of durations and devices' codes read every operand from the third on, joined by
+// spaces, as a shell splits an unquoted text.
+bool reads_every_operand(const std::string& type) {
+    return type == "-raw" || type == "-broadlink" || type == "-flipper" || type == "-sendir" || type == "-auto";
+}
+
 // Zero to five operands for every pair: no operand and one give the usage text (a type alone is
 // no option: status 1), two run the checks that need only the types, and operands past the third
-// change nothing.
+// change nothing where the source reads operand 3 alone.
 TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
     const auto usage = run_vexlo_binary({});
     for (const auto& from : types) {
@@ -203,7 +211,7 @@ TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
                     EXPECT_EQ(result.out, usage.out);
                     EXPECT_EQ(result.status, 1);
                 } else if (n == 2) {
-                    const bool same_without_operand = from == to && !is_hex(from) && from != "-pronto";
+                    const bool same_without_operand = from == to && !is_hex(from) && from != "-pronto" && to != "-auto";
                     const std::string expected = crosses_models(from, to) ? "vexlo: unsupported combination\n"
                                                  : same_without_operand  ? "unsupported combination\n"
                                                                          : "vexlo: missing command_or_code argument\n";
@@ -211,7 +219,7 @@ TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
                     EXPECT_EQ(result.status, 1);
                 } else if (n == 3) {
                     three_operands = result.out;
-                } else {
+                } else if (!reads_every_operand(from) || crosses_models(from, to) || from == to) {
                     EXPECT_EQ(result.out, three_operands);
                 }
             }
