@@ -17,25 +17,10 @@
 
 namespace {
 
+using vexlo::testing::expect_run;
+using vexlo::testing::expect_runs;
 using vexlo::testing::join;
 using vexlo::testing::run_vexlo_binary;
-
-struct cli_case {
-    std::vector<std::string> args;
-    std::string out;
-    int status;
-};
-
-void expect_run(const cli_case& c, const std::optional<std::string>& input = std::nullopt) {
-    SCOPED_TRACE("vexlo " + join(c.args));
-    const auto result = run_vexlo_binary(c.args, input);
-    EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.status, c.status);
-}
-
-void expect_runs(const std::vector<cli_case>& cases) {
-    for (const auto& c : cases) expect_run(c);
-}
 
 const std::string usage =
     "\nusage: vexlo from_type to_type command_or_code\n\n"

@@ -9,24 +9,8 @@
 
 namespace {
 
-using vexlo::testing::join;
+using vexlo::testing::expect_runs;
 using vexlo::testing::run_vexlo_binary;
-
-struct cli_case {
-    std::vector<std::string> args;
-    std::string out;
-    int status;
-    std::string input = {};
-};
-
-void expect_runs(const std::vector<cli_case>& cases) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE("vexlo " + join(c.args));
-        const auto result = c.input.empty() ? run_vexlo_binary(c.args) : run_vexlo_binary(c.args, c.input);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.status, c.status);
-    }
-}
 
 std::string out_of(const std::vector<std::string>& args) { return run_vexlo_binary(args).out; }
 std::string chomped(std::string s) {

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "run_binary.h"
 
 #include <spawn.h>
@@ -93,6 +95,17 @@ std::string join(const std::vector<std::string>& operands) {
     std::string joined;
     for (const auto& op : operands) joined += (joined.empty() ? "" : " ") + op;
     return joined;
+}
+
+void expect_run(const cli_case& c, const std::optional<std::string>& input) {
+    SCOPED_TRACE("vexlo " + join(c.args));
+    const auto result = run_vexlo_binary(c.args, input ? input : c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.status, c.status);
+}
+
+void expect_runs(const std::vector<cli_case>& cases) {
+    for (const auto& c : cases) expect_run(c);
 }
 
 }  // namespace vexlo::testing

@@ -21,4 +21,17 @@ struct run_result {
 // The operands joined with spaces, for naming a case in a failure message.
 [[nodiscard]] std::string join(const std::vector<std::string>& operands);
 
+// A command line and what it must give: every byte of standard output and the exit status;
+// with input, that text is its standard input.
+struct cli_case {
+    std::vector<std::string> args;
+    std::string out;
+    int status;
+    std::optional<std::string> input = std::nullopt;
+};
+
+// Runs a case (with input, that text is its standard input) and checks its output and status.
+void expect_run(const cli_case& c, const std::optional<std::string>& input = std::nullopt);
+void expect_runs(const std::vector<cli_case>& cases);
+
 }  // namespace vexlo::testing

@@ -7,6 +7,16 @@
 
 namespace vexlo {
 
+// Sets a frame up as empty: its number, and the carrier it is read at.
+inline raw_frame& start_frame(raw_frame& f, std::uint32_t number, std::uint32_t carrier_hz) {
+    f.count = 0;
+    f.number = number;
+    f.carrier_hz = carrier_hz;
+    f.gap_us = 0;
+    f.fault = raw_fault{};
+    return f;
+}
+
 // Puts durations of known kind into a frame as the list format has them: a duration of 0 adds
 // nothing, adjacent durations of one kind add up, spaces before the first pulse are left out
 // and those after the last pulse become the frame's gap.

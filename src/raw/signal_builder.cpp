@@ -8,13 +8,7 @@ using detail::signal_made;
 message refusal;
 
 raw_frame& start_frame(std::size_t n, std::uint32_t carrier_hz) {
-    raw_frame& f = signal_made.frames[n];
-    f.count = 0;
-    f.number = static_cast<std::uint32_t>(n + 1);
-    f.carrier_hz = carrier_hz;
-    f.gap_us = 0;
-    f.fault = raw_fault{};
-    return f;
+    return start_frame(signal_made.frames[n], static_cast<std::uint32_t>(n + 1), carrier_hz);
 }
 
 }  // namespace

@@ -22,15 +22,7 @@ signal_reading read(std::size_t count) {
 }
 
 // Starts frame n (from 0) of a text.
-raw_frame& start(std::size_t n, std::uint32_t carrier_hz) {
-    raw_frame& f = frames[n];
-    f.count = 0;
-    f.number = static_cast<std::uint32_t>(n + 1);
-    f.carrier_hz = carrier_hz;
-    f.gap_us = 0;
-    f.fault = raw_fault{};
-    return f;
-}
+raw_frame& start(std::size_t n, std::uint32_t carrier_hz) { return start_frame(frames[n], static_cast<std::uint32_t>(n + 1), carrier_hz); }
 
 // The line for a frame the builder could not hold, or nothing.
 std::optional<std::string_view> builder_fault(const frame_builder& b) {

@@ -1,6 +1,7 @@
 #include <array>
 #include <charconv>
 
+#include "frame_builder.h"
 #include "irtext/put_text.h"
 #include "writer.h"
 
@@ -31,10 +32,7 @@ raw_frame code_frame;
 }  // namespace
 
 ir_signal code_signal(std::int32_t code, model robot) {
-    code_frame.count = 0;
-    code_frame.number = 1;
-    code_frame.carrier_hz = 0;
-    code_frame.fault = raw_fault{};
+    start_frame(code_frame, 1, 0);
     walk_signal(code, robot, [](signal_part part, std::uint16_t word) {
         if (part == PART_LEAD_OUT)
             code_frame.gap_us = part_microseconds(part, word);
