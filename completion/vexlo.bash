@@ -44,11 +44,12 @@ _vexlo() {
     COMPREPLY=()
     case $COMP_CWORD in
     1)
-        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -auto -commands -commandsv2 -lircd -h --help -? /? -V --version"
+        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -auto -commands -commandsv2 -lircd -export -h --help -? /? -V --version"
         ;;
     2)
         local signals="-uirt -pronto -raw -broadlink -flipper -sendir"
         case ${COMP_WORDS[1]} in
+        -export) words="flipper esphome arduino homeassistant lircd" ;;
         -v1hex) words="-v1cmd $signals" ;;
         -v2hex) words="-v2cmd $signals" ;;
         -v1cmd) words="-v1hex $signals" ;;
@@ -61,18 +62,23 @@ _vexlo() {
         esac
         ;;
     3)
-        case ${COMP_WORDS[1]} in
-        -v1cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "$(_vexlo_command "${COMP_WORDS[0]}")" -commands)" -- "$cur") ;;
-        -v2cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "$(_vexlo_command "${COMP_WORDS[0]}")" -commandsv2)" -- "$cur") ;;
-        -v1hex | -v2hex)
-            if [[ 0x == "$cur"* ]]; then
-                COMPREPLY=(0x)
-                compopt -o nospace 2>/dev/null
-            fi
-            ;;
-        -raw | -broadlink | -flipper | -sendir | -auto) [[ -z $cur ]] && COMPREPLY=(-) ;;
-        esac
-        return 0
+        if [[ ${COMP_WORDS[1]} == -export ]]; then
+            [[ ${COMP_WORDS[2]} == flipper || ${COMP_WORDS[2]} == esphome || ${COMP_WORDS[2]} == arduino ||
+                ${COMP_WORDS[2]} == homeassistant || ${COMP_WORDS[2]} == lircd ]] && words="v1 v2"
+        else
+            case ${COMP_WORDS[1]} in
+            -v1cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "$(_vexlo_command "${COMP_WORDS[0]}")" -commands)" -- "$cur") ;;
+            -v2cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "$(_vexlo_command "${COMP_WORDS[0]}")" -commandsv2)" -- "$cur") ;;
+            -v1hex | -v2hex)
+                if [[ 0x == "$cur"* ]]; then
+                    COMPREPLY=(0x)
+                    compopt -o nospace 2>/dev/null
+                fi
+                ;;
+            -raw | -broadlink | -flipper | -sendir | -auto) [[ -z $cur ]] && COMPREPLY=(-) ;;
+            esac
+            return 0
+        fi
         ;;
     esac
     local option options

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace vexlo {
@@ -56,6 +59,48 @@ inline void print_piece(std::string_view piece) {
     if (piece.size() > sizeof output.text - output.size) flush_output();
     std::copy(piece.begin(), piece.end(), output.text + output.size);
     output.size += piece.size();
+}
+
+// Writes a text of a kilobyte or more with another text put in at each of the places given
+// (ascending offsets, the character there left out), in one system call for every 512 pieces
+// rather than through the buffer: a Home Assistant file of 202 scripts copied piece by piece
+// took twice the instructions of a run.
+inline void print_spliced(std::string_view text, std::span<const std::uint32_t> places, std::string_view insert) {
+    flush_output();
+    constexpr int batch = 512;
+    iovec pieces[batch];
+    int count = 0;
+    std::size_t bytes = 0;
+    auto send = [&] {
+        if (output.error != 0 || count == 0) return;
+        ssize_t n;
+        while ((n = writev(STDOUT_FILENO, pieces, count)) < 0 && errno == EINTR) {}
+        if (n < 0) {
+            output.error = errno;
+        } else if (static_cast<std::size_t>(n) < bytes) {  // the rest, as write_output writes
+            std::size_t done = static_cast<std::size_t>(n);
+            for (int i = 0; i < count; ++i) {
+                const std::size_t skip = std::min(done, pieces[i].iov_len);
+                done -= skip;
+                write_output(static_cast<const char*>(pieces[i].iov_base) + skip, pieces[i].iov_len - skip);
+            }
+        }
+        count = 0;
+        bytes = 0;
+    };
+    auto add = [&](const char* data, std::size_t size) {
+        pieces[count++] = iovec{const_cast<char*>(data), size};
+        bytes += size;
+        if (count == batch) send();
+    };
+    std::size_t at = 0;
+    for (const std::uint32_t place : places) {
+        add(text.data() + at, place - at);
+        add(insert.data(), insert.size());
+        at = place + 1;
+    }
+    add(text.data() + at, text.size() - at);
+    send();
 }
 
 // print_text({"D", digit, name}) writes the pieces one after another.

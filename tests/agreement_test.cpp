@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "cli/export.h"
 #include "cli/types.h"
 
 namespace {
@@ -55,6 +56,7 @@ words first_words() {
     words w;
     for (const auto& row : vexlo::types) w.insert(std::string(row.option));
     for (const auto& row : vexlo::sole_operands) w.insert(std::string(row.option));
+    w.insert("-export");
     return w;
 }
 
@@ -65,8 +67,16 @@ words targets_of(const vexlo::type_row& from) {
     return w;
 }
 
+words export_words() {
+    words w;
+    for (auto format : vexlo::export_formats) w.insert(std::string(format));
+    return w;
+}
+
 TEST(Agreement, BashCompletionOffersTheTable) {
     EXPECT_EQ(bash_offers(""), first_words());
+    EXPECT_EQ(bash_offers("-export"), export_words());
+    EXPECT_EQ(bash_offers("-export flipper"), words({"v1", "v2"}));
     for (const auto& from : vexlo::types) EXPECT_EQ(bash_offers(std::string(from.option)), targets_of(from)) << from.option;
 }
 
@@ -76,6 +86,8 @@ TEST(Agreement, ZshCompletionOffersTheTable) {
         GTEST_SKIP() << "zsh is not installed";
     }
     EXPECT_EQ(zsh_offers(""), first_words());
+    EXPECT_EQ(zsh_offers("-export"), export_words());
+    EXPECT_EQ(zsh_offers("-export flipper"), words({"v1", "v2"}));
     for (const auto& from : vexlo::types) EXPECT_EQ(zsh_offers(std::string(from.option)), targets_of(from)) << from.option;
 }
 
@@ -90,6 +102,8 @@ TEST(Agreement, ManualPageShowsTheTable) {
     };
     for (const auto& row : vexlo::types) EXPECT_NE(page.find(".B " + roff(row.option) + "\n"), std::string::npos) << row.option;
     for (const auto& row : vexlo::sole_operands) EXPECT_NE(synopsis.find(roff(row.option)), std::string::npos) << row.option;
+    EXPECT_NE(synopsis.find("\\-export"), std::string::npos);
+    for (auto format : vexlo::export_formats) EXPECT_NE(page.find(".B " + std::string(format) + "\n"), std::string::npos) << format;
 }
 
 }  // namespace

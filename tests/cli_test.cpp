@@ -38,7 +38,8 @@ const std::string usage =
     "         -auto     any of the forms above, told by its form (a source only)\n"
     "        to view the list of commands for Sapien v1, run vexlo -commands\n"
     "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
-    "        to write LIRC remote definitions for both robots, run vexlo -lircd\n";
+    "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"
+    "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd [v1|v2]\n";
 
 std::string hex_refusal(const std::string& op) { return "vexlo: argument " + op + ": expected hex-constant starting with 0x\n"; }
 std::string unknown_name(const std::string& name) { return "vexlo: unrecognized command: " + name + "\n"; }
@@ -595,7 +596,7 @@ std::map<std::string, std::vector<std::pair<std::string, std::string>>> lircd_ke
 TEST(Cli, LircdDefinesBothRobotsWithEveryCommand) {
     const auto result = run_vexlo_binary({"-lircd"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(result.out.starts_with("#\n# LIRC remote definitions for the Sapien v1 and Sapien v2 robots, written by vexlo 1.1.0"));
+    EXPECT_TRUE(result.out.starts_with("#\n# LIRC remote definitions for the Sapien v1 and Sapien v2 robots, written by vexlo " VEXLO_VERSION));
     for (const char* timing : {"  flags      SPACE_FIRST\n", "  plead      6674\n", "  one        844 3324\n",
                                "  zero       844 844\n", "  frequency  39105\n", "  bits       8\n", "  bits       12\n"})
         EXPECT_NE(result.out.find(timing), std::string::npos) << timing;

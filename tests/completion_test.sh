@@ -39,7 +39,7 @@ expect_count() {  # count, then the words after the command
 # A file that "-?" would match if the options were globbed.
 cd "$(mktemp -d)" && touch -- -x && trap 'rm -rf "$PWD"' EXIT
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -auto -commands -commandsv2 -lircd -h --help -? /? -V --version" ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -auto -commands -commandsv2 -lircd -export -h --help -? /? -V --version" ""
 expect "-V" "-V"
 expect "--help" "--h"
 expect "-lircd" "-l"

@@ -39,7 +39,7 @@ expect() {  # expected (space-separated), then the words after the command
   fi
 }
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -auto -commands -commandsv2 -lircd -h --help -? /? -V --version" ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -auto -commands -commandsv2 -lircd -export -h --help -? /? -V --version" ""
 expect "" -lircd ""
 expect "-v1cmd -uirt -pronto -raw -broadlink -flipper -sendir" -v1hex ""
 expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -raw -broadlink -flipper -sendir" -pronto ""

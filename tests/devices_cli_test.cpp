@@ -103,3 +103,76 @@ TEST(DevicesCli, AutoTellsEachForm) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
+// The keys of a robot's remote in the LIRC file, which every whole remote names alike.
+std::vector<std::string> keys_of(const std::string& robot) {
+    std::vector<std::string> keys;
+    bool codes = false;
+    for (const auto& line : lines_of(out_of({"-export", "lircd", robot}))) {
+        if (line == "  begin codes" || line == "  end codes") codes = line == "  begin codes";
+        else if (codes) keys.push_back(line.substr(4, line.find(' ', 4) - 4));
+    }
+    return keys;
+}
+
+// A Flipper file line by line, as the format has it, read back by -flipper: every signal named
+// by its key, a direction 0 member by the bare family name.
+TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
+    for (const std::string robot : {"v1", "v2"}) {
+        SCOPED_TRACE(robot);
+        const auto run = run_vexlo_binary({"-export", "flipper", robot});
+        ASSERT_EQ(run.status, 0);
+        const auto lines = lines_of(run.out);
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[0], "Filetype: IR signals file");
+        EXPECT_EQ(lines[1], "Version: 1");
+        const auto keys = keys_of(robot);
+        std::size_t signals = 0;
+        for (std::size_t i = 2; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            if (line.starts_with("#")) continue;
+            ASSERT_LT(signals, keys.size());
+            ASSERT_EQ(line, "name: " + keys[signals]);
+            ASSERT_EQ(lines[i + 1], "type: raw");
+            ASSERT_EQ(lines[i + 2], "frequency: 39105");
+            ASSERT_EQ(lines[i + 3], "duty_cycle: 0.330000");
+            std::string raw = out_of({"-" + robot + "cmd", "-raw", keys[signals]});
+            for (char& c : raw) c = c == '+' || c == '-' ? ' ' : c;
+            std::string spaced;
+            for (std::size_t k = 0; k < raw.size(); ++k)
+                if (!(raw[k] == ' ' && (spaced.empty() || spaced.back() == ' '))) spaced += raw[k];
+            ASSERT_EQ(lines[i + 4] + "\n", "data: " + spaced);
+            i += 4;
+            ++signals;
+        }
+        EXPECT_EQ(signals, keys.size());
+        std::string names;
+        for (const auto& key : keys) names += (key.starts_with("D0_") ? key.substr(2) : key) + "\n";
+        expect_runs({{{"-flipper", "-" + robot + "cmd", "-"}, names, 0, run.out}});
+    }
+    expect_runs({
+        {{"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity "
+                                 "id), lircd, for v1, v2 or both robots\n", 1},
+        {{"-export", "nosuch", "v1"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity "
+                                      "id), lircd, for v1, v2 or both robots\n", 1},
+        {{"-export", "esphome", "v1", "more"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and "
+                                               "an entity id), lircd, for v1, v2 or both robots\n", 1},
+        {{"-export", "homeassistant", "v1", "remote.Living"}, "vexlo: \"remote.Living\" is no entity id of a remote (remote.living_room)\n", 1},
+        {{"-export", "homeassistant", "light.kitchen"}, "vexlo: \"light.kitchen\" is no entity id of a remote (remote.living_room)\n", 1},
+        {{"-export", "lircd"}, out_of({"-lircd"}), 0},
+    });
+    const std::string v1 = out_of({"-export", "lircd", "v1"});
+    EXPECT_NE(v1.find("name       sapien_v1"), std::string::npos);
+    EXPECT_EQ(v1.find("sapien_v2\n"), std::string::npos);
+}
+
+}  // namespace

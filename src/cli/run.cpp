@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "convert.h"
-#include "lircd.h"
+#include "export.h"
+#include "remotes/remotes.h"
 #include "listings.h"
 #include "output.h"
 #include "types.h"
@@ -27,7 +28,7 @@ int single_operand(std::string_view op) {
     switch (row == std::end(sole_operands) ? SOLE_HELP : row->request) {
     case SOLE_V1_LISTING: list_v1_commands(); break;
     case SOLE_V2_LISTING: list_v2_commands(); break;
-    case SOLE_LIRCD: print_lircd_conf(); break;
+    case SOLE_LIRCD: print_lircd_conf(REMOTE_BOTH); break;
     case SOLE_VERSION: print_line({"vexlo " VEXLO_VERSION}); break;
     case SOLE_HELP:
         print_usage();
@@ -53,6 +54,7 @@ int run_vexlo(int argc, const char* const* argv) {
         print_usage();
         return status_refused;
     }
+    if (std::string_view(argv[1]) == "-export") return run_export({argv + 2, argv + argc});
     if (argc == 2) return single_operand(argv[1]);
 
     const type_row* from = type_operand(argv[1]);

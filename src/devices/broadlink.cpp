@@ -10,18 +10,13 @@
 namespace vexlo {
 namespace {
 
-constexpr std::uint8_t ir_packet = 0x26;
 constexpr std::uint8_t rf_433_packet = 0xb2;
 constexpr std::uint8_t rf_315_packet = 0xd7;
 constexpr std::size_t header_size = 4;
-constexpr std::uint32_t ticks_per_second = 32768;
-constexpr std::uint8_t packet_end[] = {0x00, 0x0d, 0x05};
-constexpr std::size_t packet_alignment = 16;
 
 // Durations of a whole signal, three bytes each at most, and the header, end and padding.
-constexpr std::size_t largest_packet = header_size + max_signal_frames * (max_frame_durations + 1) * 3 + 3 + packet_alignment;
+constexpr std::size_t largest_packet = header_size + max_signal_frames * (max_frame_durations + 1) * 3 + 3 + broadlink_packet_alignment;
 
-constexpr char base64_digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Every byte's value as a base64 digit, or -1.
 constexpr auto base64_values = [] {
@@ -89,12 +84,7 @@ std::optional<std::size_t> base64_bytes(std::string_view text) {
 signal_reading refused(std::string_view why) { return {{}, failure(why)}; }
 
 std::uint32_t ticks_microseconds(std::uint32_t ticks) {
-    return static_cast<std::uint32_t>((std::uint64_t{ticks} * 2000000 + ticks_per_second) / (2 * ticks_per_second));
-}
-
-std::uint32_t microseconds_ticks(std::uint32_t us) {
-    const auto ticks = (std::uint64_t{us} * 2 * ticks_per_second + 1000000) / 2000000;
-    return static_cast<std::uint32_t>(ticks < 1 ? 1 : ticks > 0xffff ? 0xffff : ticks);
+    return static_cast<std::uint32_t>((std::uint64_t{ticks} * 2000000 + broadlink_ticks_per_second) / (2 * broadlink_ticks_per_second));
 }
 
 signal_reading packet_signal(std::size_t size) {
@@ -102,7 +92,7 @@ signal_reading packet_signal(std::size_t size) {
     if (packet[0] == rf_433_packet || packet[0] == rf_315_packet)
         return refused(packet[0] == rf_433_packet ? "vexlo: a Broadlink RF packet (433 MHz), not infra-red"
                                                   : "vexlo: a Broadlink RF packet (315 MHz), not infra-red");
-    if (packet[0] != ir_packet) {
+    if (packet[0] != broadlink_ir_packet) {
         char first[2];
         put_hex_byte(first, packet[0]);
         return refused(text_of(start_message(refusal) << "no Broadlink IR packet: it begins with the byte 0x"
@@ -171,18 +161,18 @@ signal_reading broadlink_signal(std::string_view text) {
 
 outcome signal_broadlink(const ir_signal& s) {
     packet_writer w;
-    packet[0] = ir_packet;
+    packet[0] = broadlink_ir_packet;
     packet[1] = 0;  // sent once
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i) w.put_ticks(microseconds_ticks(frame.durations[i]));
-        if (f + 1 < s.count) w.put_ticks(microseconds_ticks(frame.gap_us != 0 ? frame.gap_us : lead_out_us));
+        for (std::size_t i = 0; i < frame.count; ++i) w.put_ticks(broadlink_ticks(frame.durations[i]));
+        if (f + 1 < s.count) w.put_ticks(broadlink_ticks(frame.gap_us != 0 ? frame.gap_us : lead_out_us));
     }
-    for (std::uint8_t byte : packet_end) packet[w.size++] = byte;
+    for (std::uint8_t byte : broadlink_packet_end) packet[w.size++] = byte;
     const std::size_t length = w.size - header_size;
     packet[2] = static_cast<std::uint8_t>(length);
     packet[3] = static_cast<std::uint8_t>(length >> 8);
-    while (w.size % packet_alignment != 0) packet[w.size++] = 0;
+    while (w.size % broadlink_packet_alignment != 0) packet[w.size++] = 0;
     return made(base64_text(w.size));
 }
 

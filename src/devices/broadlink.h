@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "outcome.h"
@@ -13,6 +15,19 @@ namespace vexlo {
 // big-endian from 256 ticks on. Learned packets end with 0x00 0x0D 0x05, a space of 3333
 // ticks counted in the length, and zero bytes up to a multiple of 16 bytes. The blaster sends at
 // its own carrier of about 38 kHz, so the packet states none.
+
+inline constexpr std::uint8_t broadlink_ir_packet = 0x26;
+inline constexpr std::uint8_t broadlink_packet_end[] = {0x00, 0x0d, 0x05};
+inline constexpr std::size_t broadlink_packet_alignment = 16;
+inline constexpr std::uint32_t broadlink_ticks_per_second = 32768;
+inline constexpr char base64_digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// A duration in the packet's ticks, rounded to the nearest, at least 1 (a 0 byte begins a long
+// count) and at most what two bytes hold.
+[[nodiscard]] constexpr std::uint32_t broadlink_ticks(std::uint32_t us) {
+    const auto ticks = (std::uint64_t{us} * 2 * broadlink_ticks_per_second + 1000000) / 2000000;
+    return static_cast<std::uint32_t>(ticks < 1 ? 1 : ticks > 0xffff ? 0xffff : ticks);
+}
 
 // A packet as base64 (with or without "b64:" before it) or as hexadecimal (with or without
 // spaces): its durations, or why there are none. A repeat count changes nothing: the frame is
