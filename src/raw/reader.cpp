@@ -260,6 +260,12 @@ bool needs_no_telling(std::string_view text) {
 // carrier), and the rest is read again from the head.
 void tell_line(raw_reader& r, bool whole) {
     const std::string_view line(r.head, r.head_size);
+    if (needs_no_telling(line)) {  // as where the line stood whole in a piece of the text
+        r.line_start = false;
+        r.head_at = 0;
+        r.replaying = r.head_size != 0;
+        return;
+    }
     const std::string_view counted = up_to_comment(line);
     const std::string_view first = first_word(line);
     const bool comment_or_block = (!first.empty() && first[0] == '#') || line.find("/*") != std::string_view::npos;
