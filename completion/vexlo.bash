@@ -50,14 +50,15 @@ _vexlo() {
         local signals="-uirt -pronto -raw -broadlink -flipper -sendir"
         case ${COMP_WORDS[1]} in
         -export) words="flipper esphome arduino homeassistant lircd" ;;
-        -v1hex) words="-v1cmd $signals" ;;
-        -v2hex) words="-v2cmd $signals" ;;
-        -v1cmd) words="-v1hex $signals" ;;
-        -v2cmd) words="-v2hex $signals" ;;
+        -v1hex) words="-v1cmd $signals -svg" ;;
+        -v2hex) words="-v2cmd $signals -svg" ;;
+        -v1cmd) words="-v1hex $signals -svg" ;;
+        -v2cmd) words="-v2hex $signals -svg" ;;
         -uirt | -pronto | -raw | -broadlink | -flipper | -sendir | -auto)
             words="-v1hex -v2hex -v1cmd -v2cmd"
             local type
             for type in $signals; do [[ $type != "${COMP_WORDS[1]}" ]] && words+=" $type"; done
+            words+=" -svg"
             ;;
         esac
         ;;

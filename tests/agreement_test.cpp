@@ -54,7 +54,8 @@ words zsh_offers(const std::string& typed) {
 
 words first_words() {
     words w;
-    for (const auto& row : vexlo::types) w.insert(std::string(row.option));
+    for (const auto& row : vexlo::types)
+        if (row.role != vexlo::TARGET_ONLY) w.insert(std::string(row.option));
     for (const auto& row : vexlo::sole_operands) w.insert(std::string(row.option));
     w.insert("-export");
     return w;

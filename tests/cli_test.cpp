@@ -36,6 +36,7 @@ const std::string usage =
     "         -flipper  Flipper Zero infrared file (.ir)\n"
     "         -sendir   Global Cach\u00e9 sendir command (iTach)\n"
     "         -auto     any of the forms above, told by its form (a source only)\n"
+    "         -svg      a timing diagram of the frames, an SVG picture (a target only)\n"
     "        to view the list of commands for Sapien v1, run vexlo -commands\n"
     "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
     "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"

@@ -14,7 +14,7 @@ using vexlo::testing::join;
 using vexlo::testing::run_vexlo_binary;
 
 const std::vector<std::string> types = {"-v1hex", "-v2hex",     "-v1cmd",   "-v2cmd",  "-uirt", "-pronto",
-                                        "-raw",   "-broadlink", "-flipper", "-sendir", "-auto"};
+                                        "-raw",   "-broadlink", "-flipper", "-sendir", "-auto", "-svg"};
 
 constexpr std::size_t longest_argument = 32 * 4096 - 1;
 
@@ -23,7 +23,7 @@ bool is_name(const std::string& type) { return type == "-v1cmd" || type == "-v2c
 // A pair of different models, or a target that is a source only.
 bool crosses_models(const std::string& from, const std::string& to) {
     const char a = from[2], b = to[2];
-    return ((is_hex(from) || is_name(from)) && (is_hex(to) || is_name(to)) && a != b) || to == "-auto";
+    return ((is_hex(from) || is_name(from)) && (is_hex(to) || is_name(to)) && a != b) || to == "-auto" || from == "-svg";
 }
 
 std::string all_high_bytes() {
@@ -211,7 +211,7 @@ TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
                     EXPECT_EQ(result.out, usage.out);
                     EXPECT_EQ(result.status, 1);
                 } else if (n == 2) {
-                    const bool same_without_operand = from == to && !is_hex(from) && from != "-pronto" && to != "-auto";
+                    const bool same_without_operand = from == to && !is_hex(from) && from != "-pronto" && to != "-auto" && from != "-svg";
                     const std::string expected = crosses_models(from, to) ? "vexlo: unsupported combination\n"
                                                  : same_without_operand  ? "unsupported combination\n"
                                                                          : "vexlo: missing command_or_code argument\n";

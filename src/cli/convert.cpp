@@ -6,6 +6,7 @@
 #include "print.h"
 #include "raw/frame.h"
 #include "raw/ir_signal.h"
+#include "svg/picture.h"
 
 namespace vexlo {
 namespace {
@@ -64,6 +65,13 @@ void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
 bool deliver(conversion& c, const value& v) {
     if (c.same_type) {  // a hexadecimal code, read for its "0x" check
         answer(c, failure("unsupported combination"));
+    } else if (is_type(c.to, TYPE_SVG)) {  // every frame is drawn, refused ones too, once all have come
+        if (v.kind == VALUE_SIGNAL)
+            add_to_picture(v.frames);
+        else if (v.code > 0)
+            add_to_picture(code_signal(v.code, v.robot));
+        else
+            answer(c, failure("unrecognized"));
     } else if (v.kind == VALUE_SIGNAL) {
         if (c.to.operand != OPERAND_SIGNAL)
             deliver_commands(c, v.frames);
@@ -90,6 +98,7 @@ bool convert_from(const type_row& from, const type_row& to, std::span<const char
         row.read(c);
     else
         read_as(from, c);
+    if (is_type(to, TYPE_SVG) && !c.failed) answer(c, picture());
     return !c.failed;
 }
 

@@ -62,7 +62,7 @@ int run_vexlo(int argc, const char* const* argv) {
     const type_row* to = type_operand(argv[2]);
     if (!to) return status_refused;
 
-    if (joins_models(*from, *to) || to->role == SOURCE_ONLY) {
+    if (joins_models(*from, *to) || to->role == SOURCE_ONLY || from->role == TARGET_ONLY) {
         print_line({"vexlo: unsupported combination"});
         return status_refused;
     }

@@ -30,7 +30,7 @@ using read_fn = void (*)(conversion& c);
 using write_fn = outcome (*)(const value& v);
 
 enum operand_kind { OPERAND_CODE, OPERAND_NAME, OPERAND_SIGNAL };
-enum type_role { SOURCE_AND_TARGET, SOURCE_ONLY };
+enum type_role { SOURCE_AND_TARGET, SOURCE_ONLY, TARGET_ONLY };
 
 // One row per type, in the order of the usage text; its reader and writer stand in read_as and
 // write_as, by its position. The texts are character arrays rather than views, and the
@@ -44,7 +44,9 @@ struct type_row {
     type_role role;
 };
 
-enum type_index { TYPE_V1HEX, TYPE_V2HEX, TYPE_V1CMD, TYPE_V2CMD, TYPE_UIRT, TYPE_PRONTO, TYPE_RAW, TYPE_BROADLINK, TYPE_FLIPPER, TYPE_SENDIR, TYPE_AUTO };
+enum type_index {
+    TYPE_V1HEX, TYPE_V2HEX, TYPE_V1CMD, TYPE_V2CMD, TYPE_UIRT, TYPE_PRONTO, TYPE_RAW, TYPE_BROADLINK, TYPE_FLIPPER, TYPE_SENDIR, TYPE_AUTO, TYPE_SVG,
+};
 
 inline constexpr type_row types[] = {
     // option       usage text                                                              model       operand         role
@@ -59,8 +61,9 @@ inline constexpr type_row types[] = {
     {"-flipper",   "Flipper Zero infrared file (.ir)",                                      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
     {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
     {"-auto",      "any of the forms above, told by its form (a source only)",              MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY},
+    {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY},
 };
-static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::size(types) == TYPE_AUTO + 1);
+static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::size(types) == TYPE_SVG + 1);
 
 [[nodiscard]] constexpr type_index index_of(const type_row& type) { return static_cast<type_index>(&type - types); }
 [[nodiscard]] constexpr bool is_type(const type_row& type, type_index index) { return &type == &types[index]; }
@@ -113,7 +116,7 @@ inline constexpr sole_row sole_operands[] = {
     return from.robot != MODEL_NONE && to.robot != MODEL_NONE && from.robot != to.robot;
 }
 [[nodiscard]] constexpr bool converts(const type_row& from, const type_row& to) {
-    return &from != &to && !joins_models(from, to) && to.role == SOURCE_AND_TARGET;
+    return &from != &to && !joins_models(from, to) && from.role != TARGET_ONLY && to.role != SOURCE_ONLY;
 }
 
 }  // namespace vexlo

@@ -21,13 +21,13 @@ shifts shifts_for(std::uint32_t duration, std::uint32_t nominal, bool pulse) {
 }
 bool fits(shifts s) { return std::max(s.low, -widest_shift) <= std::min(s.high, widest_shift); }
 
-frame_reading refused(message& line) { return {std::nullopt, text_of(line), reason_of(line)}; }
+frame_reading refused(message& line) { return {std::nullopt, text_of(line), reason_of(line), no_duration, no_duration, {0, 0}}; }
 
 }  // namespace
 
 frame_reading read_robot_frame(const raw_frame& frame) {
     static message line;
-    if (auto fault = raw_fault_line(frame)) return {std::nullopt, *fault, {}};
+    if (auto fault = raw_fault_line(frame)) return {std::nullopt, *fault, {}, no_duration, no_duration, {0, 0}};
 
     const std::size_t bits = frame.count / 2;
     if (frame.count % 2 == 0 || (bits != std::size_t(code_bits(MODEL_V1)) && bits != std::size_t(code_bits(MODEL_V2)))) {
@@ -58,7 +58,11 @@ frame_reading read_robot_frame(const raw_frame& frame) {
                 line << "a lead-in pulse of " << d << " \u00b5s is no " << sapien_signal_us.lead_in << " \u00b5s lead-in";
             else
                 line << "a pulse of " << d << " \u00b5s is no " << sapien_signal_us.bit_pulse << " \u00b5s bit pulse";
-            return refused(line);
+            frame_reading r = refused(line);
+            r.fault_at = i;
+            r.missed[0] = pulse ? nominal : sapien_signal_us.zero_space;
+            r.missed[1] = pulse ? 0 : sapien_signal_us.one_space;
+            return r;
         }
         if (s.low > common.low) {
             common.low = s.low;
@@ -74,10 +78,13 @@ frame_reading read_robot_frame(const raw_frame& frame) {
                 << (first % 2 == 0 ? "a pulse of " : "a space of ") << frame.durations[first] << " \u00b5s and "
                 << (second % 2 == 0 ? "a pulse of " : "a space of ") << frame.durations[second]
                 << " \u00b5s do not fit one receiver's timing";
-            return refused(line);
+            frame_reading r = refused(line);
+            r.fault_at = first;
+            r.fault_also = second;
+            return r;
         }
     }
-    return {robot_command{static_cast<std::int32_t>(code), bits == std::size_t(code_bits(MODEL_V1)) ? MODEL_V1 : MODEL_V2}, {}, {}};
+    return {robot_command{static_cast<std::int32_t>(code), bits == std::size_t(code_bits(MODEL_V1)) ? MODEL_V1 : MODEL_V2}, {}, {}, no_duration, no_duration, {0, 0}};
 }
 
 }  // namespace vexlo

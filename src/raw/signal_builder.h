@@ -30,7 +30,7 @@ struct signal_area {
     bool too_many_frames;
     frame_builder builder;
 };
-inline signal_area signal_made;
+inline constinit signal_area signal_made{};
 void end_signal_frame();
 }  // namespace detail
 

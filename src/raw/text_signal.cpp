@@ -11,7 +11,7 @@
 namespace vexlo {
 namespace {
 
-std::array<raw_frame, max_signal_frames> frames;
+constinit std::array<raw_frame, max_signal_frames> frames{};
 message refusal;
 
 signal_reading refused(std::string_view why) { return {{}, failure(why)}; }

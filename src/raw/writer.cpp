@@ -27,7 +27,7 @@ char* put_carrier_comment(char* out, std::uint32_t carrier_hz) {
 
 // At namespace scope, so that it is set up with the program rather than on first use: a guard
 // for a static inside the function would bring in the C++ runtime's thread-safe set-up.
-raw_frame code_frame;
+constinit raw_frame code_frame{};
 
 }  // namespace
 
