@@ -104,12 +104,7 @@ struct arduino_header {
 }  // namespace
 
 void print_arduino_header(remote_robots robots) {
-    if (robots == REMOTE_V1)
-        print_compiled<arduino_header<REMOTE_V1>>();
-    else if (robots == REMOTE_V2)
-        print_compiled<arduino_header<REMOTE_V2>>();
-    else
-        print_compiled<arduino_header<REMOTE_BOTH>>();
+    for_robots<arduino_header>(robots, [](auto text) { print_compiled<decltype(text)>(); });
 }
 
 }  // namespace vexlo

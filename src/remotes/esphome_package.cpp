@@ -54,12 +54,7 @@ struct esphome_package {
 }  // namespace
 
 void print_esphome_package(remote_robots robots) {
-    if (robots == REMOTE_V1)
-        print_compiled<esphome_package<REMOTE_V1>>();
-    else if (robots == REMOTE_V2)
-        print_compiled<esphome_package<REMOTE_V2>>();
-    else
-        print_compiled<esphome_package<REMOTE_BOTH>>();
+    for_robots<esphome_package>(robots, [](auto text) { print_compiled<decltype(text)>(); });
 }
 
 }  // namespace vexlo

@@ -109,12 +109,7 @@ void print_with_entity(std::string_view entity) {
 }  // namespace
 
 void print_homeassistant_scripts(remote_robots robots, std::string_view entity) {
-    if (robots == REMOTE_V1)
-        print_with_entity<homeassistant_scripts<REMOTE_V1>>(entity);
-    else if (robots == REMOTE_V2)
-        print_with_entity<homeassistant_scripts<REMOTE_V2>>(entity);
-    else
-        print_with_entity<homeassistant_scripts<REMOTE_BOTH>>(entity);
+    for_robots<homeassistant_scripts>(robots, [entity](auto text) { print_with_entity<decltype(text)>(entity); });
 }
 
 }  // namespace vexlo

@@ -92,12 +92,7 @@ struct lircd_conf {
 }  // namespace
 
 void print_lircd_conf(remote_robots robots) {
-    if (robots == REMOTE_V1)
-        print_compiled<lircd_conf<REMOTE_V1>>();
-    else if (robots == REMOTE_V2)
-        print_compiled<lircd_conf<REMOTE_V2>>();
-    else
-        print_compiled<lircd_conf<REMOTE_BOTH>>();
+    for_robots<lircd_conf>(robots, [](auto text) { print_compiled<decltype(text)>(); });
 }
 
 }  // namespace vexlo
