@@ -20,6 +20,7 @@ namespace {
 using vexlo::testing::expect_run;
 using vexlo::testing::expect_runs;
 using vexlo::testing::join;
+using vexlo::testing::refused;
 using vexlo::testing::run_vexlo_binary;
 
 const std::string usage =
@@ -436,11 +437,11 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
         {{"-v2cmd", "-raw", "stop"}, raw_3aa + "\n", 0},
         {{"-v2hex", "-raw", "0x3aa"}, raw_3aa + "\n", 0},
         {{"-v2cmd", "-raw", "D3_walking"}, raw_303 + "\n", 0},
-        {{"-v1hex", "-raw", "0x0"}, "unrecognized\n", 1},
-        {{"-v2hex", "-raw", "0xffffffff"}, "unrecognized\n", 1},
-        {{"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 1},
-        {{"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward") + "unrecognized\n", 1},
-        {{"-v1hex", "-raw", "86"}, hex_refusal("86"), 1},
+        refused({"-v1hex", "-raw", "0x0"}, "vexlo: unrecognized\n"),
+        refused({"-v2hex", "-raw", "0xffffffff"}, "vexlo: unrecognized\n"),
+        refused({"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch") + "vexlo: unrecognized\n"),
+        refused({"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward") + "vexlo: unrecognized\n"),
+        refused({"-v1hex", "-raw", "86"}, hex_refusal("86")),
         {{"-pronto", "-raw", pronto_86}, carrier_6a + raw_86 + "\n", 0},
         {{"-pronto", "-raw", pronto_86_17}, carrier_6a + raw_86 + "\n", 0},
         {{"-pronto", "-raw", pronto_of_uirt_86}, carrier_6a + "+6854" + raw_86.substr(5) + "\n", 0},
@@ -449,11 +450,11 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
          carrier_6a + raw_86 + " -26186 " + raw_86 + "\n", 0},
         {{"-pronto", "-raw", "0000 006D 0000 0001 0021 "}, "# carrier 38029 Hz\n+868\n", 0},
         {{"-pronto", "-raw", "0000 0000" + pronto_86.substr(9)}, carrier_assumed + raw_86 + "\n", 0},
-        {{"-pronto", "-raw", ""}, "vexlo: no durations in the text\n", 1},
-        {{"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, "vexlo: no durations in the text\n", 1},
+        refused({"-pronto", "-raw", ""}, "vexlo: no durations in the text\n"),
+        refused({"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, "vexlo: no durations in the text\n"),
         {{"-uirt", "-raw", uirt_86}, carrier_assumed + "+6649" + raw_86.substr(5) + "\n", 0},
-        {{"-uirt", "-raw", "R"}, "vexlo: no durations in the text\n", 1},
-        {{"-uirt", "-raw", "r21"}, "only R-type UIRT packets are recognized\n", 1},
+        refused({"-uirt", "-raw", "R"}, "vexlo: no durations in the text\n"),
+        refused({"-uirt", "-raw", "r21"}, "vexlo: only R-type UIRT packets are recognized\n"),
     });
 }
 
@@ -467,18 +468,18 @@ TEST(Cli, RawToCodesAndNames) {
         {{"-raw", "-v2hex", raw_86}, "0x86\n", 0},
         {{"-raw", "-v1hex", raw_3aa}, "0x3aa\n", 0},
         {{"-raw", "-v1cmd", raw_86}, "walk_forward\n", 0},
-        {{"-raw", "-v1cmd", raw_8f}, "not recognized\n", 1},
-        {{"-raw", "-v1cmd", raw_3aa}, "not recognized\n", 1},
+        refused({"-raw", "-v1cmd", raw_8f}, "vexlo: not recognized\n"),
+        refused({"-raw", "-v1cmd", raw_3aa}, "vexlo: not recognized\n"),
         {{"-raw", "-v2cmd", raw_3aa}, "stop\n", 0},
         {{"-raw", "-v2cmd", raw_303}, "D3_walking\n", 0},
-        {{"-raw", "-v2cmd", raw_86}, "not recognized\n", 1},
+        refused({"-raw", "-v2cmd", raw_86}, "vexlo: not recognized\n"),
         {{"-raw", "-v1cmd", mode2_86}, "walk_forward\n", 0},
         {{"-raw", "-v1cmd", mode2_86 + mode2_86}, "walk_forward\nwalk_forward\n", 0},
-        {{"-raw", "-v1cmd", raw_86 + " -40000 " + raw_3aa}, "walk_forward\nnot recognized\n", 1},
+        {{"-raw", "-v1cmd", raw_86 + " -40000 " + raw_3aa}, "walk_forward\n", 1, {}, "vexlo: not recognized\n"},
         {{"-raw", "-v1cmd", "{" + raw_86 + "}"}, "walk_forward\n", 0},
         {operands({"-raw", "-v1cmd"}, words_of(raw_86)), "walk_forward\n", 0},  // unquoted, as a shell splits it
-        {{"-raw", "-v1cmd", "carrier 36000\n" + mode2_86},
-         "vexlo: warning, unexpected carrier frequency 36000.000000\nwalk_forward\n", 0},
+        {{"-raw", "-v1cmd", "carrier 36000\n" + mode2_86}, "walk_forward\n", 0, {},
+         "vexlo: warning, unexpected carrier frequency 36000.000000\n"},
         {{"-raw", "-v1cmd", "carrier 37700\n" + mode2_86}, "walk_forward\n", 0},
     });
 }
@@ -489,21 +490,21 @@ TEST(Cli, RawFramesThatAreNoCommandAreRefusedWithStatusOne) {
     long_pulse.replace(long_pulse.find("+844"), 4, "+2600");
     long_space.replace(long_space.find("-844"), 4, "-1800");
     expect_runs({
-        {{"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n", 1},
-        {{"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n", 1},
-        {{"-raw", "-v1cmd", "hello"}, "vexlo: no durations in the text\n", 1},  // a line without a digit is passed over
-        {{"-raw", "-v1cmd", "hello 5"}, f1 + "\"hello\" is no duration\n", 1},
-        {{"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n", 1},
-        {{"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n", 1},
-        {{"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n", 1},
-        {{"-raw", "-v1cmd", raw_86 + " -844 +844"}, f1 + "9 bits, where the robots send 8 or 12\n", 1},
-        {{"-raw", "-v1cmd", raw_86.substr(0, raw_86.size() - 10)}, f1 + "7 bits, where the robots send 8 or 12\n", 1},
-        {{"-raw", "-v1cmd", "+1 -20000 " + raw_86}, f1 + "0 bits, where the robots send 8 or 12\nwalk_forward\n", 1},
-        {{"-raw", "-pronto", "+5 x"}, f1 + "\"x\" is no duration\n", 1},
-        {{"-raw", "-raw"}, same, 1},
-        {{"-raw", "-raw", "-"}, same, 1},
-        {{"-raw", "-v1cmd"}, missing, 1},
-        {{"-v1cmd", "-raw"}, missing, 1},
+        refused({"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n"),
+        refused({"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n"),
+        refused({"-raw", "-v1cmd", "hello"}, "vexlo: no durations in the text\n"),  // a line without a digit is passed over
+        refused({"-raw", "-v1cmd", "hello 5"}, f1 + "\"hello\" is no duration\n"),
+        refused({"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n"),
+        refused({"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n"),
+        refused({"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n"),
+        refused({"-raw", "-v1cmd", raw_86 + " -844 +844"}, f1 + "9 bits, where the robots send 8 or 12\n"),
+        refused({"-raw", "-v1cmd", raw_86.substr(0, raw_86.size() - 10)}, f1 + "7 bits, where the robots send 8 or 12\n"),
+        {{"-raw", "-v1cmd", "+1 -20000 " + raw_86}, "walk_forward\n", 1, {}, f1 + "0 bits, where the robots send 8 or 12\n"},
+        refused({"-raw", "-pronto", "+5 x"}, f1 + "\"x\" is no duration\n"),
+        refused({"-raw", "-raw"}, "vexlo: " + same),
+        refused({"-raw", "-raw", "-"}, "vexlo: " + same),
+        refused({"-raw", "-v1cmd"}, missing),
+        refused({"-v1cmd", "-raw"}, missing),
     });
 }
 
@@ -518,9 +519,9 @@ TEST(Cli, RawToIrTexts) {
         {{"-raw", "-pronto", "+100 space 16777215"}, "0000 006A 0000 0001 0004 FFFF \n", 0},
         {{"-raw", "-pronto", "carrier 38000 +6674 -3324 +844 timeout 1 carrier 38100 +844 timeout 1 carrier 40000 +844"},
          "0000 006D 0000 0002 00FE 007E 0020 076D \n0000 006D 0000 0001 0020 076D \n0000 0068 0000 0001 0022 07C9 \n", 0},
-        {{"-raw", "-pronto", "carrier 10 +100"}, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word\n", 1},
+        refused({"-raw", "-pronto", "carrier 10 +100"}, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word\n"),
         {{"-raw", "-uirt", raw_86}, "R08008105" + uirt_86.substr(9) + "\n", 0},
-        {{"-raw", "-uirt", "+1000000"}, "burst words above 7fff cannot be written as UIRT values\n", 1},
+        refused({"-raw", "-uirt", "+1000000"}, "vexlo: burst words above 7fff cannot be written as UIRT values\n"),
     });
 }
 
@@ -533,9 +534,9 @@ TEST(Cli, RawFromStandardInput) {
     expect_run({{"-raw", "-v1cmd", "-"}, repeat("walk_forward\n", 2000), 0}, many);
     expect_run({{"-raw", "-v2hex", "-"}, "0x86\n0x3aa\n", 0}, raw_86 + "\ntimeout 1\n" + raw_3aa);
     expect_run({{"-raw", "-pronto", "-"}, pronto_86 + "\n", 0}, raw_86);
-    expect_run({{"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n", 1}, "");
-    expect_run({{"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n", 1}, "");
-    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nvexlo: frame 2: 9 bits, where the robots send 8 or 12\nwalk_forward\n", 1},
+    expect_run(refused({"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n"), "");
+    expect_run(refused({"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n"), "");
+    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: frame 2: 9 bits, where the robots send 8 or 12\n"},
                raw_86 + " -20000 " + raw_86 + " -844 +844 -20000 " + raw_86);
 }
 

@@ -10,6 +10,7 @@
 namespace {
 
 using vexlo::testing::expect_runs;
+using vexlo::testing::refused;
 using vexlo::testing::run_vexlo_binary;
 
 std::string out_of(const std::vector<std::string>& args) { return run_vexlo_binary(args).out; }
@@ -33,8 +34,8 @@ TEST(DevicesCli, CodesToEachDevice) {
         {{"-v2hex", "-broadlink", "0x3aa"}, broadlink_3aa + "\n", 0},
         {{"-v1hex", "-sendir", "0x86"}, sendir_86 + "\r\n", 0},
         {{"-v1cmd", "-flipper", "walk_forward"}, flipper_head + flipper_86, 0},
-        {{"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\nunrecognized\n", 1},
-        {{"-v1hex", "-flipper", "0x0"}, "unrecognized\n", 1},
+        refused({"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\nvexlo: unrecognized\n"),
+        refused({"-v1hex", "-flipper", "0x0"}, "vexlo: unrecognized\n"),
     });
 }
 
@@ -43,16 +44,16 @@ TEST(DevicesCli, EachDeviceToCodesNamesAndTexts) {
         {{"-broadlink", "-v1cmd", broadlink_86}, "walk_forward\n", 0},
         {{"-broadlink", "-v2cmd", "b64:" + broadlink_3aa}, "stop\n", 0},
         {{"-broadlink", "-v1hex", "26001400db6d1c1c1c1c1c1c1c1c1c6d1c6d1c1c1c000d05"}, "0x86\n", 0},
-        {{"-broadlink", "-v1cmd", "sgAUANttHBw="}, "vexlo: a Broadlink RF packet (433 MHz), not infra-red\n", 1},
-        {{"-broadlink", "-v2cmd", broadlink_86}, "not recognized\n", 1},
+        refused({"-broadlink", "-v1cmd", "sgAUANttHBw="}, "vexlo: a Broadlink RF packet (433 MHz), not infra-red\n"),
+        refused({"-broadlink", "-v2cmd", broadlink_86}, "vexlo: not recognized\n"),
         {{"-sendir", "-v1cmd", sendir_86 + "\r\n"}, "walk_forward\n", 0},
-        {{"-sendir", "-v1cmd", "sendir,1:1,1,39105,1"}, "vexlo: sendir: the offset \"\" is no odd number\n", 1},
+        refused({"-sendir", "-v1cmd", "sendir,1:1,1,39105,1"}, "vexlo: sendir: the offset \"\" is no odd number\n"),
         {{"-flipper", "-v1cmd", flipper_head + flipper_86}, "walk_forward\n", 0},
         {{"-flipper", "-pronto", flipper_head + flipper_86}, out_of({"-v1cmd", "-pronto", "walk_forward"}), 0},
         {{"-broadlink", "-raw", broadlink_86}, "# carrier 39105 Hz, assumed: the text gives none\n"
                                                "+6683 -3326 +854 -854 +854 -854 +854 -854 +854 -854 +854 -3326 +854 -3326 +854 -854 +854\n", 0},
         {{"-sendir", "-broadlink", sendir_86}, broadlink_86 + "\n", 0},
-        {{"-broadlink", "-broadlink", broadlink_86}, "unsupported combination\n", 1},
+        refused({"-broadlink", "-broadlink", broadlink_86}, "vexlo: unsupported combination\n"),
     });
 }
 
@@ -66,11 +67,12 @@ TEST(DevicesCli, StandardInputCodeByCode) {
                                     "3324 844 844 844\n";
     expect_runs({
         {{"-broadlink", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n\nb64:" + broadlink_86 + "\n"},
-        {{"-broadlink", "-v2hex", "-"}, "0x3aa\nvexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet\n0x3aa\n", 1,
-         broadlink_3aa + "\r\nnonsense!\n" + broadlink_3aa},
+        {{"-broadlink", "-v2hex", "-"}, "0x3aa\n0x3aa\n", 1, broadlink_3aa + "\r\nnonsense!\n" + broadlink_3aa,
+         "vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet\n"},
         {{"-sendir", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r\n" + sendir_86 + "\r\n"},
-        {{"-flipper", "-v2cmd", "-"}, "not recognized\nvexlo: signal 2 (Power): a parsed NECext signal, not durations\nstop\n", 1, flipper_two},
-        {{"-flipper", "-v1cmd", "-"}, "vexlo: no signal in the Flipper file\n", 1, "Filetype: IR signals file\n"},
+        {{"-flipper", "-v2cmd", "-"}, "stop\n", 1, flipper_two,
+         "vexlo: signal 1 (walk_forward): not recognized\nvexlo: signal 2 (Power): a parsed NECext signal, not durations\n"},
+        refused({"-flipper", "-v1cmd", "-"}, "vexlo: no signal in the Flipper file\n", "Filetype: IR signals file\n"),
     });
 }
 
@@ -84,7 +86,7 @@ TEST(DevicesCli, AutoTellsEachForm) {
     expect_runs({
         {{"-auto", "-v1cmd", chomped(out_of({"-v1cmd", "-uirt", "walk_forward"}))}, "walk_forward", 0},
         {{"-auto", "-v1cmd", pronto}, "walk_forward\n", 0},
-        {{"-auto", "-v1hex", "0000 0065" + pronto.substr(9)}, "vexlo: warning, unexpected carrier frequency 41041.049505\n0x86\n", 0},
+        {{"-auto", "-v1hex", "0000 0065" + pronto.substr(9)}, "0x86\n", 0, {}, "vexlo: warning, unexpected carrier frequency 41041.049505\n"},
         {{"-auto", "-v1cmd", broadlink_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", flipper_head + flipper_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", sendir_86}, "walk_forward\n", 0},
@@ -97,8 +99,8 @@ TEST(DevicesCli, AutoTellsEachForm) {
                                                          "space 844\npulse 844\nspace 3324\npulse 844\nspace 3324\npulse 844\n"
                                                          "space 844\npulse 844\n"},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
-        {{"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, durations\n", 1},
-        {{"-v1cmd", "-auto", "walk_forward"}, "vexlo: unsupported combination\n", 1},
+        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, durations\n"),
+        refused({"-v1cmd", "-auto", "walk_forward"}, "vexlo: unsupported combination\n"),
     });
 }
 
@@ -159,15 +161,14 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
         for (const auto& key : keys) names += (key.starts_with("D0_") ? key.substr(2) : key) + "\n";
         expect_runs({{{"-flipper", "-" + robot + "cmd", "-"}, names, 0, run.out}});
     }
+    const std::string export_usage = "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an "
+                                     "entity id), lircd, for v1, v2 or both robots\n";
     expect_runs({
-        {{"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity "
-                                 "id), lircd, for v1, v2 or both robots\n", 1},
-        {{"-export", "nosuch", "v1"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity "
-                                      "id), lircd, for v1, v2 or both robots\n", 1},
-        {{"-export", "esphome", "v1", "more"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and "
-                                               "an entity id), lircd, for v1, v2 or both robots\n", 1},
-        {{"-export", "homeassistant", "v1", "remote.Living"}, "vexlo: \"remote.Living\" is no entity id of a remote (remote.living_room)\n", 1},
-        {{"-export", "homeassistant", "light.kitchen"}, "vexlo: \"light.kitchen\" is no entity id of a remote (remote.living_room)\n", 1},
+        refused({"-export", "flipper"}, export_usage),
+        refused({"-export", "nosuch", "v1"}, export_usage),
+        refused({"-export", "esphome", "v1", "more"}, export_usage),
+        refused({"-export", "homeassistant", "v1", "remote.Living"}, "vexlo: \"remote.Living\" is no entity id of a remote (remote.living_room)\n"),
+        refused({"-export", "homeassistant", "light.kitchen"}, "vexlo: \"light.kitchen\" is no entity id of a remote (remote.living_room)\n"),
         {{"-export", "lircd"}, out_of({"-lircd"}), 0},
     });
     const std::string v1 = out_of({"-export", "lircd", "v1"});

@@ -19,7 +19,7 @@ export_format format_of(std::string_view name) {
 }
 
 int refuse_export() {
-    print_line({"vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity id), "
+    print_note({"vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity id), "
                 "lircd, for v1, v2 or both robots"});
     return status_refused;
 }
@@ -51,7 +51,7 @@ int run_export(std::span<const char* const> operands) {
         entity = operands[0];
         operands = operands.subspan(1);
         if (!is_remote_entity(entity)) {
-            print_line({"vexlo: \"", entity, "\" is no entity id of a remote (remote.living_room)"});
+            print_note({"vexlo: \"", entity, "\" is no entity id of a remote (remote.living_room)"});
             return status_refused;
         }
     }
