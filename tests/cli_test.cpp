@@ -521,7 +521,7 @@ TEST(Cli, RawToIrTexts) {
          "0000 006D 0000 0002 00FE 007E 0020 076D \n0000 006D 0000 0001 0020 076D \n0000 0068 0000 0001 0022 07C9 \n", 0},
         refused({"-raw", "-pronto", "carrier 10 +100"}, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word\n"),
         {{"-raw", "-uirt", raw_86}, "R08008105" + uirt_86.substr(9) + "\n", 0},
-        refused({"-raw", "-uirt", "+1000000"}, "vexlo: burst words above 7fff cannot be written as UIRT values\n"),
+        refused({"-raw", "-uirt", "+1000000"}, "vexlo: frame 1: a pulse of 1000000 \u00b5s is longer than a UIRT value holds (32767 periods)\n"),
     });
 }
 

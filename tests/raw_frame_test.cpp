@@ -212,11 +212,11 @@ TEST(RawWriter, ProntoTextsAsDurations) {
     // Every word of the robots' texts comes back as itself.
     const std::string_view pronto = *encode_pronto(0x3aa, MODEL_V2);
     EXPECT_EQ(frame_pronto(frame_of(list_of_pronto(pronto))).text, pronto);
-    // Two sequences are two frames, the once one with its gap.
+    // Two sequences are two frames, the once one with its gap, written back as a text each.
     const signal_reading learned = pronto_signal("0000 006A 0001 0001 0105 0400 0105 0400 ");
     ASSERT_EQ(learned.value.count, 2u);
     EXPECT_EQ(learned.value.frames[0].gap_us, 26186u);
-    EXPECT_EQ(signal_pronto(learned.value).text, "0000 006A 0001 0001 0105 0400 0105 0400 ");
+    EXPECT_EQ(signal_pronto(learned.value).text, "0000 006A 0000 0001 0105 0400 \n0000 006A 0000 0001 0105 0400 ");
 }
 
 // The values after the header 0x08, 0x00 are the durations.
@@ -239,7 +239,9 @@ TEST(RawWriter, FramesAsProntoAndUirt) {
     EXPECT_EQ(frame_pronto(frame_of("+100 space 16777215")).text, "0000 006A 0000 0001 0004 FFFF ");
     EXPECT_EQ(frame_pronto(frame_of("carrier 38000 +6674 -3324 +844")).text, "0000 006D 0000 0002 00FE 007E 0020 076D ");
     EXPECT_EQ(frame_pronto(frame_of("carrier 10 +100")).text, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word");
-    EXPECT_EQ(frame_pronto(frame_of("+1676000")).text, "vexlo: frame 1: a pulse of 1676000 \u00b5s is too long for a Pronto burst word");
+    EXPECT_EQ(frame_pronto(frame_of("+1676000")).text,
+              "vexlo: frame 1: a pulse of 1676000 \u00b5s is longer than a Pronto burst word holds (65535 periods)");
+    EXPECT_EQ(frame_pronto(frame_of("+1 -1 +12")).text, "0000 006A 0000 0002 0001 0001 0001 07A3 ");  // no word of 0
     EXPECT_EQ(frame_frequency_word(frame_of("+1")), 0x6a);
     const raw_frame walk = frame_of(code_list(0x86, MODEL_V1));
     const std::string uirt_86(*encode_uirt(0x86, MODEL_V1));  // its lead-in one period short

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -165,11 +166,21 @@ outcome signal_broadlink(const ir_signal& s) {
     packet[1] = 0;  // sent once
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i) w.put_ticks(broadlink_ticks(frame.durations[i]));
-        if (f + 1 < s.count) w.put_ticks(broadlink_ticks(frame.gap_us != 0 ? frame.gap_us : lead_out_us));
+        for (std::size_t i = 0; i < frame.count; ++i) {
+            const std::uint64_t ticks = broadlink_ticks(frame.durations[i]);
+            if (ticks > largest_broadlink_ticks)
+                return failure(text_of(start_frame_message(refusal, frame.number)
+                                       << (i % 2 == 0 ? "a pulse of " : "a space of ") << std::uint64_t{frame.durations[i]} << " \u00b5s is "
+                                       << ticks << " ticks, more than a Broadlink packet holds (" << std::uint64_t{largest_broadlink_ticks} << ")"));
+            w.put_ticks(static_cast<std::uint32_t>(ticks));
+        }
+        // The space before the next frame is a silence: a longer one than two bytes hold is
+        // written as the longest, which ends the frame all the same.
+        if (f + 1 < s.count) w.put_ticks(static_cast<std::uint32_t>(std::min<std::uint64_t>(broadlink_ticks(space_after(frame)), largest_broadlink_ticks)));
     }
     for (std::uint8_t byte : broadlink_packet_end) packet[w.size++] = byte;
     const std::size_t length = w.size - header_size;
+    static_assert(largest_packet - header_size <= 0xffff, "the length of the largest signal fits its two bytes");
     packet[2] = static_cast<std::uint8_t>(length);
     packet[3] = static_cast<std::uint8_t>(length >> 8);
     while (w.size % broadlink_packet_alignment != 0) packet[w.size++] = 0;

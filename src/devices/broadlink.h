@@ -22,11 +22,12 @@ inline constexpr std::size_t broadlink_packet_alignment = 16;
 inline constexpr std::uint32_t broadlink_ticks_per_second = 32768;
 inline constexpr char base64_digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// A duration in the packet's ticks, rounded to the nearest, at least 1 (a 0 byte begins a long
-// count) and at most what two bytes hold.
-[[nodiscard]] constexpr std::uint32_t broadlink_ticks(std::uint32_t us) {
+// A duration in the packet's ticks, rounded to the nearest and at least 1 (a 0 byte begins a
+// long count); the writer refuses more than largest_broadlink_ticks, what two bytes hold.
+inline constexpr std::uint32_t largest_broadlink_ticks = 0xffff;
+[[nodiscard]] constexpr std::uint64_t broadlink_ticks(std::uint32_t us) {
     const auto ticks = (std::uint64_t{us} * 2 * broadlink_ticks_per_second + 1000000) / 2000000;
-    return static_cast<std::uint32_t>(ticks < 1 ? 1 : ticks > 0xffff ? 0xffff : ticks);
+    return ticks < 1 ? 1 : ticks;
 }
 
 // A packet as base64 (with or without "b64:" before it) or as hexadecimal (with or without
@@ -35,7 +36,8 @@ inline constexpr char base64_digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm
 [[nodiscard]] signal_reading broadlink_signal(std::string_view text);
 
 // A signal as a packet in base64, standard alphabet, padded: its frames one after another with
-// the space that followed each between them, then the learned packets' end. The text lives in
+// the space that followed each between them (space_after), then the learned packets' end; or
+// the line that refuses a duration of more than largest_broadlink_ticks. The text lives in
 // an area that the next call reuses.
 [[nodiscard]] outcome signal_broadlink(const ir_signal& s);
 

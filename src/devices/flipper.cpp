@@ -32,24 +32,59 @@ std::size_t keep(char (&area)[N], std::string_view text) {
 
 // The durations of a "data:" line: unsigned numbers between spaces, pulse first. The digits
 // are read here rather than by from_chars, at a tenth of its cost: a file of 20,000 signals
-// is read at the mode2 stream's rate of frames only so (bench/README.md).
-bool read_data(std::string_view data) {
+// is read at the mode2 stream's rate of frames only so (bench/README.md). Gives the fault of a
+// number beyond its limit (its text in *number), or false in ok for a word that is no number.
+struct data_reading {
+    bool ok;
+    flipper_number_fault fault;
+    std::string_view number;
+};
+data_reading read_data(std::string_view data) {
     bool pulse = true;
+    std::size_t values = 0;
     const char* at = data.data();
     const char* const end = at + data.size();
     while (at < end) {
+        const char* const first = at;
         std::uint32_t us = static_cast<unsigned char>(*at++) - std::uint32_t{'0'};
         if (us > 9) {
             if (at[-1] == ' ' || at[-1] == '\t' || at[-1] == '\r') continue;
-            return false;
+            return {false, FLIPPER_NUMBERS_SOUND, {}};
         }
+        bool too_long = false;
         for (std::uint32_t digit; at < end && (digit = static_cast<unsigned char>(*at) - std::uint32_t{'0'}) <= 9; ++at)
-            if ((us = us * 10 + digit) > max_duration_us) return false;
-        if (at < end && *at != ' ' && *at != '\t' && *at != '\r') return false;
+            if (!too_long && (us = us * 10 + digit) > max_duration_us) too_long = true;  // held, never wrapped
+        if (at < end && *at != ' ' && *at != '\t' && *at != '\r') return {false, FLIPPER_NUMBERS_SOUND, {}};
+        const std::string_view number(first, static_cast<std::size_t>(at - first));
+        if (too_long) return {true, FLIPPER_DURATION_LONG, number};
+        if (++values > flipper_most_values) return {true, FLIPPER_TOO_MANY_VALUES, number};
         add_to_signal(pulse, us);
         pulse = !pulse;
     }
-    return true;
+    return {true, FLIPPER_NUMBERS_SOUND, {}};
+}
+
+// The carrier of a "frequency:" line in Hz, digits alone: FLIPPER_NUMBERS_SOUND and the carrier,
+// or the fault of a figure beyond the limits; nothing for a text that is no such number.
+struct carrier_reading {
+    flipper_number_fault fault;
+    std::uint32_t hz;
+};
+std::optional<carrier_reading> read_carrier(std::string_view value) {
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    std::uint64_t hz = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), hz);
+    if (error == std::errc::result_out_of_range || hz > flipper_highest_carrier) return carrier_reading{FLIPPER_CARRIER_HIGH, 0};
+    if (error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
+    if (hz < flipper_lowest_carrier) return carrier_reading{FLIPPER_CARRIER_LOW, 0};
+    return carrier_reading{FLIPPER_NUMBERS_SOUND, static_cast<std::uint32_t>(hz)};
+}
+
+// Keeps the first fault of a signal's numbers, and the figure at fault.
+void number_fault(flipper_reader& r, flipper_number_fault fault, std::string_view figure) {
+    if (r.bad_line || r.number_fault != FLIPPER_NUMBERS_SOUND) return;
+    r.number_fault = fault;
+    r.bad_length = keep(r.bad, figure);
 }
 
 std::string_view name_of(const flipper_reader& r) { return kept(r.name, r.name_length, sizeof r.name); }
@@ -62,6 +97,15 @@ flipper_signal answer_of(const flipper_reader& r) {
         return {{{}, failure(text_of(refusal))}};
     };
     if (r.bad_line) return refused("\"", kept(r.bad, r.bad_length, sizeof r.bad), "\" is no line of a Flipper infrared file");
+    const std::string_view figure = kept(r.bad, r.bad_length, sizeof r.bad);
+    const std::string_view more = r.bad_length > sizeof r.bad ? "..." : "";
+    switch (r.number_fault) {
+    case FLIPPER_NUMBERS_SOUND: break;
+    case FLIPPER_CARRIER_LOW: return refused("the frequency ", figure, more, " Hz is less than ", std::uint64_t{flipper_lowest_carrier});
+    case FLIPPER_CARRIER_HIGH: return refused("the frequency ", figure, more, " Hz is more than ", std::uint64_t{flipper_highest_carrier});
+    case FLIPPER_DURATION_LONG: return refused("the duration ", figure, more, " \u00b5s is more than ", std::uint64_t{max_duration_us});
+    case FLIPPER_TOO_MANY_VALUES: return refused("more than ", std::uint64_t{flipper_most_values}, " values in \"data:\"");
+    }
     if (!r.is_raw && r.protocol_length != 0)
         return refused("a parsed ", kept(r.protocol, r.protocol_length, sizeof r.protocol), " signal, not durations");
     if (!r.is_raw) return refused("a signal without \"type: raw\"");
@@ -92,10 +136,12 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
     if (key == "data" && r.in_signal && !r.has_data) {  // the longest line, its spaces read with its numbers
         start_signal(r.carrier_hz);
         r.has_data = true;
-        if (!read_data(value) && !r.bad_line) {
+        const data_reading data = read_data(value);
+        if (!data.ok && !r.bad_line) {
             r.bad_length = keep(r.bad, line);
             r.bad_line = true;
         }
+        if (data.fault != FLIPPER_NUMBERS_SOUND) number_fault(r, data.fault, data.number);
         return false;
     }
     value = trimmed(value);
@@ -116,10 +162,14 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
     } else if (key == "type") {
         r.is_raw = value == "raw";
     } else if (key == "frequency") {
-        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), r.carrier_hz);
-        if (error != std::errc{} || end != value.data() + value.size()) {
+        const auto carrier = read_carrier(value);
+        if (!carrier) {
             if (!r.bad_line) r.bad_length = keep(r.bad, line);
             r.bad_line = true;
+        } else if (carrier->fault != FLIPPER_NUMBERS_SOUND) {
+            number_fault(r, carrier->fault, value);
+        } else {
+            r.carrier_hz = carrier->hz;
         }
     } else if (key == "protocol") {
         r.protocol_length = keep(r.protocol, value);
@@ -155,8 +205,18 @@ outcome signal_flipper(const ir_signal& s, bool first) {
     } else {
         out = put_text(out, "unknown");
     }
+    const std::uint32_t hz = s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz;
+    if (hz < flipper_lowest_carrier || hz > flipper_highest_carrier)
+        return failure(text_of(start_frame_message(refusal, s.frames[0].number)
+                               << "a carrier of " << std::uint64_t{hz} << " Hz is outside the Flipper's " << std::uint64_t{flipper_lowest_carrier}
+                               << " to " << std::uint64_t{flipper_highest_carrier} << " Hz"));
+    std::size_t values = 0;
+    for (std::size_t f = 0; f < s.count; ++f) values += s.frames[f].count + (f + 1 < s.count ? 1 : 0);
+    if (values > flipper_most_values)
+        return failure(text_of(start_message(refusal) << "a signal of " << std::uint64_t{values} << " durations, more than a Flipper signal holds ("
+                                                      << std::uint64_t{flipper_most_values} << ")"));
     out = put_text(out, "\ntype: raw\nfrequency: ");
-    out = std::to_chars(out, out + 10, s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz).ptr;
+    out = std::to_chars(out, out + 10, hz).ptr;
     out = put_text(out, "\nduty_cycle: 0.330000\ndata:");
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
@@ -166,7 +226,7 @@ outcome signal_flipper(const ir_signal& s, bool first) {
         }
         if (f + 1 < s.count) {
             *out++ = ' ';
-            out = std::to_chars(out, out + 8, frame.gap_us != 0 ? frame.gap_us : lead_out_us).ptr;
+            out = std::to_chars(out, out + 8, space_after(frame)).ptr;
         }
     }
     return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));

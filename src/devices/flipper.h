@@ -13,6 +13,12 @@ namespace vexlo {
 // in CR LF. A "type: raw" signal gives its "frequency:" and, in "data:", its durations, pulse
 // first and all unsigned; a "type: parsed" signal names a protocol and its address and command.
 
+// The limits of a raw signal, as the Flipper's firmware reads a file: a carrier of 10 to 1000 kHz,
+// at most 1024 values in "data:", each a duration of at most max_duration_us.
+inline constexpr std::uint32_t flipper_lowest_carrier = 10000, flipper_highest_carrier = 1000000;
+inline constexpr std::size_t flipper_most_values = 1024;
+enum flipper_number_fault { FLIPPER_NUMBERS_SOUND, FLIPPER_CARRIER_LOW, FLIPPER_CARRIER_HIGH, FLIPPER_DURATION_LONG, FLIPPER_TOO_MANY_VALUES };
+
 // Reads a file line by line and gives each signal as it ends: at the next "name:" line or at
 // the end of the file. The reader keeps only the signal being read (its name and carrier,
 // and its durations in the area of signal_builder), so a file of any length reads in the same
@@ -30,6 +36,7 @@ struct flipper_reader {
     bool bad_line;           // a line of the signal that is no "key: value" line of the format
     char bad[40];
     std::size_t bad_length;
+    flipper_number_fault number_fault;  // a number of the signal beyond its limit, kept in bad
 };
 
 // A signal read: its durations (the signal's number and name with them, for its answers) or
@@ -48,7 +55,8 @@ void start_flipper(flipper_reader& r);
 
 // A signal as a Flipper Zero file: the header when first is true, then "name:", "type: raw",
 // "frequency:" (the signal's carrier or the robots' 39105), "duty_cycle: 0.330000" and "data:"
-// with the frames' durations and the spaces between them, each line ending in a newline. The
+// with the frames' durations and the spaces between them (space_after), each line ending in a
+// newline; or the line that refuses a carrier or a count of values beyond the limits above. The
 // name is that of the command the signal names, its code where the code has none.
 [[nodiscard]] outcome signal_flipper(const ir_signal& s, bool first);
 

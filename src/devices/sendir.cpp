@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -18,6 +19,12 @@ signal_reading refused(std::string_view field, std::string_view text, std::strin
                                                        << (text.size() > 32 ? "..." : "") << "\" " << rule))};
 }
 
+// A number beyond its field's limit, as written: "vexlo: sendir: the period count 167954958 is more than 65535"
+signal_reading beyond(std::string_view field, std::string_view text, std::string_view relation, std::uint64_t limit) {
+    return {{}, failure(text_of(start_message(refusal) << "sendir: the " << field << " " << text.substr(0, 32)
+                                                       << (text.size() > 32 ? "..." : "") << " " << relation << " " << limit))};
+}
+
 // The next field up to a comma (or the end), and the text after that comma.
 std::string_view next_field(std::string_view& text) {
     const std::size_t comma = text.find(',');
@@ -26,29 +33,70 @@ std::string_view next_field(std::string_view& text) {
     return field;
 }
 
-// A whole number of at most nine digits, and nothing else.
-std::optional<std::uint32_t> number(std::string_view field) {
-    std::uint32_t value = 0;
-    if (field.empty() || field.size() > 9) return std::nullopt;
+// A whole number of digits alone, of any length: nothing when it is no such number. A number
+// beyond 64 bits is held at the largest, which every field's limit refuses with its figure.
+std::optional<std::uint64_t> number(std::string_view field) {
+    if (field.empty() || field.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error == std::errc::result_out_of_range) return ~std::uint64_t{0};
     if (error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
     return value;
 }
 
-bool is_module_connector(std::string_view field) {
-    const std::size_t colon = field.find(':');
-    return colon != std::string_view::npos && number(field.substr(0, colon)) && number(text_from(field, colon + 1));
-}
-
+// The limits of the box's fields, as its protocol states them.
+constexpr std::uint64_t largest_address = 65535;  // of a module or a connector
+constexpr std::uint64_t largest_id = 65535;
+constexpr std::uint64_t largest_repeat = 50;
+constexpr std::uint64_t largest_offset = 383;
+constexpr std::uint64_t largest_periods = 65535;
 constexpr std::uint32_t lowest_carrier = 15000, highest_carrier = 500000;
 
-std::uint32_t periods_microseconds(std::uint32_t periods, std::uint32_t hz) {
-    return static_cast<std::uint32_t>((std::uint64_t{periods} * 2000000 + hz) / (2 * std::uint64_t{hz}));
+std::uint32_t periods_microseconds(std::uint64_t periods, std::uint32_t hz) {
+    return static_cast<std::uint32_t>((periods * 2000000 + hz) / (2 * std::uint64_t{hz}));
 }
 
-std::uint32_t microseconds_periods(std::uint32_t us, std::uint32_t hz) {
+// The periods nearest to a duration, at least 1: what the writer writes, its reader reads.
+std::uint64_t microseconds_periods(std::uint32_t us, std::uint32_t hz) {
     const std::uint64_t periods = (std::uint64_t{us} * hz * 2 + 1000000) / 2000000;
-    return static_cast<std::uint32_t>(periods == 0 ? 1 : periods > 65535 ? 65535 : periods);
+    return periods == 0 ? 1 : periods;
+}
+
+// The module and connector, "1:1": two numbers with a colon between, each at most largest_address.
+std::optional<signal_reading> address_fault(std::string_view field) {
+    const std::size_t colon = field.find(':');
+    if (colon == std::string_view::npos) return refused("module:connector", field, "is not two numbers with a colon between");
+    const std::string_view module_field = field.substr(0, colon), connector_field = text_from(field, colon + 1);
+    const auto module = number(module_field), connector = number(connector_field);
+    if (!module || !connector) return refused("module:connector", field, "is not two numbers with a colon between");
+    if (*module > largest_address) return beyond("module", module_field, "is more than", largest_address);
+    if (*connector > largest_address) return beyond("connector", connector_field, "is more than", largest_address);
+    return std::nullopt;
+}
+
+// The durations after the offset, read digit by digit (a third of the cost of a field at a
+// time), each checked against the largest period count before it is converted.
+signal_reading read_durations(std::string_view text, std::uint32_t carrier, std::uint64_t offset, std::string_view offset_field) {
+    start_signal(carrier);
+    std::uint32_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t first = at;
+        std::uint64_t periods = 0;
+        for (std::uint32_t digit; at < text.size() && (digit = static_cast<unsigned char>(text[at]) - std::uint32_t{'0'}) <= 9; ++at)
+            if (periods <= largest_periods) periods = periods * 10 + digit;  // held above the limit, never wrapped
+        if (at == first || periods == 0 || (at < text.size() && text[at] != ',')) {
+            std::string_view rest = text_from(text, first);
+            return refused("duration", next_field(rest), "is no number of periods");
+        }
+        if (periods > largest_periods) {
+            std::string_view rest = text_from(text, first);
+            return beyond("period count", next_field(rest), "is more than", largest_periods);
+        }
+        add_to_signal(count++ % 2 == 0, periods_microseconds(periods, carrier));
+    }
+    if (count < 2 || count % 2 != 0) return {{}, failure("vexlo: sendir: the durations do not come in on and off pairs")};
+    if (offset > count) return refused("offset", offset_field, "lies beyond the durations");
+    return finish_signal(ORIGIN_CAPTURE);
 }
 
 }  // namespace
@@ -57,53 +105,64 @@ signal_reading sendir_signal(std::string_view text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     if (next_field(text) != "sendir") return {{}, failure("vexlo: sendir: the text does not begin with \"sendir,\"")};
-    const std::string_view address = next_field(text);
-    if (!is_module_connector(address)) return refused("module:connector", address, "is not two numbers with a colon between");
-    const std::string_view id = next_field(text);
-    if (!number(id)) return refused("id", id, "is no number");
+    if (auto fault = address_fault(next_field(text))) return *fault;
+    const std::string_view id_field = next_field(text);
+    const auto id = number(id_field);
+    if (!id) return refused("id", id_field, "is no number");
+    if (*id > largest_id) return beyond("id", id_field, "is more than", largest_id);
     const std::string_view carrier_field = next_field(text);
     const auto carrier = number(carrier_field);
-    if (!carrier || *carrier < lowest_carrier || *carrier > highest_carrier)
-        return refused("carrier", carrier_field, "is no frequency from 15000 to 500000 Hz");
-    const std::string_view repeat = next_field(text);
-    if (!number(repeat) || *number(repeat) == 0) return refused("repeat count", repeat, "is no number from 1 on");
+    if (!carrier) return refused("carrier", carrier_field, "is no frequency from 15000 to 500000 Hz");
+    if (*carrier < lowest_carrier) return beyond("carrier", carrier_field, "Hz is less than", lowest_carrier);
+    if (*carrier > highest_carrier) return beyond("carrier", carrier_field, "Hz is more than", highest_carrier);
+    const std::string_view repeat_field = next_field(text);
+    const auto repeat = number(repeat_field);
+    if (!repeat || *repeat == 0) return refused("repeat count", repeat_field, "is no number from 1 to 50");
+    if (*repeat > largest_repeat) return beyond("repeat count", repeat_field, "is more than", largest_repeat);
     const std::string_view offset_field = next_field(text);
     const auto offset = number(offset_field);
     if (!offset || *offset % 2 == 0) return refused("offset", offset_field, "is no odd number");
-
-    // The durations, read digit by digit: a third of the cost of a field at a time.
-    start_signal(*carrier);
-    std::uint32_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::size_t first = at;
-        std::uint32_t periods = 0;
-        for (std::uint32_t digit; at < text.size() && at - first < 9 && (digit = static_cast<unsigned char>(text[at]) - std::uint32_t{'0'}) <= 9; ++at)
-            periods = periods * 10 + digit;
-        if (at == first || periods == 0 || (at < text.size() && text[at] != ',')) {
-            std::string_view rest = text_from(text, first);
-            return refused("duration", next_field(rest), "is no number of periods");
-        }
-        add_to_signal(count++ % 2 == 0, periods_microseconds(periods, *carrier));
-    }
-    if (count < 2 || count % 2 != 0) return {{}, failure("vexlo: sendir: the durations do not come in on and off pairs")};
-    if (*offset > count) return refused("offset", offset_field, "lies beyond the durations");
-    return finish_signal(ORIGIN_CAPTURE);
+    if (*offset > largest_offset) return beyond("offset", offset_field, "is more than", largest_offset);
+    return read_durations(text, static_cast<std::uint32_t>(*carrier), *offset, offset_field);
 }
+
+namespace {
+
+message write_refusal;
+
+outcome carrier_refused(const raw_frame& frame, std::uint32_t hz) {
+    return failure(text_of(start_frame_message(write_refusal, frame.number)
+                           << "a carrier of " << std::uint64_t{hz} << " Hz is outside sendir's " << std::uint64_t{lowest_carrier}
+                           << " to " << std::uint64_t{highest_carrier} << " Hz"));
+}
+
+outcome periods_refused(const raw_frame& frame, bool pulse, std::uint32_t us, std::uint64_t periods, std::uint32_t hz) {
+    return failure(text_of(start_frame_message(write_refusal, frame.number)
+                           << (pulse ? "a pulse of " : "a space of ") << std::uint64_t{us} << " \u00b5s is " << periods
+                           << " periods at " << std::uint64_t{hz} << " Hz, more than sendir's " << largest_periods));
+}
+
+}  // namespace
 
 outcome signal_sendir(const ir_signal& s) {
     static std::array<char, 40 + max_signal_frames * (max_frame_durations + 1) * 6 + 2> area;
     const std::uint32_t hz = s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz;
+    if (hz < lowest_carrier || hz > highest_carrier) return carrier_refused(s.frames[0], hz);
     char* out = put_text(area.data(), "sendir,1:1,1,");
     out = std::to_chars(out, out + 10, hz).ptr;
     out = put_text(out, ",1,1");
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
         for (std::size_t i = 0; i < frame.count; ++i) {
+            const std::uint64_t periods = microseconds_periods(frame.durations[i], hz);
+            if (periods > largest_periods) return periods_refused(frame, i % 2 == 0, frame.durations[i], periods, hz);
             *out++ = ',';
-            out = std::to_chars(out, out + 6, microseconds_periods(frame.durations[i], hz)).ptr;
+            out = std::to_chars(out, out + 6, periods).ptr;
         }
+        // The space after the frame is a silence: a longer one than the field holds is written as
+        // the longest, which ends the frame all the same.
         *out++ = ',';
-        out = std::to_chars(out, out + 6, microseconds_periods(frame.gap_us != 0 ? frame.gap_us : lead_out_us, hz)).ptr;
+        out = std::to_chars(out, out + 6, std::min(microseconds_periods(space_after(frame), hz), largest_periods)).ptr;
     }
     *out++ = '\r';
     return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));

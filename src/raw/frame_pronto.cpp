@@ -16,24 +16,41 @@ outcome no_word(const raw_frame& frame) {
                            << "a carrier of " << frame.carrier_hz << " Hz has no Pronto frequency word"));
 }
 
-outcome too_long(const raw_frame& frame, std::size_t i, std::string_view what) {
-    return failure(text_of(start_frame_message(refusal, frame.number) << (i % 2 == 0 ? "a pulse of " : "a space of ")
-                                                                      << frame.durations[i] << " \u00b5s is too long for " << what));
+outcome too_long(const raw_frame& frame, std::size_t i, std::uint32_t us, std::string_view what, std::uint64_t limit) {
+    return failure(text_of(start_frame_message(refusal, frame.number) << (i % 2 == 0 ? "a pulse of " : "a space of ") << std::uint64_t{us}
+                                                                      << " \u00b5s is longer than " << what << " holds (" << limit
+                                                                      << " periods)"));
 }
 
-// The burst words of a frame at a frequency word, then its off-time: an odd number of
-// durations and the off-time make whole pairs.
-char* put_frame_words(char* out, const raw_frame& frame, std::uint16_t frequency_word, outcome& fault) {
+// The burst word of a duration, at least 1: a word of 0 would join its neighbours when read back.
+std::optional<std::uint16_t> burst_word(std::uint32_t us, std::uint16_t frequency_word) {
+    const auto word = microseconds_word(us, frequency_word);
+    if (!word) return std::nullopt;
+    return std::max<std::uint16_t>(*word, 1);
+}
+
+constexpr std::uint32_t largest_pronto_word = 0xffff;
+
+// One frame as a Pronto text at a frequency word: the header, no once sequence, its durations
+// and its off-time (the space that followed it, or the robots' lead-out) as the repeat
+// sequence, so that an odd number of durations and the off-time make whole pairs.
+char* put_frame_text(char* out, const raw_frame& frame, std::uint16_t frequency_word, outcome& fault) {
+    out = put_text(out, "0000 ");
+    out = put_pronto_word(out, frequency_word);
+    out = put_pronto_word(out, 0);
+    out = put_pronto_word(out, static_cast<std::uint32_t>((frame.count + 1) / 2));
     for (std::size_t i = 0; i < frame.count; ++i) {
-        const auto word = microseconds_word(frame.durations[i], frequency_word);
+        const auto word = burst_word(frame.durations[i], frequency_word);
         if (!word) {
-            fault = too_long(frame, i, "a Pronto burst word");
+            fault = too_long(frame, i, frame.durations[i], "a Pronto burst word", largest_pronto_word);
             return out;
         }
         out = put_pronto_word(out, *word);
     }
+    // The off-time is the silence after the frame: a longer one is written as the longest word,
+    // which ends the frame all the same.
     const std::uint32_t off_us = frame.gap_us != 0 ? frame.gap_us : lead_out_us;
-    return put_pronto_word(out, microseconds_word(off_us, frequency_word).value_or(0xffff));
+    return put_pronto_word(out, burst_word(off_us, frequency_word).value_or(largest_pronto_word));
 }
 
 }  // namespace
@@ -43,43 +60,37 @@ std::optional<std::uint16_t> frame_frequency_word(const raw_frame& frame) {
     return frequency_word_of(frame.carrier_hz);
 }
 
-// One frame is the repeat sequence; of two, the first is sent once and the second repeated.
+// One text a frame, a newline between them: a text's pair counts cover its words alone.
 outcome signal_pronto(const ir_signal& s) {
-    static std::array<char, pronto_header_length + max_signal_frames * (max_frame_durations + 1) * pronto_word_length> area;
+    static std::array<char, max_signal_frames * (pronto_header_length + (max_frame_durations + 1) * pronto_word_length + 1)> area;
     if (s.count == 0) return failure("vexlo: no durations in the text");
-    const raw_frame& first = s.frames[0];
-    const auto frequency_word = frame_frequency_word(first);
-    if (!frequency_word) return no_word(first);
-
-    const auto pairs = [&](std::size_t i) { return static_cast<std::uint32_t>(i < s.count ? (s.frames[i].count + 1) / 2 : 0); };
-    char* out = put_text(area.data(), "0000 ");
-    out = put_pronto_word(out, *frequency_word);
-    out = put_pronto_word(out, s.count == 2 ? pairs(0) : 0);
-    out = put_pronto_word(out, s.count == 2 ? pairs(1) : pairs(0));
+    char* out = area.data();
     outcome fault = made({});
-    for (std::size_t i = 0; i < s.count && i < max_signal_frames && !fault.failed; ++i)
-        out = put_frame_words(out, s.frames[i], *frequency_word, fault);
+    for (std::size_t f = 0; f < s.count && f < max_signal_frames && !fault.failed; ++f) {
+        const auto frequency_word = frame_frequency_word(s.frames[f]);
+        if (!frequency_word) return no_word(s.frames[f]);
+        if (f != 0) *out++ = '\n';
+        out = put_frame_text(out, s.frames[f], *frequency_word, fault);
+    }
     if (fault.failed) return fault;
     return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
 }
 
 outcome frame_pronto(const raw_frame& frame) { return signal_pronto(ir_signal{&frame, 1, ORIGIN_CAPTURE}); }
 
-// Each frame a packet, a newline between them.
+// Each frame a packet, a newline between them, its values at the frequency word 0x006A that the
+// UIRT reader takes: the text states no carrier.
 outcome signal_uirt(const ir_signal& s) {
     static std::array<char, max_signal_frames * (6 + max_frame_durations * 4)> area;
     constexpr std::uint32_t largest_uirt_value = 0x7fff;
     char* out = area.data();
     for (std::size_t f = 0; f < s.count && f < max_signal_frames; ++f) {
         const raw_frame& frame = s.frames[f];
-        const auto frequency_word = frame_frequency_word(frame);
-        if (!frequency_word) return no_word(frame);
         if (f != 0) *out++ = '\n';
         out = put_text(out, "R0800");
         for (std::size_t i = 0; i < frame.count; ++i) {
-            const auto word = microseconds_word(frame.durations[i], *frequency_word);
-            if (!word) return too_long(frame, i, "a Pronto burst word");
-            if (*word > largest_uirt_value) return failure("burst words above 7fff cannot be written as UIRT values");
+            const auto word = burst_word(frame.durations[i], sapien_frequency_word);
+            if (!word || *word > largest_uirt_value) return too_long(frame, i, frame.durations[i], "a UIRT value", largest_uirt_value);
             out = put_uirt_value(out, *word);
         }
     }

@@ -27,6 +27,13 @@ struct ir_signal {
     std::string_view signal_name = {};
 };
 
+// The space a writer puts after a frame that another follows in the same code: the frame's gap,
+// lengthened to frame_gap_us where it is shorter so that every reader ends the frame there again,
+// or the robots' lead-out where the frame states none. space_after(frame with gap 4000) -> 10000
+[[nodiscard]] constexpr std::uint32_t space_after(const raw_frame& frame) {
+    return frame.gap_us == 0 ? lead_out_us : frame.gap_us < frame_gap_us ? frame_gap_us : frame.gap_us;
+}
+
 // The frame of a command code (above 0), from its low 8 or 12 bits: the walker's durations,
 // the lead-out as its gap. It lives in an area that the next call reuses.
 [[nodiscard]] ir_signal code_signal(std::int32_t code, model robot);

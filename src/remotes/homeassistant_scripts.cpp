@@ -24,7 +24,7 @@ constexpr void put_packet_base64(Put& put, std::int32_t code, model robot) {
     std::size_t size = 4;
     walk_signal(code, robot, [&](signal_part part, std::uint16_t word) {
         if (part == PART_LEAD_OUT) return;
-        const std::uint32_t ticks = broadlink_ticks(part_microseconds(part, word));
+        const auto ticks = static_cast<std::uint32_t>(broadlink_ticks(part_microseconds(part, word)));  // a code's parts are far below 2^16 ticks
         if (ticks >= 256) {
             packet[size++] = 0;
             packet[size++] = static_cast<std::uint8_t>(ticks >> 8);
