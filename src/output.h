@@ -78,22 +78,26 @@ inline void print_spliced(std::string_view text, std::span<const std::uint32_t> 
     iovec pieces[batch];
     int count = 0;
     std::size_t bytes = 0;
+    // The pieces are let go whether or not they could be written: after a failed write the
+    // batch starts empty again, never past its end.
     auto send = [&] {
-        if (output.error != 0 || count == 0) return;
+        const int sent = count;
+        const std::size_t sent_bytes = bytes;
+        count = 0;
+        bytes = 0;
+        if (output.error != 0 || sent == 0) return;
         ssize_t n;
-        while ((n = writev(STDOUT_FILENO, pieces, count)) < 0 && errno == EINTR) {}
+        while ((n = writev(STDOUT_FILENO, pieces, sent)) < 0 && errno == EINTR) {}
         if (n < 0) {
             output.error = errno;
-        } else if (static_cast<std::size_t>(n) < bytes) {  // the rest, as write_output writes
+        } else if (static_cast<std::size_t>(n) < sent_bytes) {  // the rest, as write_output writes
             std::size_t done = static_cast<std::size_t>(n);
-            for (int i = 0; i < count; ++i) {
+            for (int i = 0; i < sent; ++i) {
                 const std::size_t skip = std::min(done, pieces[i].iov_len);
                 done -= skip;
                 write_output(static_cast<const char*>(pieces[i].iov_base) + skip, pieces[i].iov_len - skip);
             }
         }
-        count = 0;
-        bytes = 0;
     };
     auto add = [&](const char* data, std::size_t size) {
         pieces[count++] = iovec{const_cast<char*>(data), size};

@@ -465,8 +465,9 @@ TEST(Cli, RawToCodesAndNames) {
     const std::string raw_8f = "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844";
     expect_runs({
         {{"-raw", "-v1hex", raw_86}, "0x86\n", 0},
-        {{"-raw", "-v2hex", raw_86}, "0x86\n", 0},
-        {{"-raw", "-v1hex", raw_3aa}, "0x3aa\n", 0},
+        refused({"-raw", "-v2hex", raw_86}, "vexlo: not recognized\n"),  // a code target names its own robot's frames alone
+        refused({"-raw", "-v1hex", raw_3aa}, "vexlo: not recognized\n"),
+        {{"-raw", "-v2hex", raw_3aa}, "0x3aa\n", 0},
         {{"-raw", "-v1cmd", raw_86}, "walk_forward\n", 0},
         refused({"-raw", "-v1cmd", raw_8f}, "vexlo: not recognized\n"),
         refused({"-raw", "-v1cmd", raw_3aa}, "vexlo: not recognized\n"),
@@ -532,7 +533,7 @@ TEST(Cli, RawFromStandardInput) {
     std::string many;
     for (int i = 0; i < 2000; ++i) many += mode2;
     expect_run({{"-raw", "-v1cmd", "-"}, repeat("walk_forward\n", 2000), 0}, many);
-    expect_run({{"-raw", "-v2hex", "-"}, "0x86\n0x3aa\n", 0}, raw_86 + "\ntimeout 1\n" + raw_3aa);
+    expect_run({{"-raw", "-v2hex", "-"}, "0x3aa\n", 1, {}, "vexlo: not recognized\n"}, raw_86 + "\ntimeout 1\n" + raw_3aa);
     expect_run({{"-raw", "-pronto", "-"}, pronto_86 + "\n", 0}, raw_86);
     expect_run(refused({"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n"), "");
     expect_run(refused({"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n"), "");

@@ -34,9 +34,11 @@ outcome write_name(const value& v, model robot) {
 
 }  // namespace
 
-// A code as "0x%x" writes it; a decoder's code of 0 or below is no command.
-outcome write_hex(const value& v) {
+// A code as "0x%x" writes it; a decoder's code of 0 or below is no command, and a code that a
+// frame of the other robot gave is not this one's, as its name would not be.
+outcome write_hex(const value& v, model robot) {
     static char text[10] = {'0', 'x'};
+    if (v.robot != MODEL_NONE && v.robot != robot) return failure("not recognized");
     const auto bits = static_cast<std::uint32_t>(v.code);
     const std::string_view hex(text, static_cast<std::size_t>(put_hex(text + 2, bits, hex_digits(bits)) - text));
     return v.code > 0 ? made(hex) : failure(hex);

@@ -103,7 +103,8 @@ bool convert_from(const type_row& from, const type_row& to, std::span<const char
         row.read(c);
     else
         read_as(from, c);
-    if (is_type(to, TYPE_SVG) && !c.failed) answer(c, picture());
+    // -auto hands its text to the conversion of the type it told, which draws the picture.
+    if (is_type(to, TYPE_SVG) && !is_type(from, TYPE_AUTO) && !c.failed) answer(c, picture());
     return !c.failed;
 }
 

@@ -22,8 +22,8 @@ void read_as(const type_row& type, conversion& c) {
 // A type that is a source only is never a target (the front end refuses the pair first).
 outcome write_as(const type_row& type, const value& v) {
     switch (index_of(type)) {
-    case TYPE_V1HEX:
-    case TYPE_V2HEX: return write_hex(v);
+    case TYPE_V1HEX: return write_hex(v, MODEL_V1);
+    case TYPE_V2HEX: return write_hex(v, MODEL_V2);
     case TYPE_V1CMD: return write_v1cmd(v);
     case TYPE_V2CMD: return write_v2cmd(v);
     case TYPE_UIRT: return write_uirt(v);

@@ -85,7 +85,7 @@ void read_broadlink(conversion& c);
 void read_flipper(conversion& c);
 void read_sendir(conversion& c);
 void read_auto(conversion& c);
-[[nodiscard]] outcome write_hex(const value& v);
+[[nodiscard]] outcome write_hex(const value& v, model robot);
 [[nodiscard]] outcome write_v1cmd(const value& v);
 [[nodiscard]] outcome write_v2cmd(const value& v);
 [[nodiscard]] outcome write_uirt(const value& v);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "text_from.h"
 #include "catalogue/catalogue.h"
 #include "irtext/put_text.h"
 #include "picture.h"
@@ -64,16 +65,63 @@ void put_coordinate(double x) {
     area[size++] = '.';
     area[size++] = static_cast<char>('0' + tenths % 10);
 }
-// Text is escaped for XML: refusals echo the words of a capture.
+// The length of the UTF-8 character that begins text, which XML may hold: 0 for a byte that
+// begins none (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF,
+// U+FFFE and U+FFFF), and as a negative length the bytes of a character cut short by the end.
+int character_length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return 1;
+    const int length = lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+    if (length == 0) return 0;
+    // The second byte's range narrows for E0, ED, F0 and F4; every other continuation byte is 80 to BF.
+    const unsigned low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+    const unsigned high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+    for (int i = 1; i < length; ++i) {
+        if (static_cast<std::size_t>(i) == text.size()) return -i;
+        const unsigned b = byte(static_cast<std::size_t>(i));
+        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xbf)) return 0;
+    }
+    if (lead == 0xef && byte(1) == 0xbf && byte(2) >= 0xbe) return 0;  // U+FFFE and U+FFFF are no XML characters
+    return length;
+}
+
+// Text is escaped for XML: refusals echo the words of a capture. A character that a refusal cut
+// short before its "..." is left out; a byte of no character is written as "\xHH", a control
+// character as "?".
 void put_escaped(std::string_view text) {
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        const std::string_view rest = text_from(text, at);
+        const int length = character_length(rest);
+        if (length > 1) {
+            put(rest.substr(0, static_cast<std::size_t>(length)));
+            at += static_cast<std::size_t>(length);
+            continue;
+        }
+        if (length == 0) {
+            // A character cut short by the three dots of a cut word: its bytes are a valid start.
+            std::size_t run = 1;
+            while (run < rest.size() && run < 4 && (static_cast<unsigned char>(rest[run]) & 0xc0) == 0x80) ++run;
+            if (character_length(rest.substr(0, run)) < 0 && text_from(rest, run).starts_with("...")) {
+                at += run;
+                continue;
+            }
+            char hex[4] = {'\\', 'x'};
+            put_hex_byte(hex + 2, static_cast<unsigned char>(c));
+            put(std::string_view(hex, 4));
+            ++at;
+            continue;
+        }
+        ++at;
+        if (length < 0) continue;  // cut short by the end of the text
         switch (c) {
         case '&': put("&amp;"); break;
         case '<': put("&lt;"); break;
         case '>': put("&gt;"); break;
         case '"': put("&quot;"); break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) put("?");
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) put("?");
             else put(std::string_view(&c, 1));
         }
     }
