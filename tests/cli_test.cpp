@@ -445,7 +445,7 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
         {{"-pronto", "-raw", pronto_86}, carrier_6a + raw_86 + "\n", 0},
         {{"-pronto", "-raw", pronto_86_17}, carrier_6a + raw_86 + "\n", 0},
         {{"-pronto", "-raw", pronto_of_uirt_86}, carrier_6a + "+6854" + raw_86.substr(5) + "\n", 0},
-        {{"-pronto", "-raw", "0000 006A 0001 0001 0010 0020 0030 0040 "}, carrier_6a + "+409 -818 +1227\n", 0},
+        {{"-pronto", "-raw", "0000 006A 0001 0001 0010 0020 0030 0040 "}, carrier_6a + "+409 -10000 +1227\n", 0},
         {{"-pronto", "-raw", "0000 006A 0009 0009 " + pronto_86_17.substr(20) + "0400 " + pronto_86_17.substr(20) + "0400 "},
          carrier_6a + raw_86 + " -26186 " + raw_86 + "\n", 0},
         {{"-pronto", "-raw", "0000 006D 0000 0001 0021 "}, "# carrier 38029 Hz\n+868\n", 0},

@@ -192,11 +192,11 @@ std::string list_of_pronto(std::string_view pronto) {
 }
 
 // One list per text, its carrier in the first line; the once sequence's last off-time stands
-// between the two sequences.
+// between the two sequences, at least the 10 ms that keeps them two frames when read back.
 TEST(RawWriter, ProntoTextsAsDurations) {
     struct list_case { std::string_view pronto; std::string_view list; };
     const list_case cases[] = {
-        {"0000 006A 0001 0003 0010 0020 0105 0082 0021 0000 0021 ", "# carrier 39105 Hz\n+409 -818 +6674 -3324 +1688"},
+        {"0000 006A 0001 0003 0010 0020 0105 0082 0021 0000 0021 ", "# carrier 39105 Hz\n+409 -10000 +6674 -3324 +1688"},
         {"0000 006A 0000 0002 0000 0010 0021 ", "# carrier 39105 Hz\n+844"},
         {"0000 006A 0000 00ff 0021 ", "# carrier 39105 Hz\n+844"},
         {"0000 006D 0000 0001 0021 ", "# carrier 38029 Hz\n+868"},

@@ -174,9 +174,14 @@ outcome signal_broadlink(const ir_signal& s) {
                                        << ticks << " ticks, more than a Broadlink packet holds (" << std::uint64_t{largest_broadlink_ticks} << ")"));
             w.put_ticks(static_cast<std::uint32_t>(ticks));
         }
-        // The space before the next frame is a silence: a longer one than two bytes hold is
+        // The space before the next frame is a silence, a tick longer where the nearest would read
+        // back shorter than the space that ends a frame; a longer one than two bytes hold is
         // written as the longest, which ends the frame all the same.
-        if (f + 1 < s.count) w.put_ticks(static_cast<std::uint32_t>(std::min<std::uint64_t>(broadlink_ticks(space_after(frame)), largest_broadlink_ticks)));
+        if (f + 1 < s.count) {
+            std::uint64_t space = broadlink_ticks(space_after(frame));
+            if (ticks_microseconds(static_cast<std::uint32_t>(std::min<std::uint64_t>(space, largest_broadlink_ticks))) < frame_gap_us) ++space;
+            w.put_ticks(static_cast<std::uint32_t>(std::min<std::uint64_t>(space, largest_broadlink_ticks)));
+        }
     }
     for (std::uint8_t byte : broadlink_packet_end) packet[w.size++] = byte;
     const std::size_t length = w.size - header_size;

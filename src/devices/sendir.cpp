@@ -62,6 +62,13 @@ std::uint64_t microseconds_periods(std::uint32_t us, std::uint32_t hz) {
     return periods == 0 ? 1 : periods;
 }
 
+// The periods of a space after a frame, one more where the nearest would read back shorter than
+// the space that ends a frame.
+std::uint64_t space_periods(std::uint32_t us, std::uint32_t hz) {
+    const std::uint64_t periods = microseconds_periods(us, hz);
+    return periods_microseconds(periods, hz) < frame_gap_us ? periods + 1 : periods;
+}
+
 // The module and connector, "1:1": two numbers with a colon between, each at most largest_address.
 std::optional<signal_reading> address_fault(std::string_view field) {
     const std::size_t colon = field.find(':');
@@ -162,7 +169,7 @@ outcome signal_sendir(const ir_signal& s) {
         // The space after the frame is a silence: a longer one than the field holds is written as
         // the longest, which ends the frame all the same.
         *out++ = ',';
-        out = std::to_chars(out, out + 6, std::min(microseconds_periods(space_after(frame), hz), largest_periods)).ptr;
+        out = std::to_chars(out, out + 6, std::min(space_periods(space_after(frame), hz), largest_periods)).ptr;
     }
     *out++ = '\r';
     return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));

@@ -80,7 +80,7 @@ outcome signal_list(const ir_signal& s) {
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
         for (std::size_t i = 0; i < frame.count; ++i) w.add(i % 2 == 0, frame.durations[i]);
-        if (f + 1 < s.count) w.add(false, frame.gap_us);
+        if (f + 1 < s.count) w.add(false, space_after(frame));
     }
     return made(std::string_view(area.data(), static_cast<std::size_t>(w.finish() - area.data())));
 }

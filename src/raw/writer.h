@@ -17,7 +17,7 @@ namespace vexlo {
 // them, a pulse first and last; the frames one after another with the space that followed each
 // between them. A signal read from a text or a capture begins with a comment line that gives its
 // carrier ("# carrier 39105 Hz"), which ir-ctl passes over and vexlo -raw reads; the frame of a
-// code has none. signal_list(code_signal(0x86, MODEL_V1)) -> "+6674 -3324 +844 -844 ... -844 +844"
+// code has none. The space between frames is space_after's, so that the frames read back apart. signal_list(code_signal(0x86, MODEL_V1)) -> "+6674 -3324 +844 -844 ... -844 +844"
 [[nodiscard]] outcome signal_list(const ir_signal& s);
 
 // The frequency word a frame is written at: 0x006A, or the word nearest to the carrier of its
