@@ -104,6 +104,44 @@ TEST(DevicesCli, AutoTellsEachForm) {
     });
 }
 
+// What people paste is read whole or refused whole with its figure and the limit, never wrapped,
+// clamped or passed off as another command; a code target names its own robot's frames alone;
+// every frame of a device's code reaches the target.
+TEST(DevicesCli, PastedNumbersReadWholeOrRefused) {
+    const std::string walk_data = "6674 3324 844 844 844 844 844 844 844 844 844 3324 844 3324 844 844 844";
+    const std::string stop_data = "6674 844 844 844 844 3324 844 3324 844 3324 844 844 844 3324 844 844 844 3324 844 844 844 3324 844 844 844";
+    const std::string three = flipper_head + "#\nname: three\ntype: raw\nfrequency: 39105\nduty_cycle: 0.33\ndata: " + walk_data +
+                              " 50000 " + stop_data + " 50000 " + walk_data + "\n";
+    const std::string pronto_walk = out_of({"-v1cmd", "-pronto", "walk_forward"});
+    const std::string pronto_stop = out_of({"-v2cmd", "-pronto", "stop"});
+    expect_runs({
+        refused({"-sendir", "-v1cmd", "sendir,1:1,1,39105,1,1,167954958" + sendir_86.substr(26)},
+                "vexlo: sendir: the period count 167954958 is more than 65535\n"),
+        refused({"-raw", "-broadlink", "+16777215 -9999 +16777215"},
+                "vexlo: frame 1: a pulse of 16777215 \u00b5s is 549756 ticks, more than a Broadlink packet holds (65535)\n"),
+        refused({"-raw", "-sendir", "carrier 1000000\n" + raw_86},
+                "vexlo: frame 1: a carrier of 1000000 Hz is outside sendir's 15000 to 500000 Hz\n"),
+        {{"-raw", "-pronto", "+1 -1 +1"}, "0000 006A 0000 0002 0001 0001 0001 07A3 \n", 0},
+        refused({"-flipper", "-v1cmd", flipper_head + "#\nname: x\ntype: raw\nfrequency: 99999999\nduty_cycle: 0.33\ndata: " + walk_data + "\n"},
+                "vexlo: signal 1 (x): the frequency 99999999 Hz is more than 1000000\n"),
+        // Each frame of a device's code is a Pronto text of its own, which reads back as that frame.
+        {{"-flipper", "-pronto", three}, pronto_walk + pronto_stop + pronto_walk, 0},
+        {{"-flipper", "-v1cmd", three}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: signal 1 (three), frame 2: not recognized\n"},
+        {{"-sendir", "-v2cmd", out_of({"-flipper", "-sendir", three})}, "stop\n", 1, {}, "vexlo: not recognized\nvexlo: not recognized\n"},
+        {{"-broadlink", "-v1hex", out_of({"-flipper", "-broadlink", three})}, "0x86\n0x86\n", 1, {}, "vexlo: not recognized\n"},
+        // A code target names only its own robot's frames, from every signal source.
+        refused({"-raw", "-v1hex", out_of({"-v2cmd", "-raw", "stop"})}, "vexlo: not recognized\n"),
+        refused({"-broadlink", "-v1hex", broadlink_3aa}, "vexlo: not recognized\n"),
+        refused({"-sendir", "-v2hex", sendir_86}, "vexlo: not recognized\n"),
+        refused({"-flipper", "-v2hex", flipper_head + flipper_86}, "vexlo: signal 1 (walk_forward): not recognized\n"),
+        refused({"-auto", "-v2hex", raw_86}, "vexlo: not recognized\n"),
+        {{"-pronto", "-v2hex", pronto_walk}, "0x86\n", 0},  // the first tool's row: its decoder names no robot
+    });
+    // -auto draws its picture once, as the type it tells does.
+    const std::string picture = out_of({"-raw", "-svg", raw_86});
+    EXPECT_EQ(out_of({"-auto", "-svg", raw_86}), picture);
+}
+
 }  // namespace
 
 namespace {

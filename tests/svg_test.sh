@@ -37,6 +37,14 @@ for code in $(seq 1 4095); do "$vexlo" -v2hex -svg "$(printf '0x%x' "$code")" >"
 for ((i = 0; i < 40; i++)); do echo "$walk -40000"; done | "$vexlo" -raw -svg - >forty.svg
 grep -q ">8 more frames not drawn<" forty.svg || fail "40 frames: no line for the 8 not drawn"
 [[ $(grep -c "^<path stroke=\"#1f5fbf\"" forty.svg) == 32 ]] || fail "40 frames: not 32 drawn"
+# Refused words that XML cannot hold as they are: markup, bytes of no UTF-8 character, a
+# character cut in two where the word is cut; each picture is still XML, and -auto draws one.
+"$vexlo" -raw -svg "+844 -844 <svg>&x -844 +844" >markup.svg
+"$vexlo" -raw -svg "$(printf '+844 -844 \xff\xc3\x28\xed\xa0\x80\xef\xbf\xbe\x01 -844 +844')" >bytes.svg
+"$vexlo" -raw -svg "$(printf '+844 -844 a\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 -844 +844')" >cut.svg
+"$vexlo" -auto -svg "$walk" >auto.svg
+[[ $(grep -c "<svg" auto.svg) == 1 ]] || fail "-auto -svg drew $(grep -c "<svg" auto.svg) pictures"
+grep -q '&quot;&lt;svg&gt;&amp;x&quot;' markup.svg || fail "the refused word's markup is not escaped"
 find . -name '*.svg' -print0 | xargs -0 xmllint --noout || fail "xmllint refused a picture"
 grep -l -e "<script" -e "href=" ./*.svg codes/*.svg && fail "a picture with a script or an external reference"
 
