@@ -1,10 +1,90 @@
-// broadlink_signal on any text: a refusal or sound frames, and every frame it names is named the
-// same once the signal is written as a packet and read back. Reads past the text are caught:
-// libFuzzer's buffer is exactly the input's size.
+// broadlink_signal on any text: a refusal or sound frames, summed within the packet's own figure
+// of its length, and every frame it names is named the same once the signal is written as a
+// packet and read back. Reads past the text are caught: libFuzzer's buffer is exactly the
+// input's size.
 #include "devices/broadlink.h"
 #include "device_check.h"
 
+namespace {
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+int digit_of(char c, std::string_view digits) {
+    const std::size_t at = digits.find(c);
+    return c == '\0' || at == std::string_view::npos ? -1 : static_cast<int>(at);
+}
+
+// The packet's bytes, decoded here apart from the reader: hexadecimal (spaces between bytes) or
+// base64 (its padding optional), as the reader tries them.
+std::optional<std::vector<std::uint8_t>> hex_packet(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    int high = -1;
+    for (char c : text) {
+        if (is_space(c) && high < 0) continue;
+        int digit = digit_of(c, "0123456789abcdef");
+        if (digit < 0) digit = digit_of(c, "0123456789ABCDEF");
+        if (digit < 0) return std::nullopt;
+        if (high < 0) {
+            high = digit;
+        } else {
+            bytes.push_back(static_cast<std::uint8_t>(high * 16 + digit));
+            high = -1;
+        }
+    }
+    if (high >= 0) return std::nullopt;
+    return bytes;
+}
+std::optional<std::vector<std::uint8_t>> base64_packet(std::string_view text) {
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> digits;
+    bool padding = false;
+    for (char c : text) {
+        if (is_space(c)) continue;
+        if (c == '=') {
+            padding = true;
+            continue;
+        }
+        const int digit = digit_of(c, vexlo::base64_digits);
+        if (digit < 0 || padding) return std::nullopt;
+        digits.push_back(digit);
+    }
+    if (digits.size() % 4 == 1) return std::nullopt;
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (int d : digits) {
+        bits = (bits << 6 | static_cast<std::uint32_t>(d)) & 0xffffff;
+        if ((held += 6) >= 8) bytes.push_back(static_cast<std::uint8_t>(bits >> (held -= 8)));
+    }
+    return bytes;
+}
+
+std::optional<source_figure> broadlink_figure(std::string_view text) {
+    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+    const bool base64 = text.starts_with("b64:");
+    if (base64) text.remove_prefix(4);
+    auto bytes = base64 ? base64_packet(text) : hex_packet(text);
+    if (!bytes && !base64) bytes = base64_packet(text);
+    if (!bytes || bytes->size() < 4) return std::nullopt;
+    const std::size_t length = (*bytes)[2] + std::size_t{(*bytes)[3]} * 256;
+    if (4 + length > bytes->size()) return std::nullopt;
+    std::vector<long double> ticks;
+    for (std::size_t at = 4; at < 4 + length;) {
+        const std::uint8_t b = (*bytes)[at++];
+        if (b != 0) {
+            ticks.push_back(b);
+        } else {
+            if (at + 2 > 4 + length) return std::nullopt;
+            ticks.push_back((*bytes)[at] * 256.0L + (*bytes)[at + 1]);
+            at += 2;
+        }
+    }
+    return figure_of(ticks, 1e6L / vexlo::broadlink_ticks_per_second);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-    (void)check_device_signal(vexlo::broadlink_signal(input_text(data, size)), vexlo::signal_broadlink, vexlo::broadlink_signal);
+    const std::string_view text = input_text(data, size);
+    (void)check_device_signal(vexlo::broadlink_signal(text), vexlo::signal_broadlink, vexlo::broadlink_signal, broadlink_figure(text));
     return 0;
 }

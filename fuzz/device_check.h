@@ -1,22 +1,83 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "check.h"
 #include "raw/frame.h"
 #include "raw/ir_signal.h"
 
-// A signal a device's reader made: its frames sound and within their bounds, and each frame
-// that names a command named the same after the signal is written in the format and read back.
+// The source's own figure of a signal's length, from its text's numbers read here apart from the
+// reader, in long double so that nothing wraps: its values in turn pulse and space, pulse first,
+// in units of unit_us. Spaces before the first pulse are no part of any frame.
+struct source_figure {
+    long double pulses_us = 0, spaces_us = 0;
+    std::size_t values = 0;
+};
+inline source_figure figure_of(const std::vector<long double>& values, long double unit_us) {
+    source_figure f;
+    bool pulse_seen = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const long double us = values[i] * unit_us;
+        if (i % 2 == 0) {
+            f.pulses_us += us;
+            pulse_seen = pulse_seen || values[i] != 0;
+        } else if (pulse_seen) {
+            f.spaces_us += us;
+        }
+    }
+    f.values = values.size();
+    return f;
+}
+
+// Digits alone as a number, or nothing.
+inline std::optional<long double> digits_value(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    long double value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The frames a reader names, summed, lie within the source's figure: their pulses are the
+// source's pulses (each value rounded to the nearest microsecond on its own), their spaces and
+// each frame's whole length no more than the source's. A number wrapped, clamped or cut shows
+// as a difference far beyond the rounding.
+inline void check_figure(const std::vector<vexlo::raw_frame>& frames, const source_figure& source) {
+    const long double rounding = 0.5L * static_cast<long double>(source.values) + 1;
+    long double pulses = 0, spaces = 0;
+    for (const auto& f : frames) {
+        long double length = f.gap_us;
+        for (std::size_t i = 0; i < f.count; ++i) {
+            (i % 2 == 0 ? pulses : spaces) += f.durations[i];
+            length += f.durations[i];
+        }
+        spaces += f.gap_us;
+        FUZZ_CHECK(length <= source.pulses_us + source.spaces_us + rounding);
+    }
+    FUZZ_CHECK(std::fabs(pulses - source.pulses_us) <= rounding);
+    FUZZ_CHECK(spaces <= source.spaces_us + rounding);
+}
+
+// A signal a device's reader made: its frames sound and within their bounds, summed within the
+// source's figure, and each frame that names a command named the same after the signal is
+// written in the format and read back (or the writer refuses it with its line).
 template <typename Write, typename Read>
-std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, Read&& read) {
+std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, Read&& read, const std::optional<source_figure>& figure = std::nullopt) {
     if (r.why.failed) {
         FUZZ_CHECK(r.why.text.starts_with("vexlo: ") && r.value.count == 0);
         return std::string(r.why.text);
     }
     FUZZ_CHECK(r.value.count >= 1 && r.value.count <= vexlo::max_signal_frames);
     const std::vector<vexlo::raw_frame> frames(r.value.frames, r.value.frames + r.value.count);
+    FUZZ_CHECK(figure.has_value());  // a text a reader takes has a figure that the target reads apart
+    check_figure(frames, *figure);
     std::string answers;
     std::vector<std::string> names;
     for (const auto& f : frames) {
@@ -27,7 +88,14 @@ std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, R
         answers += names.back().empty() ? std::string(reading.refusal) : names.back();
         answers += '\n';
     }
-    const std::string text(write(vexlo::ir_signal{frames.data(), frames.size(), vexlo::ORIGIN_CAPTURE}).text);
+    // A writer may refuse what its format cannot hold (pulses the reader added up beyond a field),
+    // with its line; what it writes its reader reads back.
+    const vexlo::outcome written = write(vexlo::ir_signal{frames.data(), frames.size(), vexlo::ORIGIN_CAPTURE});
+    if (written.failed) {
+        FUZZ_CHECK(written.text.starts_with("vexlo: "));
+        return answers;
+    }
+    const std::string text(written.text);
     const vexlo::signal_reading again = read(text);
     FUZZ_CHECK(!again.why.failed);
     for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -1,6 +1,7 @@
 // The Flipper reader on any text, fed through the line assembler whole and cut in two at a place
-// the input chooses: the same answers, sound frames, and every frame it names named the same
-// once its signal is written as a Flipper file and read back.
+// the input chooses: the same answers, sound frames summed within the figure of the signal's
+// "data:" line, and every frame it names named the same once its signal is written as a Flipper
+// file and read back.
 #include <string>
 
 #include "devices/flipper.h"
@@ -11,6 +12,33 @@ namespace {
 
 vexlo::signal_reading read_file(std::string_view text);
 
+// A line's key and value, as the reader takes them: "data: 1 2" -> "data", " 1 2"; a line
+// without a colon is a key alone.
+std::pair<std::string_view, std::string_view> key_value(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    if (line.empty() || line.front() == '#') return {};
+    const std::size_t colon = line.find(':');
+    std::string_view key = line.substr(0, colon);
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+    return {key, colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1)};
+}
+
+// The durations of a "data:" line, read here apart from the reader.
+std::optional<source_figure> data_figure(std::string_view data) {
+    std::vector<long double> values;
+    for (std::size_t at = 0; at < data.size();) {
+        const std::size_t end = std::min(data.find_first_of(" \t\r", at), data.size());
+        if (end > at) {
+            const auto value = digits_value(data.substr(at, end - at));
+            if (!value) return std::nullopt;
+            values.push_back(*value);
+        }
+        at = end + 1;
+    }
+    return figure_of(values, 1);
+}
+
 std::string answers_of(std::string_view first, std::string_view second, bool check) {
     static vexlo::flipper_reader reader;
     static vexlo::line_assembler lines;
@@ -18,15 +46,31 @@ std::string answers_of(std::string_view first, std::string_view second, bool che
     lines = {};
     std::string answers;
     vexlo::flipper_signal signal{};
+    // The first "data:" line of the signal being read, whose figure its frames must keep.
+    std::string data;
+    bool in_signal = false, has_data = false;
     auto take = [&] {
         FUZZ_CHECK(signal.reading.why.failed ? signal.reading.why.text.starts_with("vexlo: signal ") : signal.reading.value.signal_number > 0);
-        answers += check ? check_device_signal(signal.reading, [](const vexlo::ir_signal& s) { return vexlo::signal_flipper(s, true); }, read_file)
+        answers += check ? check_device_signal(signal.reading, [](const vexlo::ir_signal& s) { return vexlo::signal_flipper(s, true); }, read_file,
+                                               has_data ? data_figure(data) : std::nullopt)
                          : std::string(signal.reading.why.text);
         answers += '|';
         // check_device_signal reads the file again, so the reader of this text is set back.
         return true;
     };
-    auto on_line = [&](const vexlo::text_line& line) { return !vexlo::feed_flipper(reader, line.text, &signal) || take(); };
+    auto on_line = [&](const vexlo::text_line& line) {
+        const auto [key, value] = key_value(line.text);
+        if (key == "data" && in_signal && !has_data) {
+            data = value;
+            has_data = true;
+        }
+        if (vexlo::feed_flipper(reader, line.text, &signal)) take();
+        if (key == "name") {
+            in_signal = true;
+            has_data = false;
+        }
+        return true;
+    };
     vexlo::feed_lines(lines, first, on_line);
     vexlo::feed_lines(lines, second, on_line);
     vexlo::finish_lines(lines, on_line);

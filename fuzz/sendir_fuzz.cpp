@@ -1,9 +1,38 @@
-// sendir_signal on any text: a refusal or sound frames, and every frame it names is named the
-// same once the signal is written as a sendir command and read back.
+// sendir_signal on any text: a refusal or sound frames, summed within the command's own figure of
+// its length, and every frame it names is named the same once the signal is written as a sendir
+// command and read back.
 #include "devices/sendir.h"
 #include "device_check.h"
 
+namespace {
+
+// The command's figure: its period counts after the sixth field, at its carrier, read here apart.
+std::optional<source_figure> sendir_figure(std::string_view text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0;;) {
+        const std::size_t comma = text.find(',', at);
+        fields.push_back(text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+        if (comma == std::string_view::npos) break;
+        at = comma + 1;
+    }
+    if (fields.size() < 7) return std::nullopt;
+    const auto carrier = digits_value(fields[3]);
+    if (!carrier || *carrier == 0) return std::nullopt;
+    if (fields.size() > 7 && fields.back().empty()) fields.pop_back();  // one comma after the last count reads as none
+    std::vector<long double> periods;
+    for (std::size_t i = 6; i < fields.size(); ++i) {
+        const auto value = digits_value(fields[i]);
+        if (!value) return std::nullopt;
+        periods.push_back(*value);
+    }
+    return figure_of(periods, 1e6L / *carrier);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-    (void)check_device_signal(vexlo::sendir_signal(input_text(data, size)), vexlo::signal_sendir, vexlo::sendir_signal);
+    const std::string_view text = input_text(data, size);
+    (void)check_device_signal(vexlo::sendir_signal(text), vexlo::signal_sendir, vexlo::sendir_signal, sendir_figure(text));
     return 0;
 }
