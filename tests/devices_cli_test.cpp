@@ -9,6 +9,7 @@
 
 namespace {
 
+using vexlo::testing::expect_run;
 using vexlo::testing::expect_runs;
 using vexlo::testing::refused;
 using vexlo::testing::run_vexlo_binary;
@@ -137,6 +138,10 @@ TEST(DevicesCli, PastedNumbersReadWholeOrRefused) {
         refused({"-auto", "-v2hex", raw_86}, "vexlo: not recognized\n"),
         {{"-pronto", "-v2hex", pronto_walk}, "0x86\n", 0},  // the first tool's row: its decoder names no robot
     });
+    // A Flipper file whose first signal is refused still begins with the file's header.
+    expect_run({{"-raw", "-flipper", "-"}, flipper_head + "#\nname: walk_forward\ntype: raw\nfrequency: 38000\nduty_cycle: 0.330000\ndata: " + walk_data + "\n",
+                1, {}, "vexlo: frame 1: a carrier of 1000001 Hz is outside the Flipper's 10000 to 1000000 Hz\n"},
+               "carrier 1000001\n" + raw_86 + "\ntimeout 1\ncarrier 38000\n" + raw_86 + "\n");
     // -auto draws its picture once, as the type it tells does.
     const std::string picture = out_of({"-raw", "-svg", raw_86});
     EXPECT_EQ(out_of({"-auto", "-svg", raw_86}), picture);

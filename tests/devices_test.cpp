@@ -172,6 +172,8 @@ TEST(Devices, SendirCommandsAsITachBoxesTakeThem) {
         {"sendir,1:1,1,39105,1,2,261,130", "vexlo: sendir: the offset \"2\" is no odd number"},
         {"sendir,1:1,1,39105,1,5,261,130", "vexlo: sendir: the offset \"5\" lies beyond the durations"},
         {"sendir,1:1,1,39105,1,1,261,-130", "vexlo: sendir: the duration \"-130\" is no number of periods"},
+        {"sendir,1:1,1,39105,1,1,261,130,a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9",
+         "vexlo: sendir: the duration \"a\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9...\" is no number of periods"},  // cut between characters
         {"completeir,1:1,1", "vexlo: sendir: the text does not begin with \"sendir,\""},
     };
     for (const auto& c : cases) {

@@ -198,6 +198,8 @@ TEST(RawWriter, ProntoTextsAsDurations) {
     const list_case cases[] = {
         {"0000 006A 0001 0003 0010 0020 0105 0082 0021 0000 0021 ", "# carrier 39105 Hz\n+409 -10000 +6674 -3324 +1688"},
         {"0000 006A 0000 0002 0000 0010 0021 ", "# carrier 39105 Hz\n+844"},
+        // Words beyond the counts are not dropped unread: the text is refused.
+        {"0000 006A 0000 0001 0010 0020 0030 0040 ", "vexlo: the Pronto text holds more words than its pair counts give: 2 burst words"},
         {"0000 006A 0000 00ff 0021 ", "# carrier 39105 Hz\n+844"},
         {"0000 006D 0000 0001 0021 ", "# carrier 38029 Hz\n+868"},
         {"0000 0000 0000 0001 0021 ", "# carrier 39105 Hz, assumed: the text gives none\n+844"},
@@ -243,6 +245,10 @@ TEST(RawWriter, FramesAsProntoAndUirt) {
               "vexlo: frame 1: a pulse of 1676000 \u00b5s is longer than a Pronto burst word holds (65535 periods)");
     EXPECT_EQ(frame_pronto(frame_of("+1 -1 +12")).text, "0000 006A 0000 0002 0001 0001 0001 07A3 ");  // no word of 0
     EXPECT_EQ(frame_frequency_word(frame_of("+1")), 0x6a);
+    // Pulses that a space of 0 joins beyond the longest duration are refused, never clamped.
+    raw_frame joined = frame_of("+16777215 -1 +16777215");
+    joined.durations[1] = 0;
+    EXPECT_EQ(signal_list(ir_signal{&joined, 1, ORIGIN_CODE}).text, "vexlo: durations that add up to more than 16777215 \u00b5s");
     const raw_frame walk = frame_of(code_list(0x86, MODEL_V1));
     const std::string uirt_86(*encode_uirt(0x86, MODEL_V1));  // its lead-in one period short
     EXPECT_EQ(signal_uirt(ir_signal{&walk, 1, ORIGIN_CAPTURE}).text, "R08008105" + uirt_86.substr(9));

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "convert.h"
 #include "devices/broadlink.h"
 #include "devices/flipper.h"
@@ -66,10 +64,13 @@ void read_flipper(conversion& c) {
 outcome write_broadlink(const value& v) { return signal_broadlink(v.frames); }
 outcome write_sendir(const value& v) { return signal_sendir(v.frames); }
 
-// A run writes one file: the header before its first signal only.
+// A run writes one file: the header before its first signal written only (a refused one writes
+// nothing).
 outcome write_flipper(const value& v) {
     static bool first = true;
-    return signal_flipper(v.frames, std::exchange(first, false));
+    const outcome written = signal_flipper(v.frames, first);
+    if (!written.failed) first = false;
+    return written;
 }
 
 }  // namespace vexlo

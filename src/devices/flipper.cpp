@@ -21,7 +21,10 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::string_view kept(const char* text, std::size_t length, std::size_t size) { return {text, std::min(length, size)}; }
+// What was kept of a text of length characters in an area of size: cut between characters.
+std::string_view kept(const char* text, std::size_t length, std::size_t size) {
+    return length <= size ? std::string_view(text, length) : complete_characters(std::string_view(text, size));
+}
 
 template <std::size_t N>
 std::size_t keep(char (&area)[N], std::string_view text) {

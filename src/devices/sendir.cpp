@@ -15,13 +15,13 @@ namespace {
 message refusal;
 
 signal_reading refused(std::string_view field, std::string_view text, std::string_view rule) {
-    return {{}, failure(text_of(start_message(refusal) << "sendir: the " << field << " \"" << text.substr(0, 32)
+    return {{}, failure(text_of(start_message(refusal) << "sendir: the " << field << " \"" << whole_characters(text, 32)
                                                        << (text.size() > 32 ? "..." : "") << "\" " << rule))};
 }
 
 // A number beyond its field's limit, as written: "vexlo: sendir: the period count 167954958 is more than 65535"
 signal_reading beyond(std::string_view field, std::string_view text, std::string_view relation, std::uint64_t limit) {
-    return {{}, failure(text_of(start_message(refusal) << "sendir: the " << field << " " << text.substr(0, 32)
+    return {{}, failure(text_of(start_message(refusal) << "sendir: the " << field << " " << whole_characters(text, 32)
                                                        << (text.size() > 32 ? "..." : "") << " " << relation << " " << limit))};
 }
 

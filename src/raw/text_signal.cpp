@@ -45,6 +45,13 @@ signal_reading pronto_signal(std::string_view pronto) {
     const std::uint32_t frequency_word = stated && *stated != 0 ? *stated : sapien_frequency_word;
     const std::uint32_t carrier_hz = stated && *stated != 0 ? carrier_hz_of(*stated) : 0;
 
+    // Words beyond the pair counts would be dropped unread: the text is refused instead. Fewer
+    // are read, as texts without their lead-out were written.
+    const pronto_words repeat = sequence_words(pronto, PRONTO_REPEAT);
+    const std::uint64_t counted = repeat.first - 1 + repeat.count;
+    if (const auto extra = read_pronto_word(pronto, counted < pronto.size() ? static_cast<std::size_t>(counted) + 1 : pronto.size() + 1))
+        return refused(text_of(start_message(refusal) << "the Pronto text holds more words than its pair counts give: "
+                                                      << counted - 4 << " burst words"));
     std::size_t count = 0;
     for (const pronto_sequence which : {PRONTO_ONCE, PRONTO_REPEAT}) {
         const pronto_words words = sequence_words(pronto, which);

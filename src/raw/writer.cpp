@@ -51,6 +51,7 @@ struct list_writer {
     std::uint32_t held = 0;
     bool held_is_pulse = true;
     bool wrote = false;
+    bool too_long = false;  // durations of one kind that add up beyond the longest: the signal is refused
 
     void write_held() {
         if (wrote) *out++ = ' ';
@@ -60,7 +61,8 @@ struct list_writer {
     void add(bool pulse, std::uint32_t us) {
         if (us == 0) return;
         if (held != 0 && held_is_pulse == pulse) {
-            held = us > max_duration_us - held ? max_duration_us : held + us;
+            too_long = too_long || us > max_duration_us - held;
+            held = too_long ? max_duration_us : held + us;
             return;
         }
         if (held != 0) write_held();
@@ -82,7 +84,9 @@ outcome signal_list(const ir_signal& s) {
         for (std::size_t i = 0; i < frame.count; ++i) w.add(i % 2 == 0, frame.durations[i]);
         if (f + 1 < s.count) w.add(false, space_after(frame));
     }
-    return made(std::string_view(area.data(), static_cast<std::size_t>(w.finish() - area.data())));
+    const std::string_view text(area.data(), static_cast<std::size_t>(w.finish() - area.data()));
+    if (w.too_long) return failure("vexlo: durations that add up to more than 16777215 \u00b5s");
+    return made(text);
 }
 
 }  // namespace vexlo
