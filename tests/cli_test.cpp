@@ -32,16 +32,17 @@ const std::string usage =
     "         -v2cmd    sapien v2 human-readable command string\n"
     "         -uirt     UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)\n"
     "         -pronto   universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)\n"
-    "         -raw      pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
-    "         -broadlink Broadlink IR packet in base64 (Home Assistant remote.send_command)\n"
-    "         -flipper  Flipper Zero infrared file (.ir)\n"
-    "         -sendir   Global Cach\u00e9 sendir command (iTach)\n"
-    "         -auto     any of the forms above, told by its form (a source only)\n"
-    "         -svg      a timing diagram of the frames, an SVG picture (a target only)\n"
+    "         -raw        pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
+    "         -broadlink  Broadlink IR packet in base64 (Home Assistant remote.send_command)\n"
+    "         -flipper    Flipper Zero infrared file (.ir)\n"
+    "         -sendir     Global Cach\u00e9 sendir command (iTach)\n"
+    "         -auto       any of the forms above, told by its form (a source only)\n"
+    "         -svg        a timing diagram of the frames, an SVG picture (a target only)\n"
     "        to view the list of commands for Sapien v1, run vexlo -commands\n"
     "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
     "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"
-    "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd [v1|v2]\n";
+    "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd [v1|v2] [ENTITY]\n"
+    "        a command_or_code of - reads standard input, a code, a text or a frame at a time\n";
 
 std::string hex_refusal(const std::string& op) { return "vexlo: argument " + op + ": expected hex-constant starting with 0x\n"; }
 std::string unknown_name(const std::string& name) { return "vexlo: unrecognized command: " + name + "\n"; }
