@@ -211,6 +211,27 @@ TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
     });
 }
 
+// Every row beyond the first tool's: answers on standard output, each note, warning and
+// refusal a line of its own on standard error.
+TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
+    const std::string sendir_56k = "sendir,1:1,1,56000,1,1,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955";
+    const std::string warned = "vexlo: warning, unexpected carrier frequency 56000.000000\n";
+    const std::string slow_lead_in = "vexlo: frame 1: a lead-in pulse of 4661 \u00b5s is no 6674 \u00b5s lead-in\n";
+    expect_runs({
+        refused({"-sendir", "-v1cmd", sendir_56k}, warned + slow_lead_in),
+        refused({"-auto", "-v1hex", sendir_56k}, warned + slow_lead_in),
+        refused({"-svg", "-raw", raw_86}, "vexlo: unsupported combination\n"),
+        refused({"-v1cmd", "-svg", "nosuch"}, "vexlo: unrecognized command: nosuch\nvexlo: unrecognized\n"),
+        refused({"-broadlink", "-bad", broadlink_86}, "vexlo: unrecognized type -bad\n"),
+        refused({"-v1cmd", "-flipper"}, "vexlo: missing command_or_code argument\n"),
+        refused({"-v1hex", "-sendir", "86\n"}, "vexlo: argument 86\\n: expected hex-constant starting with 0x\n"),
+        // The first tool's rows keep theirs among the answers.
+        {{"-bad", "-raw", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-v1cmd", "-bad", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-v1hex", "-v1cmd", "86\n"}, "vexlo: argument 86\n: expected hex-constant starting with 0x\n", 1},
+    });
+}
+
 // A Flipper file's names go wherever the target holds one; a frame that names a command is
 // written under its name, and frames of one run never share a name.
 TEST(Channels, SignalsKeepTheirNames) {
