@@ -287,12 +287,37 @@ TEST(Signals, SourcesBeyondTheirLimitsRefusedWhole) {
          }()), "vexlo: more than 8 frames in one code"},
         {"flipper", flipper_file(nine_frames(frame17, "50000", " ")), "vexlo: signal 1 (long): more than 8 frames in one code"},
         {"sendir", "sendir,1:1,1,39105,1,1," + nine_frames(numbers(17, ","), "1955", ",") + ",1955", "vexlo: more than 8 frames in one code"},
+        // Each number at its limit reads; one beyond is refused with its figure.
+        {"flipper", flipper_file("16777215 500 844"), ""},
+        {"flipper", flipper_file("16777216 500 844"), "vexlo: signal 1 (long): the duration 16777216 \u00b5s is more than 16777215"},
+        {"flipper", flipper_file(numbers(511, " ", 500) + " 20000 " + numbers(511, " ", 500) + " 20000"), ""},  // 1024 values
+        {"broadlink", broadlink_hex({65535, 20, 20}), ""},
+        {"pronto", "0000 006A 0000 0001 0010 0020 0030 0040 ", "vexlo: the Pronto text holds more words than its pair counts give: 2 burst words"},
     };
     for (const auto& c : cases) {
         for (const auto& fm : formats) {
             if (std::string_view(fm.name) != c.format) continue;
             SCOPED_TRACE(std::string(c.format) + ": " + c.text.substr(0, 60));
             EXPECT_EQ(fm.read(c.text).why, c.refusal);
+        }
+    }
+    // A Flipper signal's frequency, at and beyond the Flipper's range and beyond 32 bits.
+    struct frequency_case { const char* frequency; std::string refusal; };
+    const frequency_case frequencies[] = {
+        {"10000", ""},
+        {"1000000", ""},
+        {"9999", "vexlo: signal 1 (f): the frequency 9999 Hz is less than 10000"},
+        {"1000001", "vexlo: signal 1 (f): the frequency 1000001 Hz is more than 1000000"},
+        {"4294967296", "vexlo: signal 1 (f): the frequency 4294967296 Hz is more than 1000000"},
+        {"99999999999999999999999", "vexlo: signal 1 (f): the frequency 99999999999999999999999 Hz is more than 1000000"},
+        {"-38000", "vexlo: signal 1 (f): \"frequency: -38000\" is no line of a Flipper infrared file"},
+    };
+    for (const auto& c : frequencies) {
+        SCOPED_TRACE(c.frequency);
+        const reading r = read_flipper(std::string("name: f\ntype: raw\nfrequency: ") + c.frequency + "\ndata: 844 844 844\n");
+        EXPECT_EQ(r.why, c.refusal);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(std::to_string(r.frames.at(0).carrier_hz), c.frequency);
         }
     }
 }
