@@ -34,7 +34,7 @@ TEST(DevicesCli, CodesToEachDevice) {
         {{"-v2hex", "-broadlink", "0x3aa"}, broadlink_3aa + "\n", 0},
         {{"-v1hex", "-sendir", "0x86"}, sendir_86 + "\r\n", 0},
         {{"-v1cmd", "-flipper", "walk_forward"}, flipper_head + flipper_86, 0},
-        refused({"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\nvexlo: unrecognized\n"),
+        refused({"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\n"),
         refused({"-v1hex", "-flipper", "0x0"}, "vexlo: unrecognized\n"),
     });
 }
@@ -221,12 +221,17 @@ TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
         refused({"-sendir", "-v1cmd", sendir_56k}, warned + slow_lead_in),
         refused({"-auto", "-v1hex", sendir_56k}, warned + slow_lead_in),
         refused({"-svg", "-raw", raw_86}, "vexlo: unsupported combination\n"),
-        refused({"-v1cmd", "-svg", "nosuch"}, "vexlo: unrecognized command: nosuch\nvexlo: unrecognized\n"),
+        refused({"-v1cmd", "-svg", "nosuch"}, "vexlo: unrecognized command: nosuch\n"),
         refused({"-broadlink", "-bad", broadlink_86}, "vexlo: unrecognized type -bad\n"),
         refused({"-v1cmd", "-flipper"}, "vexlo: missing command_or_code argument\n"),
         refused({"-v1hex", "-sendir", "86\n"}, "vexlo: argument 86\\n: expected hex-constant starting with 0x\n"),
-        // The first tool's rows keep theirs among the answers.
-        {{"-bad", "-raw", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        refused({"-bad", "-raw", "x"}, "vexlo: unrecognized type -bad\n"),
+        refused({"-auto", "-v1hex", "R0800"}, "vexlo: the text decodes to no command\n"),
+        refused({"-auto", "-uirt", "0000 006A 0000 0000 "}, "vexlo: the frequency is 39105.150943Hz\nvexlo: the text holds no value to convert\n"),
+        // The first tool's rows keep theirs among the answers, and so does a run of no type.
+        {{"-bad", "-worse", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-lircd", "v1"}, "vexlo: unrecognized type -lircd\n", 1},
+        {{"-bad", "-v1cmd", "x"}, "vexlo: unrecognized type -bad\n", 1},
         {{"-v1cmd", "-bad", "x"}, "vexlo: unrecognized type -bad\n", 1},
         {{"-v1hex", "-v1cmd", "86\n"}, "vexlo: argument 86\n: expected hex-constant starting with 0x\n", 1},
     });
