@@ -1,6 +1,7 @@
 #include <array>
 
 #include "compiled_text.h"
+#include "devices/base64.h"
 #include "devices/broadlink.h"
 #include "remotes.h"
 #include "signal_text.h"
@@ -35,13 +36,9 @@ constexpr void put_packet_base64(Put& put, std::int32_t code, model robot) {
     packet[0] = broadlink_ir_packet;
     packet[2] = static_cast<std::uint8_t>(size - 4);
     while (size % broadlink_packet_alignment != 0) packet[size++] = 0;
-    for (std::size_t at = 0; at < size; at += 3) {  // a multiple of 16 bytes: the last group may be short
-        const std::uint32_t bits = std::uint32_t{packet[at]} << 16 | (at + 1 < size ? std::uint32_t{packet[at + 1]} << 8 : 0) |
-                                   (at + 2 < size ? packet[at + 2] : 0);
-        const char digits[] = {base64_digits[bits >> 18 & 0x3f], base64_digits[bits >> 12 & 0x3f],
-                               at + 1 < size ? base64_digits[bits >> 6 & 0x3f] : '=', at + 2 < size ? base64_digits[bits & 0x3f] : '='};
-        put(std::string_view(digits, 4));
-    }
+    char digits[base64_size(sizeof packet)] = {};
+    const char* end = base64_put(std::span<const std::uint8_t>(packet.data(), size), digits);
+    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 // A script a command, its id the robot and the command in lower case (Home Assistant's object
