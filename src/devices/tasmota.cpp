@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "raw/message.h"
 #include "raw/signal_builder.h"
@@ -66,7 +67,16 @@ signal_reading line_signal(std::string_view line, std::size_t from, std::size_t 
         add_to_signal(count++ % 2 == 0, us);
     }
     if (count == 0) return refused("vexlo: tasmota: no durations in the text");
-    return finish_signal(ORIGIN_CAPTURE);
+    const signal_reading r = finish_signal(ORIGIN_CAPTURE);
+    for (std::size_t f = 0; !r.why.failed && f < r.value.count; ++f) {
+        const raw_frame& frame = r.value.frames[f];
+        for (std::size_t i = 0; i < frame.count; ++i)
+            if (frame.durations[i] > tasmota_longest_duration)
+                return refused(text_of(start_frame_message(refusal, frame.number)
+                                       << "tasmota: durations joined across one of 0 \u00b5s add up to " << std::uint64_t{frame.durations[i]}
+                                       << " \u00b5s, where the device holds at most 65535"));
+    }
+    return r;
 }
 
 // A received line: the RawData list or text.
@@ -122,6 +132,16 @@ signal_reading command_signal(std::string_view line) {
     return line_signal(line, at + comma + 1, line.size(), *hz);
 }
 
+// The carrier figure of a frame's command: Hz, or kHz for a carrier in whole kHz beyond what the
+// 16 bits hold; the robots' carrier where the frame states none. Nothing for one IRsend cannot
+// send.
+std::optional<std::uint32_t> carrier_field(const raw_frame& frame) {
+    const std::uint32_t hz = frame.carrier_hz != 0 ? frame.carrier_hz : sapien_carrier_hz;
+    if (hz >= tasmota_lowest_hz && hz <= tasmota_highest_hz) return hz;
+    if (hz % 1000 == 0 && hz / 1000 < tasmota_lowest_hz && hz > tasmota_highest_hz) return hz / 1000;
+    return std::nullopt;
+}
+
 }  // namespace
 
 signal_reading tasmota_signal(std::string_view text) {
@@ -134,10 +154,10 @@ outcome signal_tasmota(const ir_signal& s) {
     static std::array<char, max_signal_frames * (16 + max_frame_durations * 6)> area;
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
-        const std::uint32_t hz = frame.carrier_hz != 0 ? frame.carrier_hz : sapien_carrier_hz;
-        if (hz < tasmota_lowest_hz || hz > tasmota_highest_hz)
+        if (!carrier_field(frame))
             return failure(text_of(start_frame_message(refusal, frame.number)
-                                   << "a carrier of " << std::uint64_t{hz} << " Hz, where IRsend takes 1000 to 65535 Hz"));
+                                   << "a carrier of " << std::uint64_t{frame.carrier_hz}
+                                   << " Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999"));
         for (std::size_t i = 0; i < frame.count; ++i)
             if (frame.durations[i] > tasmota_longest_duration)
                 return failure(text_of(start_frame_message(refusal, frame.number)
@@ -149,8 +169,7 @@ outcome signal_tasmota(const ir_signal& s) {
         const raw_frame& frame = s.frames[f];
         if (f != 0) *out++ = '\n';
         out = put_text(out, "IRsend ");
-        out = put_irsend_payload(frame.carrier_hz != 0 ? frame.carrier_hz : sapien_carrier_hz,
-                                 std::span<const std::uint32_t>(frame.durations, frame.count), out);
+        out = put_irsend_payload(*carrier_field(frame), std::span<const std::uint32_t>(frame.durations, frame.count), out);
     }
     return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
 }

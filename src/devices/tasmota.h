@@ -43,8 +43,8 @@ constexpr char* put_irsend_payload(std::uint32_t hz, std::span<const std::uint32
 [[nodiscard]] signal_reading tasmota_signal(std::string_view text);
 
 // A signal as IRsend commands, one line a frame: "IRsend 39105,6674,3324,...", the carrier in
-// whole Hz (the robots' where the signal states none). A carrier outside 1000 to 65535 Hz or a
-// duration above 65535 µs is refused, naming its frame. The text lives in an area that the
+// whole Hz (the robots' where the signal states none), or in kHz for a whole number of kHz
+// beyond 65535 Hz. Any other carrier, or a duration above 65535 µs, is refused, naming its frame. The text lives in an area that the
 // next call reuses.
 [[nodiscard]] outcome signal_tasmota(const ir_signal& s);
 

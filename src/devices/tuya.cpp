@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "raw/lines.h"
 #include "raw/message.h"
@@ -61,6 +62,22 @@ made_stream decompress(std::size_t size) {
     return {made, {}};
 }
 
+// A duration of 0 joins its neighbours, which may then add up beyond what two bytes hold: the
+// first such duration or space between frames, and its frame.
+struct joined_duration {
+    std::uint32_t frame, us;
+};
+std::optional<joined_duration> longest_joined(const ir_signal& s) {
+    for (std::size_t f = 0; f < s.count; ++f) {
+        const raw_frame& frame = s.frames[f];
+        for (std::size_t i = 0; i <= frame.count; ++i) {
+            const std::uint32_t us = i < frame.count ? frame.durations[i] : frame.gap_us;
+            if (us > tuya_longest_duration) return joined_duration{frame.number, us};
+        }
+    }
+    return std::nullopt;
+}
+
 std::array<std::uint32_t, largest_signal> durations;
 std::array<std::uint8_t, tuya_work_size(largest_signal)> work;
 std::array<char, tuya_text_size(largest_signal)> text_area;
@@ -81,7 +98,12 @@ signal_reading tuya_signal(std::string_view text) {
                                                       << " bytes, an odd number: its durations are two bytes each"));
     start_signal(0);
     for (std::size_t at = 0; at < made.size; at += 2) add_to_signal(at % 4 == 0, made_bytes[at] | std::uint32_t{made_bytes[at + 1]} << 8);
-    return finish_signal(ORIGIN_CAPTURE);
+    const signal_reading r = finish_signal(ORIGIN_CAPTURE);
+    if (!r.why.failed)
+        if (const auto joined = longest_joined(r.value))
+            return refused(text_of(start_frame_message(refusal, joined->frame) << "tuya: durations joined across one of 0 \u00b5s add up to "
+                                                                                 << std::uint64_t{joined->us} << " \u00b5s, where a code holds at most 65535"));
+    return r;
 }
 
 outcome signal_tuya(const ir_signal& s) {
