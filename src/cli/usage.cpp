@@ -23,7 +23,7 @@ constexpr auto usage_text = [](auto put) {
     put("        to view the list of commands for Sapien v1, run vexlo -commands\n"
         "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
         "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"
-        "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd [v1|v2]\n");
+        "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd|zigbee2mqtt|tasmota [v1|v2]\n");
 };
 
 }  // namespace

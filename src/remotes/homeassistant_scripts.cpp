@@ -4,6 +4,7 @@
 #include "devices/base64.h"
 #include "devices/broadlink.h"
 #include "remotes.h"
+#include "scripts.h"
 #include "signal_text.h"
 
 #ifndef VEXLO_VERSION
@@ -12,9 +13,6 @@
 
 namespace vexlo {
 namespace {
-
-// Where the entity goes in the text put together at compile time; it is written in at run time.
-constexpr char entity_mark = '\x01';
 
 // The Broadlink packet of a code in base64, as the formats' Broadlink writer makes it: 0x26,
 // sent once, the length, the durations in ticks, the learned packets' end, zeros to a multiple
@@ -41,16 +39,6 @@ constexpr void put_packet_base64(Put& put, std::int32_t code, model robot) {
     put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-// A script a command, its id the robot and the command in lower case (Home Assistant's object
-// ids are lower-case letters, digits and underscores), its alias "Sapien v2 D3_walking".
-template <typename Put>
-constexpr void put_lower(Put& put, std::string_view text) {
-    for (char c : text) {
-        const char lower[] = {c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c};
-        put(std::string_view(lower, 1));
-    }
-}
-
 template <remote_robots robots>
 struct homeassistant_scripts {
     constexpr void operator()(auto put) const {
@@ -61,7 +49,7 @@ struct homeassistant_scripts {
             "# Add them to scripts.yaml, or save the file as sapien_scripts.yaml and include it in\n"
             "# configuration.yaml (script: !include sapien_scripts.yaml), then reload the scripts.\n"
             "# The Broadlink remote entity: ");
-        put(std::string_view(&entity_mark, 1));
+        put(std::string_view(&device_mark, 1));
         put("\n");
         for (const model robot : {MODEL_V1, MODEL_V2}) {
             if (!holds(robots, robot)) continue;
@@ -76,7 +64,7 @@ struct homeassistant_scripts {
                 put(prefix);
                 put(name);
                 put("\"\n  sequence:\n    - service: remote.send_command\n      target:\n        entity_id: ");
-                put(std::string_view(&entity_mark, 1));
+                put(std::string_view(&device_mark, 1));
                 put("\n      data:\n        command: \"b64:");
                 put_packet_base64(put, code, robot);
                 put("\"\n");
@@ -85,28 +73,10 @@ struct homeassistant_scripts {
     }
 };
 
-// The places of the entity are found when the program is compiled, as the text is.
-template <typename Text>
-void print_with_entity(std::string_view entity) {
-    static constexpr auto text = compiled_text<Text>();
-    static constexpr auto places = [] {
-        constexpr std::size_t count = [] {
-            std::size_t n = 0;
-            for (char c : text) n += c == entity_mark;
-            return n;
-        }();
-        std::array<std::uint32_t, count> at{};
-        for (std::size_t i = 0, n = 0; i < text.size(); ++i)
-            if (text[i] == entity_mark) at[n++] = static_cast<std::uint32_t>(i);
-        return at;
-    }();
-    print_spliced(std::string_view(text.data(), text.size()), places, entity);
-}
-
 }  // namespace
 
 void print_homeassistant_scripts(remote_robots robots, std::string_view entity) {
-    for_robots<homeassistant_scripts>(robots, [entity](auto text) { print_with_entity<decltype(text)>(entity); });
+    for_robots<homeassistant_scripts>(robots, [entity](auto text) { print_with_device<decltype(text)>(entity); });
 }
 
 }  // namespace vexlo
