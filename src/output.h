@@ -24,20 +24,27 @@ struct output_buffer {
 };
 inline output_buffer output;
 
-// Writes a text to standard output whole, unless a write has failed.
-inline void write_output(const char* text, std::size_t size) {
-    while (output.error == 0 && size != 0) {
-        const ssize_t n = write(STDOUT_FILENO, text, size);
+// Diagnostics (notes, warnings, refusals) go to standard error through a buffer of their own,
+// a line at a time. Its failed writes end nothing: the answers are what a run is for.
+inline output_buffer notes;
+
+// Writes a text whole to a file descriptor, unless a write to it has failed.
+inline void write_whole(output_buffer& to, int fd, const char* text, std::size_t size) {
+    while (to.error == 0 && size != 0) {
+        const ssize_t n = write(fd, text, size);
         if (n > 0) {
             text += n;
             size -= static_cast<std::size_t>(n);
         } else if (n == 0) {
-            output.error = EIO;  // a device that takes nothing would be asked for ever
+            to.error = EIO;  // a device that takes nothing would be asked for ever
         } else if (errno != EINTR) {
-            output.error = errno;
+            to.error = errno;
         }
     }
 }
+
+// Writes a text to standard output whole, unless a write has failed.
+inline void write_output(const char* text, std::size_t size) { write_whole(output, STDOUT_FILENO, text, size); }
 
 // Hands the buffer to the system; false once a write has failed.
 inline bool flush_output() {
@@ -113,5 +120,38 @@ inline void print_line(std::initializer_list<std::string_view> pieces) {
     print_text(pieces);
     print_piece("\n");
 }
+
+// One line on standard error: lead, then the pieces, then a newline. The answers made so far
+// go out first, so that a terminal that shows both shows them in the order they were made.
+inline void print_note_after(std::string_view lead, std::initializer_list<std::string_view> pieces) {
+    flush_output();
+    auto add = [](std::string_view piece) {
+        while (!piece.empty()) {
+            if (notes.size == sizeof notes.text) {
+                write_whole(notes, STDERR_FILENO, notes.text, notes.size);
+                notes.size = 0;
+            }
+            const std::size_t n = std::min(piece.size(), sizeof notes.text - notes.size);
+            std::copy_n(piece.data(), n, notes.text + notes.size);
+            notes.size += n;
+            piece.remove_prefix(n);
+        }
+    };
+    add(lead);
+    for (std::string_view piece : pieces) {
+        // An echoed operand's line breaks are written as \n and \r: a note is one line.
+        for (std::size_t at; (at = piece.find_first_of("\n\r")) != std::string_view::npos; piece.remove_prefix(at + 1)) {
+            add(piece.substr(0, at));
+            add(piece[at] == '\n' ? "\\n" : "\\r");
+        }
+        add(piece);
+    }
+    add("\n");
+    write_whole(notes, STDERR_FILENO, notes.text, notes.size);
+    notes.size = 0;
+}
+
+// print_note({"vexlo: write error: ", reason}).
+inline void print_note(std::initializer_list<std::string_view> pieces) { print_note_after({}, pieces); }
 
 }  // namespace vexlo

@@ -20,6 +20,7 @@ namespace {
 using vexlo::testing::expect_run;
 using vexlo::testing::expect_runs;
 using vexlo::testing::join;
+using vexlo::testing::refused;
 using vexlo::testing::run_vexlo_binary;
 
 const std::string usage =
@@ -31,16 +32,19 @@ const std::string usage =
     "         -v2cmd    sapien v2 human-readable command string\n"
     "         -uirt     UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)\n"
     "         -pronto   universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)\n"
-    "         -raw      pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
-    "         -broadlink Broadlink IR packet in base64 (Home Assistant remote.send_command)\n"
-    "         -flipper  Flipper Zero infrared file (.ir)\n"
-    "         -sendir   Global Cach\u00e9 sendir command (iTach)\n"
-    "         -auto     any of the forms above, told by its form (a source only)\n"
-    "         -svg      a timing diagram of the frames, an SVG picture (a target only)\n"
+    "         -raw        pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
+    "         -broadlink  Broadlink IR packet in base64 (Home Assistant remote.send_command)\n"
+    "         -flipper    Flipper Zero infrared file (.ir)\n"
+    "         -sendir     Global Cach\u00e9 sendir command (iTach)\n"
+    "         -tuya       Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)\n"
+    "         -tasmota    Tasmota IRsend command or received RawData line\n"
+    "         -auto       any of the forms above, told by its form (a source only)\n"
+    "         -svg        a timing diagram of the frames, an SVG picture (a target only)\n"
     "        to view the list of commands for Sapien v1, run vexlo -commands\n"
     "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
     "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"
-    "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd [v1|v2]\n";
+    "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd|zigbee2mqtt|tasmota [v1|v2] [ENTITY|DEVICE|TOPIC]\n"
+    "        a command_or_code of - reads standard input, a code, a text or a frame at a time\n";
 
 std::string hex_refusal(const std::string& op) { return "vexlo: argument " + op + ": expected hex-constant starting with 0x\n"; }
 std::string unknown_name(const std::string& name) { return "vexlo: unrecognized command: " + name + "\n"; }
@@ -216,14 +220,30 @@ TEST(Cli, V1NamesToCodes) {
         {{"-v1cmd", "-v1hex", "-"}, unknown_name("-") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "walk_forward", "extra"}, "0x86\n", 0},
         {{"-v1cmd", "-v1hex", "nosuch"}, unknown_name("nosuch") + "0x0\n", 1},
-        {{"-v1cmd", "-v1hex", "Stop"}, unknown_name("Stop") + "0x0\n", 1},
-        {{"-v1cmd", "-v1hex", " stop"}, unknown_name(" stop") + "0x0\n", 1},
-        {{"-v1cmd", "-v1hex", "stop "}, unknown_name("stop ") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", "Stop"}, unknown_name("Stop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
+        {{"-v1cmd", "-v1hex", " stop"}, unknown_name(" stop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
+        {{"-v1cmd", "-v1hex", "stop "}, unknown_name("stop ") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
         {{"-v1cmd", "-v1hex", ""}, unknown_name("") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "_walking"}, unknown_name("_walking") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "D3_walking"}, unknown_name("D3_walking") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "power_down"}, unknown_name("power_down") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "%s%n%x%p"}, unknown_name("%s%n%x%p") + "0x0\n", 1},
+    });
+}
+
+// A name that names nothing gets, on standard error, the nearest names of its model or the
+// rule of the directions; the answer on standard output is the first tool's, whatever the row.
+TEST(Cli, UnknownNamesGetAHintOnStandardError) {
+    expect_runs({
+        {{"-v1cmd", "-v1hex", "walk_foward"}, unknown_name("walk_foward") + "0x0\n", 1, {}, "vexlo: did you mean walk_forward?\n"},
+        {{"-v1cmd", "-v1hex", "forward"}, unknown_name("forward") + "0x0\n", 1, {},
+         "vexlo: did you mean walk_forward, forward_step or lean_forward?\n"},
+        {{"-v2cmd", "-v2hex", "D3_walkng"}, unknown_name("D3_walkng") + "0x0\n", 1, {}, "vexlo: did you mean D3_walking?\n"},
+        {{"-v2cmd", "-v2cmd", "x"}, "unsupported combination\n", 1},
+        refused({"-v1cmd", "-raw", "walk_foward"}, unknown_name("walk_foward") + "vexlo: did you mean walk_forward?\nvexlo: unrecognized\n"),
+        refused({"-v2cmd", "-flipper", "DX_head_and_upper_body"},
+                unknown_name("DX_head_and_upper_body") + "vexlo: DX stands for a direction, D0 to D7: D3_head_and_upper_body\n"
+                "vexlo: unrecognized\n"),
     });
 }
 
@@ -238,20 +258,20 @@ TEST(Cli, V2NamesToCodes) {
         {{"-v2cmd", "-v2hex", "_head_and_upper_body_2"}, "0x310\n", 0},
         {{"-v2cmd", "-v2hex", "D1_head_and_upper_body_2"}, "0x311\n", 0},
         // The direction is a digit from 0 to 7 before a family's name, and nothing else.
-        {{"-v2cmd", "-v2hex", "DX_walking"}, unknown_name("DX_walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "D8_walking"}, unknown_name("D8_walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "D/_walking"}, unknown_name("D/_walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "Dxstop"}, unknown_name("Dxstop") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "D3stop"}, unknown_name("D3stop") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "DX_walking"}, unknown_name("DX_walking") + "0x0\n", 1, {}, "vexlo: DX stands for a direction, D0 to D7: D3_walking\n"},
+        {{"-v2cmd", "-v2hex", "D8_walking"}, unknown_name("D8_walking") + "0x0\n", 1, {}, "vexlo: D8 is no direction: D0 to D7, as in D3_walking\n"},
+        {{"-v2cmd", "-v2hex", "D/_walking"}, unknown_name("D/_walking") + "0x0\n", 1, {}, "vexlo: D/ stands for a direction, D0 to D7: D3_walking\n"},
+        {{"-v2cmd", "-v2hex", "Dxstop"}, unknown_name("Dxstop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
+        {{"-v2cmd", "-v2hex", "D3stop"}, unknown_name("D3stop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
         {{"-v2cmd", "-v2hex", "D7_upper_body_only"}, "0x31f\n", 0},
         {{"-v2cmd", "-v2hex", "dont_press"}, "0x37a\n", 0},
-        {{"-v2cmd", "-v2hex", "walking"}, unknown_name("walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "D3walking"}, unknown_name("D3walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "d3_walking"}, unknown_name("d3_walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "walking"}, unknown_name("walking") + "0x0\n", 1, {}, "vexlo: did you mean _walking?\n"},
+        {{"-v2cmd", "-v2hex", "D3walking"}, unknown_name("D3walking") + "0x0\n", 1, {}, "vexlo: did you mean _walking?\n"},
+        {{"-v2cmd", "-v2hex", "d3_walking"}, unknown_name("d3_walking") + "0x0\n", 1, {}, "vexlo: did you mean _walking?\n"},
         {{"-v2cmd", "-v2hex", "D"}, unknown_name("D") + "0x0\n", 1},
         {{"-v2cmd", "-v2hex", "D3"}, unknown_name("D3") + "0x0\n", 1},
         {{"-v2cmd", "-v2hex", "walk_forward"}, unknown_name("walk_forward") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "\xe9_walking"}, unknown_name("\xe9_walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "\xe9_walking"}, unknown_name("\xe9_walking") + "0x0\n", 1, {}, "vexlo: did you mean _walking?\n"},
     });
 }
 
@@ -436,11 +456,11 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
         {{"-v2cmd", "-raw", "stop"}, raw_3aa + "\n", 0},
         {{"-v2hex", "-raw", "0x3aa"}, raw_3aa + "\n", 0},
         {{"-v2cmd", "-raw", "D3_walking"}, raw_303 + "\n", 0},
-        {{"-v1hex", "-raw", "0x0"}, "unrecognized\n", 1},
-        {{"-v2hex", "-raw", "0xffffffff"}, "unrecognized\n", 1},
-        {{"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch") + "unrecognized\n", 1},
-        {{"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward") + "unrecognized\n", 1},
-        {{"-v1hex", "-raw", "86"}, hex_refusal("86"), 1},
+        refused({"-v1hex", "-raw", "0x0"}, "vexlo: unrecognized\n"),
+        refused({"-v2hex", "-raw", "0xffffffff"}, "vexlo: unrecognized\n"),
+        refused({"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch") + "vexlo: unrecognized\n"),
+        refused({"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward") + "vexlo: unrecognized\n"),
+        refused({"-v1hex", "-raw", "86"}, hex_refusal("86")),
         {{"-pronto", "-raw", pronto_86}, carrier_6a + raw_86 + "\n", 0},
         {{"-pronto", "-raw", pronto_86_17}, carrier_6a + raw_86 + "\n", 0},
         {{"-pronto", "-raw", pronto_of_uirt_86}, carrier_6a + "+6854" + raw_86.substr(5) + "\n", 0},
@@ -449,11 +469,11 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
          carrier_6a + raw_86 + " -26186 " + raw_86 + "\n", 0},
         {{"-pronto", "-raw", "0000 006D 0000 0001 0021 "}, "# carrier 38029 Hz\n+868\n", 0},
         {{"-pronto", "-raw", "0000 0000" + pronto_86.substr(9)}, carrier_assumed + raw_86 + "\n", 0},
-        {{"-pronto", "-raw", ""}, "vexlo: no durations in the text\n", 1},
-        {{"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, "vexlo: no durations in the text\n", 1},
+        refused({"-pronto", "-raw", ""}, "vexlo: no durations in the text\n"),
+        refused({"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, "vexlo: no durations in the text\n"),
         {{"-uirt", "-raw", uirt_86}, carrier_assumed + "+6649" + raw_86.substr(5) + "\n", 0},
-        {{"-uirt", "-raw", "R"}, "vexlo: no durations in the text\n", 1},
-        {{"-uirt", "-raw", "r21"}, "only R-type UIRT packets are recognized\n", 1},
+        refused({"-uirt", "-raw", "R"}, "vexlo: no durations in the text\n"),
+        refused({"-uirt", "-raw", "r21"}, "vexlo: only R-type UIRT packets are recognized\n"),
     });
 }
 
@@ -467,18 +487,18 @@ TEST(Cli, RawToCodesAndNames) {
         {{"-raw", "-v2hex", raw_86}, "0x86\n", 0},
         {{"-raw", "-v1hex", raw_3aa}, "0x3aa\n", 0},
         {{"-raw", "-v1cmd", raw_86}, "walk_forward\n", 0},
-        {{"-raw", "-v1cmd", raw_8f}, "not recognized\n", 1},
-        {{"-raw", "-v1cmd", raw_3aa}, "not recognized\n", 1},
+        refused({"-raw", "-v1cmd", raw_8f}, "vexlo: not recognized\n"),
+        refused({"-raw", "-v1cmd", raw_3aa}, "vexlo: not recognized\n"),
         {{"-raw", "-v2cmd", raw_3aa}, "stop\n", 0},
         {{"-raw", "-v2cmd", raw_303}, "D3_walking\n", 0},
-        {{"-raw", "-v2cmd", raw_86}, "not recognized\n", 1},
+        refused({"-raw", "-v2cmd", raw_86}, "vexlo: not recognized\n"),
         {{"-raw", "-v1cmd", mode2_86}, "walk_forward\n", 0},
         {{"-raw", "-v1cmd", mode2_86 + mode2_86}, "walk_forward\nwalk_forward\n", 0},
-        {{"-raw", "-v1cmd", raw_86 + " -40000 " + raw_3aa}, "walk_forward\nnot recognized\n", 1},
+        {{"-raw", "-v1cmd", raw_86 + " -40000 " + raw_3aa}, "walk_forward\n", 1, {}, "vexlo: not recognized\n"},
         {{"-raw", "-v1cmd", "{" + raw_86 + "}"}, "walk_forward\n", 0},
         {operands({"-raw", "-v1cmd"}, words_of(raw_86)), "walk_forward\n", 0},  // unquoted, as a shell splits it
-        {{"-raw", "-v1cmd", "carrier 36000\n" + mode2_86},
-         "vexlo: warning, unexpected carrier frequency 36000.000000\nwalk_forward\n", 0},
+        {{"-raw", "-v1cmd", "carrier 36000\n" + mode2_86}, "walk_forward\n", 0, {},
+         "vexlo: warning, unexpected carrier frequency 36000.000000\n"},
         {{"-raw", "-v1cmd", "carrier 37700\n" + mode2_86}, "walk_forward\n", 0},
     });
 }
@@ -489,21 +509,21 @@ TEST(Cli, RawFramesThatAreNoCommandAreRefusedWithStatusOne) {
     long_pulse.replace(long_pulse.find("+844"), 4, "+2600");
     long_space.replace(long_space.find("-844"), 4, "-1800");
     expect_runs({
-        {{"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n", 1},
-        {{"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n", 1},
-        {{"-raw", "-v1cmd", "hello"}, "vexlo: no durations in the text\n", 1},  // a line without a digit is passed over
-        {{"-raw", "-v1cmd", "hello 5"}, f1 + "\"hello\" is no duration\n", 1},
-        {{"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n", 1},
-        {{"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n", 1},
-        {{"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n", 1},
-        {{"-raw", "-v1cmd", raw_86 + " -844 +844"}, f1 + "9 bits, where the robots send 8 or 12\n", 1},
-        {{"-raw", "-v1cmd", raw_86.substr(0, raw_86.size() - 10)}, f1 + "7 bits, where the robots send 8 or 12\n", 1},
-        {{"-raw", "-v1cmd", "+1 -20000 " + raw_86}, f1 + "0 bits, where the robots send 8 or 12\nwalk_forward\n", 1},
-        {{"-raw", "-pronto", "+5 x"}, f1 + "\"x\" is no duration\n", 1},
-        {{"-raw", "-raw"}, same, 1},
-        {{"-raw", "-raw", "-"}, same, 1},
-        {{"-raw", "-v1cmd"}, missing, 1},
-        {{"-v1cmd", "-raw"}, missing, 1},
+        refused({"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n"),
+        refused({"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n"),
+        refused({"-raw", "-v1cmd", "hello"}, "vexlo: no durations in the text\n"),  // a line without a digit is passed over
+        refused({"-raw", "-v1cmd", "hello 5"}, f1 + "\"hello\" is no duration\n"),
+        refused({"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n"),
+        refused({"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n"),
+        refused({"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n"),
+        refused({"-raw", "-v1cmd", raw_86 + " -844 +844"}, f1 + "9 bits, where the robots send 8 or 12\n"),
+        refused({"-raw", "-v1cmd", raw_86.substr(0, raw_86.size() - 10)}, f1 + "7 bits, where the robots send 8 or 12\n"),
+        {{"-raw", "-v1cmd", "+1 -20000 " + raw_86}, "walk_forward\n", 1, {}, f1 + "0 bits, where the robots send 8 or 12\n"},
+        refused({"-raw", "-pronto", "+5 x"}, f1 + "\"x\" is no duration\n"),
+        refused({"-raw", "-raw"}, "vexlo: " + same),
+        refused({"-raw", "-raw", "-"}, "vexlo: " + same),
+        refused({"-raw", "-v1cmd"}, missing),
+        refused({"-v1cmd", "-raw"}, missing),
     });
 }
 
@@ -518,9 +538,9 @@ TEST(Cli, RawToIrTexts) {
         {{"-raw", "-pronto", "+100 space 16777215"}, "0000 006A 0000 0001 0004 FFFF \n", 0},
         {{"-raw", "-pronto", "carrier 38000 +6674 -3324 +844 timeout 1 carrier 38100 +844 timeout 1 carrier 40000 +844"},
          "0000 006D 0000 0002 00FE 007E 0020 076D \n0000 006D 0000 0001 0020 076D \n0000 0068 0000 0001 0022 07C9 \n", 0},
-        {{"-raw", "-pronto", "carrier 10 +100"}, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word\n", 1},
+        refused({"-raw", "-pronto", "carrier 10 +100"}, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word\n"),
         {{"-raw", "-uirt", raw_86}, "R08008105" + uirt_86.substr(9) + "\n", 0},
-        {{"-raw", "-uirt", "+1000000"}, "burst words above 7fff cannot be written as UIRT values\n", 1},
+        refused({"-raw", "-uirt", "+1000000"}, "vexlo: burst words above 7fff cannot be written as UIRT values\n"),
     });
 }
 
@@ -533,9 +553,9 @@ TEST(Cli, RawFromStandardInput) {
     expect_run({{"-raw", "-v1cmd", "-"}, repeat("walk_forward\n", 2000), 0}, many);
     expect_run({{"-raw", "-v2hex", "-"}, "0x86\n0x3aa\n", 0}, raw_86 + "\ntimeout 1\n" + raw_3aa);
     expect_run({{"-raw", "-pronto", "-"}, pronto_86 + "\n", 0}, raw_86);
-    expect_run({{"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n", 1}, "");
-    expect_run({{"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n", 1}, "");
-    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nvexlo: frame 2: 9 bits, where the robots send 8 or 12\nwalk_forward\n", 1},
+    expect_run(refused({"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n"), "");
+    expect_run(refused({"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n"), "");
+    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: frame 2: 9 bits, where the robots send 8 or 12\n"},
                raw_86 + " -20000 " + raw_86 + " -844 +844 -20000 " + raw_86);
 }
 

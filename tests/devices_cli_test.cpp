@@ -10,6 +10,7 @@
 namespace {
 
 using vexlo::testing::expect_runs;
+using vexlo::testing::refused;
 using vexlo::testing::run_vexlo_binary;
 
 std::string out_of(const std::vector<std::string>& args) { return run_vexlo_binary(args).out; }
@@ -33,8 +34,8 @@ TEST(DevicesCli, CodesToEachDevice) {
         {{"-v2hex", "-broadlink", "0x3aa"}, broadlink_3aa + "\n", 0},
         {{"-v1hex", "-sendir", "0x86"}, sendir_86 + "\r\n", 0},
         {{"-v1cmd", "-flipper", "walk_forward"}, flipper_head + flipper_86, 0},
-        {{"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\nunrecognized\n", 1},
-        {{"-v1hex", "-flipper", "0x0"}, "unrecognized\n", 1},
+        refused({"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\nvexlo: unrecognized\n"),
+        refused({"-v1hex", "-flipper", "0x0"}, "vexlo: unrecognized\n"),
     });
 }
 
@@ -43,16 +44,16 @@ TEST(DevicesCli, EachDeviceToCodesNamesAndTexts) {
         {{"-broadlink", "-v1cmd", broadlink_86}, "walk_forward\n", 0},
         {{"-broadlink", "-v2cmd", "b64:" + broadlink_3aa}, "stop\n", 0},
         {{"-broadlink", "-v1hex", "26001400db6d1c1c1c1c1c1c1c1c1c6d1c6d1c1c1c000d05"}, "0x86\n", 0},
-        {{"-broadlink", "-v1cmd", "sgAUANttHBw="}, "vexlo: a Broadlink RF packet (433 MHz), not infra-red\n", 1},
-        {{"-broadlink", "-v2cmd", broadlink_86}, "not recognized\n", 1},
+        refused({"-broadlink", "-v1cmd", "sgAUANttHBw="}, "vexlo: a Broadlink RF packet (433 MHz), not infra-red\n"),
+        refused({"-broadlink", "-v2cmd", broadlink_86}, "vexlo: not recognized\n"),
         {{"-sendir", "-v1cmd", sendir_86 + "\r\n"}, "walk_forward\n", 0},
-        {{"-sendir", "-v1cmd", "sendir,1:1,1,39105,1"}, "vexlo: sendir: the offset \"\" is no odd number\n", 1},
+        refused({"-sendir", "-v1cmd", "sendir,1:1,1,39105,1"}, "vexlo: sendir: the offset \"\" is no odd number\n"),
         {{"-flipper", "-v1cmd", flipper_head + flipper_86}, "walk_forward\n", 0},
         {{"-flipper", "-pronto", flipper_head + flipper_86}, out_of({"-v1cmd", "-pronto", "walk_forward"}), 0},
         {{"-broadlink", "-raw", broadlink_86}, "# carrier 39105 Hz, assumed: the text gives none\n"
                                                "+6683 -3326 +854 -854 +854 -854 +854 -854 +854 -854 +854 -3326 +854 -3326 +854 -854 +854\n", 0},
         {{"-sendir", "-broadlink", sendir_86}, broadlink_86 + "\n", 0},
-        {{"-broadlink", "-broadlink", broadlink_86}, "unsupported combination\n", 1},
+        refused({"-broadlink", "-broadlink", broadlink_86}, "vexlo: unsupported combination\n"),
     });
 }
 
@@ -66,15 +67,16 @@ TEST(DevicesCli, StandardInputCodeByCode) {
                                     "3324 844 844 844\n";
     expect_runs({
         {{"-broadlink", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n\nb64:" + broadlink_86 + "\n"},
-        {{"-broadlink", "-v2hex", "-"}, "0x3aa\nvexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet\n0x3aa\n", 1,
-         broadlink_3aa + "\r\nnonsense!\n" + broadlink_3aa},
+        {{"-broadlink", "-v2hex", "-"}, "0x3aa\n0x3aa\n", 1, broadlink_3aa + "\r\nnonsense!\n" + broadlink_3aa,
+         "vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet\n"},
         {{"-sendir", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r\n" + sendir_86 + "\r\n"},
-        {{"-flipper", "-v2cmd", "-"}, "not recognized\nvexlo: signal 2 (Power): a parsed NECext signal, not durations\nstop\n", 1, flipper_two},
-        {{"-flipper", "-v1cmd", "-"}, "vexlo: no signal in the Flipper file\n", 1, "Filetype: IR signals file\n"},
+        {{"-flipper", "-v2cmd", "-"}, "stop\n", 1, flipper_two,
+         "vexlo: signal 1 (walk_forward): not recognized\nvexlo: signal 2 (Power): a parsed NECext signal, not durations\n"},
+        refused({"-flipper", "-v1cmd", "-"}, "vexlo: no signal in the Flipper file\n", "Filetype: IR signals file\n"),
     });
 }
 
-// The form decides the type, in the order UIRT, Pronto, Broadlink, Flipper, sendir, durations.
+// The form decides the type, in the order UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations.
 TEST(DevicesCli, AutoTellsEachForm) {
     const std::string pronto = chomped(out_of({"-v1cmd", "-pronto", "walk_forward"}));
     const std::string esphome = "[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891, -800, 891, -800, 891, -800, 891, "
@@ -84,7 +86,7 @@ TEST(DevicesCli, AutoTellsEachForm) {
     expect_runs({
         {{"-auto", "-v1cmd", chomped(out_of({"-v1cmd", "-uirt", "walk_forward"}))}, "walk_forward", 0},
         {{"-auto", "-v1cmd", pronto}, "walk_forward\n", 0},
-        {{"-auto", "-v1hex", "0000 0065" + pronto.substr(9)}, "vexlo: warning, unexpected carrier frequency 41041.049505\n0x86\n", 0},
+        {{"-auto", "-v1hex", "0000 0065" + pronto.substr(9)}, "0x86\n", 0, {}, "vexlo: warning, unexpected carrier frequency 41041.049505\n"},
         {{"-auto", "-v1cmd", broadlink_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", flipper_head + flipper_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", sendir_86}, "walk_forward\n", 0},
@@ -97,8 +99,8 @@ TEST(DevicesCli, AutoTellsEachForm) {
                                                          "space 844\npulse 844\nspace 3324\npulse 844\nspace 3324\npulse 844\n"
                                                          "space 844\npulse 844\n"},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
-        {{"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, durations\n", 1},
-        {{"-v1cmd", "-auto", "walk_forward"}, "vexlo: unsupported combination\n", 1},
+        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations\n"),
+        refused({"-v1cmd", "-auto", "walk_forward"}, "vexlo: unsupported combination\n"),
     });
 }
 
@@ -159,20 +161,101 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
         for (const auto& key : keys) names += (key.starts_with("D0_") ? key.substr(2) : key) + "\n";
         expect_runs({{{"-flipper", "-" + robot + "cmd", "-"}, names, 0, run.out}});
     }
+    const std::string export_usage = "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an "
+                                     "entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n";
     expect_runs({
-        {{"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity "
-                                 "id), lircd, for v1, v2 or both robots\n", 1},
-        {{"-export", "nosuch", "v1"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity "
-                                      "id), lircd, for v1, v2 or both robots\n", 1},
-        {{"-export", "esphome", "v1", "more"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and "
-                                               "an entity id), lircd, for v1, v2 or both robots\n", 1},
-        {{"-export", "homeassistant", "v1", "remote.Living"}, "vexlo: \"remote.Living\" is no entity id of a remote (remote.living_room)\n", 1},
-        {{"-export", "homeassistant", "light.kitchen"}, "vexlo: \"light.kitchen\" is no entity id of a remote (remote.living_room)\n", 1},
+        refused({"-export", "flipper"}, export_usage),
+        refused({"-export", "nosuch", "v1"}, export_usage),
+        refused({"-export", "esphome", "v1", "more"}, export_usage),
+        refused({"-export", "homeassistant", "v1", "remote.Living"}, "vexlo: \"remote.Living\" is no entity id of a remote (remote.living_room)\n"),
+        refused({"-export", "homeassistant", "light.kitchen"}, "vexlo: \"light.kitchen\" is no entity id of a remote (remote.living_room)\n"),
         {{"-export", "lircd"}, out_of({"-lircd"}), 0},
     });
     const std::string v1 = out_of({"-export", "lircd", "v1"});
     EXPECT_NE(v1.find("name       sapien_v1"), std::string::npos);
     EXPECT_EQ(v1.find("sapien_v2\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using vexlo::testing::expect_run;
+
+const std::string raw_3aa = "+6674 -844 +844 -844 +844 -3324 +844 -3324 +844 -3324 +844 -844 +844 -3324 +844 -844 +844 -3324 +844 -844 "
+                            "+844 -3324 +844 -844 +844";
+const std::string bad_frame = "+6674 -3324 +99999999999";
+const std::string bad_frame_refusal =
+    "vexlo: frame 2: \"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n";
+// walk_forward, a frame whose text is at fault, and stop, as a capture on standard input.
+const std::string capture = raw_86 + " -40000\n" + bad_frame + " -40000\n" + raw_3aa + "\n";
+
+// Sent to a file, a run with a refusal leaves in it exactly the answers, which read back; the
+// refusal goes to the terminal.
+TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
+    for (const std::string target : {"-flipper", "-broadlink", "-sendir", "-tuya", "-tasmota"}) {
+        SCOPED_TRACE(target);
+        const auto run = run_vexlo_binary({"-raw", target, "-"}, capture);
+        EXPECT_EQ(run.err, bad_frame_refusal);
+        EXPECT_EQ(run.status, 1);
+        const auto back = run_vexlo_binary({target, "-v2cmd", "-"}, run.out);
+        EXPECT_EQ(back.out, "stop\n");
+        EXPECT_EQ(back.err, target == "-flipper" ? "vexlo: signal 1 (walk_forward): not recognized\n" : "vexlo: not recognized\n");
+    }
+    const auto picture = run_vexlo_binary({"-raw", "-svg", "-"}, capture);
+    EXPECT_TRUE(picture.out.starts_with("<?xml"));
+    EXPECT_EQ(picture.err, "");  // a refused frame is drawn in red: that is its answer
+    expect_runs({
+        refused({"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant "
+                                        "(and an entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n"),
+    });
+}
+
+// Every row beyond the first tool's: answers on standard output, each note, warning and
+// refusal a line of its own on standard error.
+TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
+    const std::string sendir_56k = "sendir,1:1,1,56000,1,1,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955";
+    const std::string warned = "vexlo: warning, unexpected carrier frequency 56000.000000\n";
+    const std::string slow_lead_in = "vexlo: frame 1: a lead-in pulse of 4661 \u00b5s is no 6674 \u00b5s lead-in\n";
+    expect_runs({
+        refused({"-sendir", "-v1cmd", sendir_56k}, warned + slow_lead_in),
+        refused({"-auto", "-v1hex", sendir_56k}, warned + slow_lead_in),
+        refused({"-svg", "-raw", raw_86}, "vexlo: unsupported combination\n"),
+        refused({"-v1cmd", "-svg", "nosuch"}, "vexlo: unrecognized command: nosuch\nvexlo: unrecognized\n"),
+        refused({"-broadlink", "-bad", broadlink_86}, "vexlo: unrecognized type -bad\n"),
+        refused({"-v1cmd", "-flipper"}, "vexlo: missing command_or_code argument\n"),
+        refused({"-v1hex", "-sendir", "86\n"}, "vexlo: argument 86\\n: expected hex-constant starting with 0x\n"),
+        // The first tool's rows keep theirs among the answers.
+        {{"-bad", "-raw", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-v1cmd", "-bad", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-v1hex", "-v1cmd", "86\n"}, "vexlo: argument 86\n: expected hex-constant starting with 0x\n", 1},
+    });
+}
+
+// A Flipper file's names go wherever the target holds one; a frame that names a command is
+// written under its name, and frames of one run never share a name.
+TEST(Channels, SignalsKeepTheirNames) {
+    const std::string file = flipper_head + "#\nname: Fwd\ntype: raw\nfrequency: 38000\nduty_cycle: 0.33\n"
+                             "data: 6674 3324 844 844 844 844 844 844 844 844 844 3324 844 3324 844 844 844\n";
+    const std::string flipper_fwd = "#\nname: Fwd\ntype: raw\nfrequency: 38000\nduty_cycle: 0.330000\n"
+                                    "data: 6674 3324 844 844 844 844 844 844 844 844 844 3324 844 3324 844 844 844\n";
+    auto data_of = [](const std::string& durations) {
+        std::string data;
+        for (char c : durations) data += c == '+' || c == '-' ? std::string() : std::string(1, c);
+        return data;
+    };
+    auto signal = [&](const std::string& name, const std::string& durations) {
+        return "#\nname: " + name + "\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\ndata: " + data_of(durations) + "\n";
+    };
+    expect_runs({
+        {{"-flipper", "-raw", file}, "# name: Fwd\n# carrier 38000 Hz\n" + raw_86 + "\n", 0},
+        {{"-auto", "-flipper", file}, flipper_head + flipper_fwd, 0},
+        {{"-raw", "-flipper", "-"}, flipper_head + signal("walk_forward", raw_86) + signal("walk_forward_2", raw_86) +
+                                        signal("signal_1", "+100") + signal("stop", raw_3aa) + signal("signal_2", "+200"),
+         0, raw_86 + " -40000\n" + raw_86 + " -40000\n+100 -40000\n" + raw_3aa + " -40000\n+200\n"},
+    });
+    const auto picture = run_vexlo_binary({"-flipper", "-svg", file});
+    EXPECT_NE(picture.out.find(">frame 1 (Fwd): walk_forward \u00b7 0x86 \u00b7 Sapien v1<"), std::string::npos);
 }
 
 }  // namespace

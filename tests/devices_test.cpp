@@ -214,7 +214,9 @@ TEST(Devices, FlipperFilesSignalBySignal) {
               "Filetype: IR signals file\nVersion: 1\n#\nname: D3_walking\ntype: raw\nfrequency: 39105\n"
               "duty_cycle: 0.330000\ndata: 6674 844 844 844 844 3324 844 3324 844 844 844 844 844 844 844 844 844 844 844 "
               "844 844 3324 844 3324 844");
-    EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 13), "#\nname: 0x86\n");  // no name
+    // A code with no name has a name of its own, one no other signal of the run has.
+    EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_1\n");
+    EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_2\n");
 }
 
 std::vector<std::uint32_t> durations_of(const raw_frame& f) { return {f.durations, f.durations + f.count}; }
@@ -378,7 +380,9 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
         SCOPED_TRACE(c.text);
         const signal_reading r = tasmota_signal(c.text);
         EXPECT_EQ(named(r), c.named);
-        if (!r.why.failed) EXPECT_EQ(r.value.frames[0].carrier_hz, c.carrier_hz);
+        if (!r.why.failed) {
+            EXPECT_EQ(r.value.frames[0].carrier_hz, c.carrier_hz);
+        }
     }
     // The compact example of Tasmota's own page, letters given to numbers in the order written;
     // its last space is the frame's gap.
@@ -411,14 +415,16 @@ TEST(Devices, TasmotaCompactCaptureAsThePlainOne) {
     std::string plain = "{\"IrReceived\":{\"Protocol\":\"PIONEER\",\"Bits\":64,\"RawData\":[", compact;
     std::vector<std::uint32_t> letters;
     for (std::size_t i = 0; i < capture.size(); ++i) {
-        plain += (i ? "," : "") + std::to_string(capture[i]);
+        plain += i ? "," : "";
+        plain += std::to_string(capture[i]);
         const std::uint32_t rounded = (capture[i] + 2) / 5 * 5;
         const auto seen = std::find(letters.begin(), letters.end(), rounded);
         if (seen != letters.end()) {
             compact += static_cast<char>((i % 2 ? 'a' : 'A') + (seen - letters.begin()));
         } else {
             if (letters.size() < 26) letters.push_back(rounded);
-            compact += (i % 2 ? "-" : "+") + std::to_string(rounded);
+            compact += i % 2 ? "-" : "+";
+            compact += std::to_string(rounded);
         }
     }
     plain += "]}}";

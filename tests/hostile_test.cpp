@@ -103,36 +103,66 @@ int status_of(const std::string& out) {
     return some_value ? 0 : 1;
 }
 
+bool is_legacy(const std::string& type) {
+    return is_hex(type) || is_name(type) || type == "-uirt" || type == "-pronto";
+}
+
+// Where a run's diagnostics go: among the answers in the legacy rows, on standard error in
+// every other, where each line begins "vexlo: " and standard output holds none of them.
+const std::string& diagnostics_of(const std::string& from, const std::string& to,
+                                  const vexlo::testing::run_result& result) {
+    if (is_legacy(from) && is_legacy(to)) {
+        EXPECT_EQ(result.err, "");
+        return result.out;
+    }
+    std::size_t at = 0;
+    for (std::size_t end; (end = result.err.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_TRUE(result.err.compare(at, 7, "vexlo: ") == 0) << result.err.substr(at, 80);
+    EXPECT_TRUE(result.err.empty() || result.err.ends_with("\n"));
+    EXPECT_FALSE(result.out.starts_with("vexlo: ") || result.out.find("\nvexlo: ") != std::string::npos)
+        << result.out.substr(0, 200);
+    return result.err;
+}
+
+// An echoed text as a note on standard error writes it: one line, its breaks as \n and \r.
+std::string as_one_line(const std::string& text) {
+    std::string line;
+    for (char c : text) line += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    return line;
+}
+
 // What every run with these three operands must give, whatever the row prints otherwise.
 void expect_sound_run(const std::string& from, const std::string& to, const std::string& op) {
     SCOPED_TRACE("vexlo " + from + " " + to + " <" + std::to_string(op.size()) + " bytes: " + op.substr(0, 24) + ">");
     const auto result = run_vexlo_binary({from, to, op});
     ASSERT_LT(result.status, 128) << "ended by a signal";
+    const std::string& said = diagnostics_of(from, to, result);
+    const bool apart = &said == &result.err;
     if (crosses_models(from, to)) {
-        EXPECT_EQ(result.out, "vexlo: unsupported combination\n");
+        EXPECT_EQ(said, "vexlo: unsupported combination\n");
         EXPECT_EQ(result.status, 1);
     } else if (is_hex(from) && !op.starts_with("0x")) {
-        EXPECT_EQ(result.out, "vexlo: argument " + op + ": expected hex-constant starting with 0x\n");
+        EXPECT_EQ(said, "vexlo: argument " + (apart ? as_one_line(op) : op) + ": expected hex-constant starting with 0x\n");
         EXPECT_EQ(result.status, 1);
     } else if (from == to) {
-        EXPECT_EQ(result.out, "unsupported combination\n");
+        EXPECT_EQ(said, apart ? "vexlo: unsupported combination\n" : "unsupported combination\n");
         EXPECT_EQ(result.status, 1);
     } else {
-        EXPECT_FALSE(result.out.empty());
+        EXPECT_FALSE(result.out.empty() && result.err.empty());
         if (from != "-uirt" || to != "-v1cmd") {  // its name ends no line
-            EXPECT_EQ(result.status, status_of(result.out)) << result.out.substr(0, 200);
+            EXPECT_EQ(result.status, status_of(apart ? result.out + result.err : result.out)) << said.substr(0, 200);
         }
         if (is_name(from)) {
-            EXPECT_TRUE(result.out.starts_with("vexlo: unrecognized command: " + op + "\n"));
+            EXPECT_TRUE(said.starts_with("vexlo: unrecognized command: " + (apart ? as_one_line(op) : op) + "\n"));
         }
         if (from == "-v1cmd" && to == "-v1hex") {
             EXPECT_EQ(result.out, "vexlo: unrecognized command: " + op + "\n0x0\n");
         }
         if (to == "-v1hex" || to == "-v2hex") {
-            EXPECT_TRUE(result.out.ends_with("\n"));
+            EXPECT_TRUE(result.out.ends_with("\n") || (apart && result.out.empty()));
         }
         if (from == "-raw") {  // each frame is answered by a whole line
-            EXPECT_TRUE(result.out.ends_with("\n"));
+            EXPECT_TRUE((result.out + result.err).ends_with("\n"));
         }
     }
 }
@@ -165,7 +195,8 @@ TEST(Hostile, RawOperandsGetTheirRefusal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operand.substr(0, 40));
         const auto result = run_vexlo_binary({"-raw", "-v1hex", c.operand});
-        EXPECT_EQ(result.out, c.answer);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, c.answer);
         EXPECT_EQ(result.status, 1);
     }
 }
@@ -212,15 +243,16 @@ TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
                     EXPECT_EQ(result.status, 1);
                 } else if (n == 2) {
                     const bool same_without_operand = from == to && !is_hex(from) && from != "-pronto" && to != "-auto" && from != "-svg";
+                    const bool apart = !is_legacy(from) || !is_legacy(to);
                     const std::string expected = crosses_models(from, to) ? "vexlo: unsupported combination\n"
-                                                 : same_without_operand  ? "unsupported combination\n"
+                                                 : same_without_operand  ? (apart ? "vexlo: unsupported combination\n" : "unsupported combination\n")
                                                                          : "vexlo: missing command_or_code argument\n";
-                    EXPECT_EQ(result.out, expected);
+                    EXPECT_EQ(diagnostics_of(from, to, result), expected);
                     EXPECT_EQ(result.status, 1);
                 } else if (n == 3) {
-                    three_operands = result.out;
+                    three_operands = result.out + result.err;
                 } else if (!reads_every_operand(from) || crosses_models(from, to) || from == to) {
-                    EXPECT_EQ(result.out, three_operands);
+                    EXPECT_EQ(result.out + result.err, three_operands);
                 }
             }
         }

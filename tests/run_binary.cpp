@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -37,13 +38,13 @@ run_result run_vexlo_binary(const std::vector<std::string>& operands, const std:
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    int out[2], in[2] = {-1, -1};
-    if (pipe(out) != 0 || (input && pipe(in) != 0)) throw std::runtime_error("pipe failed");
+    int out[2], err[2], in[2] = {-1, -1};
+    if (pipe(out) != 0 || pipe(err) != 0 || (input && pipe(in) != 0)) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    for (int fd : {out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
     if (input) {
         posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
         posix_spawn_file_actions_addclose(&actions, in[0]);
@@ -53,9 +54,11 @@ run_result run_vexlo_binary(const std::vector<std::string>& operands, const std:
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
+    close(err[1]);
     if (input) close(in[0]);
     if (spawned != 0) {
         close(out[0]);
+        close(err[0]);
         if (input) close(in[1]);
         throw std::runtime_error("cannot start " + words.front());
     }
@@ -75,14 +78,20 @@ run_result run_vexlo_binary(const std::vector<std::string>& operands, const std:
         });
     }
 
-    run_result result{{}, -1};
-    char buffer[65536];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        result.out.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
+    // Standard error is read beside standard output, for the same reason.
+    run_result result{{}, -1, {}};
+    auto drain = [](int fd, std::string& into) {
+        char buffer[65536];
+        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) break;
+            into.append(buffer, static_cast<std::size_t>(n));
+        }
+        close(fd);
+    };
+    std::thread errors(drain, err[0], std::ref(result.err));
+    drain(out[0], result.out);
+    errors.join();
     if (writer.joinable()) writer.join();
     int wstatus = 0;
     while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
@@ -101,7 +110,12 @@ void expect_run(const cli_case& c, const std::optional<std::string>& input) {
     SCOPED_TRACE("vexlo " + join(c.args));
     const auto result = run_vexlo_binary(c.args, input ? input : c.input);
     EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
     EXPECT_EQ(result.status, c.status);
+}
+
+cli_case refused(std::vector<std::string> args, std::string err, std::optional<std::string> input) {
+    return {std::move(args), "", 1, std::move(input), std::move(err)};
 }
 
 void expect_runs(const std::vector<cli_case>& cases) {

@@ -10,8 +10,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 walk_forward="+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844"
 
 # Each frame's line arrives before the input ends: the second frame is written only after the
-# first one's name has been read back. The refused second frame ends the stream with status 1.
-coproc stream { "$vexlo" -raw -v1cmd -; }
+# first one's name has been read back. The refused second frame ends the stream with status 1;
+# its refusal, on standard error, comes after the first frame's name.
+coproc stream { "$vexlo" -raw -v1cmd - 2>&1; }
 printf '%s\n-60000\n' "$walk_forward" >&"${stream[1]}"
 IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
 [[ $first == walk_forward ]] || fail "first frame of an open stream: got '$first'"
@@ -28,7 +29,7 @@ status=$?
 # A sanitizer reserves terabytes of address space up front, so there the cap is left off.
 cap=32768
 grep -q __asan_init "$vexlo" && { cap=unlimited; echo "NOTE: sanitized build, address space not capped"; }
-out=$(yes 2>/dev/null | tr -d '\n' | head -c 100M | (ulimit -v $cap && "$vexlo" -raw -v1hex -))
+out=$(yes 2>/dev/null | tr -d '\n' | head -c 100M | (ulimit -v $cap && "$vexlo" -raw -v1hex - 2>&1))
 status=$?
 [[ $out == 'vexlo: frame 1: "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy..." is no duration' && $status == 1 ]] ||
     fail "endless line: status $status, '$out'"

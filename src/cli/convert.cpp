@@ -32,8 +32,11 @@ void deliver_commands(conversion& c, const ir_signal& s) {
             refuse_signal(c, s, frame, reading.reason);
         else if (!reading.command)
             answer(c, failure(reading.refusal));
+        else if (const outcome written = write_as(c.to, value{VALUE_CODE, reading.command->code, reading.command->robot, {}});
+                 written.failed && s.signal_number != 0)
+            refuse_signal(c, s, frame, written.text);
         else
-            answer(c, write_as(c.to, value{VALUE_CODE, reading.command->code, reading.command->robot, {}}));
+            answer(c, written);
     }
 }
 
@@ -51,7 +54,9 @@ bool is_sound(conversion& c, const ir_signal& s) {
 
 void answer(conversion& c, outcome line) {
     if (line.failed) c.failed = true;
-    if (line.failed || c.newline)
+    if (line.failed)
+        print_diagnostic({line.text});
+    else if (c.newline)
         print_line({line.text});
     else
         print_text({line.text});
@@ -59,7 +64,7 @@ void answer(conversion& c, outcome line) {
 
 void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
     c.failed = true;
-    print_line(pieces);
+    print_diagnostic(pieces);
 }
 
 bool deliver(conversion& c, const value& v) {

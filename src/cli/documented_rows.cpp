@@ -25,7 +25,7 @@ void decoded_uirt(conversion& c) { deliver_code(c, decode_uirt(c.operand)); }
 void decoded_pronto(conversion& c) {
     const auto hz = pronto_frequency(c.operand);
     if (!hz)
-        print_line({"vexlo: warning, unknown carrier frequency"});
+        print_diagnostic({"vexlo: warning, unknown carrier frequency"});
     else if (carrier_is_unexpected(*hz))
         print_unexpected_carrier(*hz);
     deliver_code(c, decode_pronto(c.operand));
@@ -33,7 +33,7 @@ void decoded_pronto(conversion& c) {
 
 // A UIRT text without a value gives a Pronto text without a burst word: no answer.
 void uirt_as_pronto(conversion& c) {
-    print_line({"vexlo: assuming 39.2 kHz"});
+    print_diagnostic({"vexlo: assuming 39.2 kHz"});
     const outcome pronto = uirt_to_pronto(c.operand);
     answer(c, pronto.text.size() == pronto_header_length ? failure(pronto.text) : pronto);
 }
@@ -43,7 +43,7 @@ void pronto_as_uirt(conversion& c) {
     if (const auto hz = pronto_frequency(c.operand))
         print_frequency(*hz);
     else
-        print_line({"vexlo: the frequency is unknown"});
+        print_diagnostic({"vexlo: the frequency is unknown"});
     const outcome uirt = pronto_to_uirt(c.operand);
     const bool no_value = uirt.text.find_first_not_of("R\n") == std::string_view::npos;
     answer(c, no_value ? failure(uirt.text) : uirt);

@@ -19,7 +19,7 @@ export_format format_of(std::string_view name) {
 }
 
 int refuse_export() {
-    print_line({"vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity id), "
+    print_note({"vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity id), "
                 "lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots"});
     return status_refused;
 }
@@ -64,7 +64,7 @@ int run_export(std::span<const char* const> operands) {
         entity = operands[0];
         operands = operands.subspan(1);
         if (!is_remote_entity(entity)) {
-            print_line({"vexlo: \"", entity, "\" is no entity id of a remote (remote.living_room)"});
+            print_note({"vexlo: \"", entity, "\" is no entity id of a remote (remote.living_room)"});
             return status_refused;
         }
     }
@@ -73,7 +73,7 @@ int run_export(std::span<const char* const> operands) {
         device = operands[0];
         operands = operands.subspan(1);
         if (const std::string_view fault = device_fault(device); !fault.empty()) {
-            print_line({"vexlo: the ", format == EXPORT_ZIGBEE2MQTT ? "device name \"" : "topic \"", device, "\" ", fault});
+            print_note({"vexlo: the ", format == EXPORT_ZIGBEE2MQTT ? "device name \"" : "topic \"", device, "\" ", fault});
             return status_refused;
         }
     }

@@ -24,16 +24,17 @@ void read_again(std::string_view start);  // a piece read from it, to be read fi
 // Hands every piece of a source's text to on_piece (false: stop): the operands with a space
 // between them, or standard input a buffer at a time, the answers so far handed to the system
 // before each wait for more; reading stops when standard output cannot be written. False when
-// standard input could not be read, which is then refused with its reason.
+// standard input could not be read, which is then refused with its reason, and when standard
+// output could not be written: what is left unread then is not judged.
 template <typename OnPiece>
 bool read_source(conversion& c, OnPiece&& on_piece) {
     if (!is_stream(c)) {
         for (std::size_t i = 0; i < c.operands.size(); ++i)
-            if ((i != 0 && !on_piece(" ")) || !on_piece(c.operands[i])) return true;
-        return true;
+            if ((i != 0 && !on_piece(" ")) || !on_piece(c.operands[i])) break;
+        return output.error == 0;
     }
     auto answered = [] { return flush_output(); };
-    if (read_pieces(read_input, on_piece, answered) != STREAM_FAILED) return true;
+    if (read_pieces(read_input, on_piece, answered) != STREAM_FAILED) return output.error == 0;
     refuse(c, {"vexlo: read error: ", std::strerror(errno)});
     return false;
 }

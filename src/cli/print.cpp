@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -22,19 +20,22 @@ decimal_text six_decimals(double value) {
     return n;
 }
 
-void print_frequency(double hz) { print_line({"vexlo: the frequency is ", text(six_decimals(hz)), "Hz"}); }
+void print_diagnostic(std::initializer_list<std::string_view> pieces) {
+    if (notes_go == NOTES_WITH_ANSWERS) return print_line(pieces);
+    constexpr std::string_view lead = "vexlo: ";
+    const bool led = pieces.size() != 0 && pieces.begin()->starts_with(lead);
+    print_note_after(led ? std::string_view() : lead, pieces);
+}
+
+void print_frequency(double hz) { print_diagnostic({"vexlo: the frequency is ", text(six_decimals(hz)), "Hz"}); }
 
 void print_unexpected_carrier(double hz) {
-    print_line({"vexlo: warning, unexpected carrier frequency ", text(six_decimals(hz))});
+    print_diagnostic({"vexlo: warning, unexpected carrier frequency ", text(six_decimals(hz))});
 }
 
 int finish_output(int status) {
     if (flush_output()) return status;
-    if (output.error != EPIPE) {  // a reader that has gone needs no message
-        const std::string_view reason = std::strerror(output.error);
-        for (std::string_view piece : {std::string_view("vexlo: write error: "), reason, std::string_view("\n")})
-            if (write(STDERR_FILENO, piece.data(), piece.size()) < 0) break;
-    }
+    if (output.error != EPIPE) print_note({"vexlo: write error: ", std::strerror(output.error)});  // a reader that has gone needs no message
     return 1;
 }
 

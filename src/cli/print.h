@@ -2,11 +2,23 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 #include "output.h"
 
 namespace vexlo {
+
+// Where a run's diagnostics go. The legacy rows (between the first six types), the listings and
+// the usage text print theirs among their answers on standard output, byte for byte as scripts
+// written for them read them; every other run keeps standard output for its answers alone and
+// says everything else on standard error, each line beginning "vexlo: ".
+enum notes_channel { NOTES_WITH_ANSWERS, NOTES_APART };
+inline notes_channel notes_go = NOTES_WITH_ANSWERS;
+
+// A note, warning or refusal on the run's channel: print_diagnostic({"vexlo: frame ", n, ": ..."}).
+// Apart from the answers, a line that does not begin "vexlo: " is given it.
+void print_diagnostic(std::initializer_list<std::string_view> pieces);
 
 // Carrier lines: "vexlo: the frequency is 39105.150943Hz" and
 // "vexlo: warning, unexpected carrier frequency 41041.049505".

@@ -7,6 +7,7 @@
 #include "remotes/remotes.h"
 #include "listings.h"
 #include "output.h"
+#include "print.h"
 #include "types.h"
 #include "usage.h"
 #include "vexlo.h"
@@ -39,7 +40,7 @@ int single_operand(std::string_view op) {
 
 const type_row* type_operand(const char* op) {
     const type_row* type = find_type(op);
-    if (!type) print_line({"vexlo: unrecognized type ", op});
+    if (!type) print_diagnostic({"vexlo: unrecognized type ", op});
     return type;
 }
 
@@ -59,20 +60,22 @@ int run_vexlo(int argc, const char* const* argv) {
 
     const type_row* from = type_operand(argv[1]);
     if (!from) return status_refused;
+    if (!is_legacy(*from)) notes_go = NOTES_APART;
     const type_row* to = type_operand(argv[2]);
     if (!to) return status_refused;
+    if (!is_legacy(*to)) notes_go = NOTES_APART;
 
     if (joins_models(*from, *to) || to->role == SOURCE_ONLY || from->role == TARGET_ONLY) {
-        print_line({"vexlo: unsupported combination"});
+        print_diagnostic({"vexlo: unsupported combination"});
         return status_refused;
     }
     const bool same = from == to;
     if (argc < 4 && (!same || reads_before_same_type(*from))) {
-        print_line({"vexlo: missing command_or_code argument"});
+        print_diagnostic({"vexlo: missing command_or_code argument"});
         return status_refused;
     }
     if (same && from->operand != OPERAND_CODE) {
-        print_line({"unsupported combination"});
+        print_diagnostic({"unsupported combination"});
         return status_refused;
     }
     return convert(*from, *to, {argv + std::min(argc, 3), argv + argc});

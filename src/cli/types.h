@@ -71,6 +71,10 @@ static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::s
 [[nodiscard]] constexpr type_index index_of(const type_row& type) { return static_cast<type_index>(&type - types); }
 [[nodiscard]] constexpr bool is_type(const type_row& type, type_index index) { return &type == &types[index]; }
 
+// The first six types are the legacy ones: their rows keep every byte of the first tool's
+// answers, its notes and refusals among them on standard output.
+[[nodiscard]] constexpr bool is_legacy(const type_row& type) { return index_of(type) <= TYPE_PRONTO; }
+
 // The reader and the writer of a type.
 void read_as(const type_row& type, conversion& c);
 [[nodiscard]] outcome write_as(const type_row& type, const value& v);
