@@ -270,7 +270,7 @@ TEST(Devices, TuyaCodesWrittenAndRefused) {
     const read_case cases[] = {
         {"BRIa/Ax!", "vexlo: tuya: the text is not the base64 of a Tuya IR code"},
         {"", "vexlo: tuya: no code in the text"},
-        {"QAA=", "vexlo: tuya: the copy block at byte 1 reaches 1 bytes back, where 0 bytes have been made"},
+        {"QAA=", "vexlo: tuya: the copy block at byte 1 reaches 1 byte back, where 0 bytes have been made"},
         {"ARIaIAU=", "vexlo: tuya: the copy block at byte 4 reaches 6 bytes back, where 2 bytes have been made"},
         {"BRIa/Aw=", "vexlo: tuya: the code stops inside the literal block at byte 1, with 4 bytes made"},
         {"ARIaIA==", "vexlo: tuya: the code stops inside the copy block at byte 4, with 0 bytes made"},

@@ -54,7 +54,7 @@ made_stream decompress(std::size_t size) {
         const std::size_t distance = (low << 8 | stream[at++]) + 1;
         if (distance > made)
             return {0, refused(text_of(start_message(refusal) << "tuya: the copy block at byte " << std::uint64_t{block + 1} << " reaches "
-                                                              << std::uint64_t{distance} << " bytes back, where " << std::uint64_t{made}
+                                                              << std::uint64_t{distance} << (distance == 1 ? " byte" : " bytes") << " back, where " << std::uint64_t{made}
                                                               << (made == 1 ? " byte has" : " bytes have") << " been made"))};
         if (made + length > made_bytes.size()) return {0, refused("vexlo: tuya: the code makes more bytes than a signal holds")};
         for (std::size_t i = 0; i < length; ++i, ++made) made_bytes[made] = made_bytes[made - distance];
