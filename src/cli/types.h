@@ -61,8 +61,8 @@ inline constexpr type_row types[] = {
     {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
     {"-flipper",   "Flipper Zero infrared file (.ir)",                                      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
     {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
-    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",          MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
-    {"-tasmota",   "Tasmota IRsend command or received RawData line",                     MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
     {"-auto",      "any of the forms above, told by its form (a source only)",              MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY},
     {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY},
 };
