@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "convert.h"
+#include "devices/tasmota.h"
 #include "input.h"
 #include "irtext/hex_scan.h"
 #include "irtext/pronto.h"
@@ -71,9 +72,7 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 // "IRsend" in any case, a received line's "RawData", or the compact form without the command:
 // a carrier, a comma, then signs, digits and at least one letter.
 bool is_tasmota(std::string_view text) {
-    if (text.size() >= 6 && (text[0] | 0x20) == 'i' && (text[1] | 0x20) == 'r' && (text[2] | 0x20) == 's' && (text[3] | 0x20) == 'e' &&
-        (text[4] | 0x20) == 'n' && (text[5] | 0x20) == 'd')
-        return true;
+    if (begins_with_irsend(text)) return true;
     const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
     if (first.find("\"RawData\"") != std::string_view::npos) return true;
     const std::size_t comma = first.find(',');

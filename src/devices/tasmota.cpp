@@ -28,14 +28,6 @@ bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool starts_with_irsend(std::string_view text) {
-    constexpr std::string_view command = "irsend";
-    if (text.size() < command.size()) return false;
-    for (std::size_t i = 0; i < command.size(); ++i)
-        if ((text[i] | 0x20) != command[i]) return false;
-    return true;
-}
-
 // The durations of line[from, to): numbers and letters, with the signs, commas and white space
 // between them passed over; each is a pulse or a space by its place.
 signal_reading line_signal(std::string_view line, std::size_t from, std::size_t to, std::uint32_t carrier_hz) {
@@ -109,7 +101,7 @@ std::optional<std::uint32_t> carrier_of(std::string_view field) {
 signal_reading command_signal(std::string_view line) {
     std::size_t at = 0;
     while (at < line.size() && is_space(line[at])) ++at;
-    if (starts_with_irsend(text_from(line, at))) {
+    if (begins_with_irsend(text_from(line, at))) {
         const std::size_t word = at;
         at += 6;
         while (at < line.size() && is_digit(line[at])) ++at;  // the repeat index: the frames are the same
@@ -143,6 +135,14 @@ std::optional<std::uint32_t> carrier_field(const raw_frame& frame) {
 }
 
 }  // namespace
+
+bool begins_with_irsend(std::string_view text) {
+    constexpr std::string_view command = "irsend";
+    if (text.size() < command.size()) return false;
+    for (std::size_t i = 0; i < command.size(); ++i)
+        if ((text[i] | 0x20) != command[i]) return false;
+    return true;
+}
 
 signal_reading tasmota_signal(std::string_view text) {
     while (!text.empty() && is_space(text.back())) text.remove_suffix(1);

@@ -35,6 +35,10 @@ constexpr char* put_irsend_payload(std::uint32_t hz, std::span<const std::uint32
     return out;
 }
 
+// Whether a text begins with the command's name, in any case as Tasmota takes it: "IRsend",
+// "IRSend", "irsend".
+[[nodiscard]] bool begins_with_irsend(std::string_view text);
+
 // An IRsend command (with or without "IRsend ", in any case, with its repeat index as in
 // "IRsend2") or a received JSON line: its durations split into frames at spaces of 10 ms or
 // more, or the line that says why there are none, naming the character at fault. A letter that
