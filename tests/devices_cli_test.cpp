@@ -99,7 +99,7 @@ TEST(DevicesCli, StandardInputCodeByCode) {
          "vexlo: signal 1 (walk_forward): not recognized\nvexlo: signal 2 (Power): a parsed NECext signal, not durations\n"},
         refused({"-flipper", "-v1cmd", "-"}, "vexlo: no signal in the Flipper file\n", "Filetype: IR signals file\n"),
         {{"-tuya", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, tuya_86 + "\nBRIa/Aw=\n\n" + tuya_86,
-         "vexlo: tuya: the code stops inside the literal block at byte 1, with 4 bytes made\n"},
+         "vexlo: tuya: the code stops inside the literal block at byte 1: it takes 6 more bytes, 4 follow\n"},
         {{"-tasmota", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, tasmota_86 + "\r\n" + received_86 + "\n"},
         refused({"-tuya", "-v1cmd", "-"}, "vexlo: no code in the text\n", "\n \n"),
     });

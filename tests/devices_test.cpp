@@ -272,9 +272,9 @@ TEST(Devices, TuyaCodesWrittenAndRefused) {
         {"", "vexlo: tuya: no code in the text"},
         {"QAA=", "vexlo: tuya: the copy block at byte 1 reaches 1 byte back, where 0 bytes have been made"},
         {"ARIaIAU=", "vexlo: tuya: the copy block at byte 4 reaches 6 bytes back, where 2 bytes have been made"},
-        {"BRIa/Aw=", "vexlo: tuya: the code stops inside the literal block at byte 1, with 4 bytes made"},
-        {"ARIaIA==", "vexlo: tuya: the code stops inside the copy block at byte 4, with 0 bytes made"},
-        {"ARIa4A==", "vexlo: tuya: the code stops inside the copy block at byte 4, with 0 bytes made"},  // the long form's length byte
+        {"BRIa/Aw=", "vexlo: tuya: the code stops inside the literal block at byte 1: it takes 6 more bytes, 4 follow"},
+        {"ARIaIA==", "vexlo: tuya: the code stops inside the copy block at byte 4: it takes 1 more byte, 0 follow"},
+        {"ARIa4A==", "vexlo: tuya: the code stops inside the copy block at byte 4: it takes 2 more bytes, 0 follow"},  // the long form's length byte
         {"AhIa/A==", "vexlo: tuya: the code makes 3 bytes, an odd number: its durations are two bytes each"},
         // 60000 µs, a space of 0 and 60000 again: one pulse of 120000 µs.
         {"BWDqAABg6g==", "vexlo: frame 1: tuya: durations joined across one of 0 \u00b5s add up to 120000 \u00b5s, where a code holds at most 65535"},

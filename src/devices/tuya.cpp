@@ -23,9 +23,12 @@ message refusal;
 
 signal_reading refused(std::string_view why) { return {{}, failure(why)}; }
 
-signal_reading refused_at(std::string_view rule, std::size_t at, std::string_view after, std::uint64_t made) {
-    return refused(text_of(start_message(refusal) << "tuya: " << rule << std::uint64_t{at} << after << made
-                                                  << (made == 1 ? " byte" : " bytes") << " made"));
+// "vexlo: tuya: the code stops inside the literal block at byte 1: it takes 6 more bytes, 4 follow".
+signal_reading stops_inside(std::string_view block_kind, std::size_t block, std::size_t takes, std::size_t follow) {
+    return refused(text_of(start_message(refusal) << "tuya: the code stops inside the " << block_kind << " block at byte "
+                                                  << std::uint64_t{block + 1} << ": it takes " << std::uint64_t{takes}
+                                                  << (takes == 1 ? " more byte, " : " more bytes, ") << std::uint64_t{follow}
+                                                  << (follow == 1 ? " follows" : " follow")));
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -43,13 +46,13 @@ made_stream decompress(std::size_t size) {
         const std::uint32_t kind = stream[at] >> 5, low = stream[at] & 0x1f;
         ++at;
         if (kind == 0) {
-            if (size - at < low + 1) return {0, refused_at("the code stops inside the literal block at byte ", block + 1, ", with ", size - block - 1)};
+            if (size - at < low + 1) return {0, stops_inside("literal", block, low + 1, size - at)};
             if (made + low + 1 > made_bytes.size()) return {0, refused("vexlo: tuya: the code makes more bytes than a signal holds")};
             for (std::uint32_t i = 0; i <= low; ++i) made_bytes[made++] = stream[at++];
             continue;
         }
         const std::size_t header = kind == 7 ? 2 : 1;
-        if (size - at < header) return {0, refused_at("the code stops inside the copy block at byte ", block + 1, ", with ", size - block - 1)};
+        if (size - at < header) return {0, stops_inside("copy", block, header, size - at)};
         const std::size_t length = kind + 2 + (kind == 7 ? stream[at++] : 0);
         const std::size_t distance = (low << 8 | stream[at++]) + 1;
         if (distance > made)
