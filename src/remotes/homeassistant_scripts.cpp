@@ -54,16 +54,8 @@ struct homeassistant_scripts {
         for (const model robot : {MODEL_V1, MODEL_V2}) {
             if (!holds(robots, robot)) continue;
             for_each_key(robot, [&](std::string_view prefix, std::string_view name, int code) {
-                put(robot_id(robot));
-                put("_");
-                put_lower(put, prefix);
-                put(name);
-                put(":\n  alias: \"");
-                put(robot_title(robot));
-                put(" ");
-                put(prefix);
-                put(name);
-                put("\"\n  sequence:\n    - action: remote.send_command\n      target:\n        entity_id: ");
+                put_script_head(put, robot, prefix, name);
+                put("    - action: remote.send_command\n      target:\n        entity_id: ");
                 put(std::string_view(&device_mark, 1));
                 put("\n      data:\n        command: \"b64:");
                 put_packet_base64(put, code, robot);
