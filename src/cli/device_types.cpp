@@ -66,10 +66,13 @@ void read_flipper(conversion& c) {
 outcome write_broadlink(const value& v) { return signal_broadlink(v.frames); }
 outcome write_sendir(const value& v) { return signal_sendir(v.frames); }
 
+namespace {
+bool flipper_header_due = true;
+}  // namespace
+
 // A run writes one file: the header before its first signal only.
-outcome write_flipper(const value& v) {
-    static bool first = true;
-    return signal_flipper(v.frames, std::exchange(first, false));
-}
+outcome write_flipper(const value& v) { return signal_flipper(v.frames, std::exchange(flipper_header_due, false)); }
+
+void start_writers() { flipper_header_due = true; }
 
 }  // namespace vexlo
