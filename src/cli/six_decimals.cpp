@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "print.h"
 
@@ -88,7 +88,9 @@ std::uint32_t divide(whole_number& n, std::uint32_t divisor) {
 
 decimal_text six_decimals(double value) {
     decimal_text out{};
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits;  // std::bit_cast, which Emscripten's C++ library lacks
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
     const bool negative = bits >> 63;
     const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

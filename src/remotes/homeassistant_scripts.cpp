@@ -90,7 +90,7 @@ struct homeassistant_scripts {
 
 // The places of the entity are found when the program is compiled, as the text is.
 template <typename Text>
-void print_with_entity(std::string_view entity) {
+void print_compiled_with_entity(std::string_view entity) {
     static constexpr auto text = compiled_text<Text>();
     static constexpr auto places = [] {
         constexpr std::size_t count = [] {
@@ -104,6 +104,22 @@ void print_with_entity(std::string_view entity) {
         return at;
     }();
     print_spliced(std::string_view(text.data(), text.size()), places, entity);
+}
+
+// Made as it is printed (compiled_text.h), the text has the entity put in for each mark.
+template <typename Text>
+void print_with_entity(std::string_view entity) {
+    if constexpr (texts_at_run_time) {
+        Text{}([entity](std::string_view piece) {
+            for (std::size_t at; (at = piece.find(entity_mark)) != std::string_view::npos; piece.remove_prefix(at + 1)) {
+                print_piece(piece.substr(0, at));
+                print_piece(entity);
+            }
+            print_piece(piece);
+        });
+    } else {
+        print_compiled_with_entity<Text>(entity);
+    }
 }
 
 }  // namespace
