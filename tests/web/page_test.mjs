@@ -183,7 +183,7 @@ try {
   }
 
   // The picture, drawn as the durations are typed: not blank, blue over every pulse, white over every space.
-  await page.select('#source', '-raw');
+  await page.select('#source', '-auto');
   await page.$eval('#code', (e) => { e.value = ''; });
   await page.type('#code', walkRaw);
   await page.waitForFunction(() => { const p = document.getElementById('picture'); return !p.hidden && p.complete && p.naturalWidth > 0; });
