@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "text_from.h"
 #include "catalogue/catalogue.h"
@@ -139,6 +140,7 @@ namespace {
 // How many signals of a run were written under each command's name, and how many under none.
 constinit std::array<std::uint32_t, 0x1000 + 0x100> named_before{};
 std::uint32_t nameless_before;
+bool any_named;  // whether the counts above hold anything to forget when the next file begins
 
 // The name a signal is written under, never the same twice in a run: its own, from the file
 // it was read from; else its command's, with "_2", "_3" ... after the first of the run; else
@@ -147,6 +149,7 @@ char* put_signal_name(char* out, const ir_signal& s) {
     if (!s.signal_name.empty()) return put_text(out, s.signal_name);
     const frame_reading reading = s.count != 0 ? read_robot_frame(s.frames[0]) : frame_reading{};
     const auto name = reading.command ? command_name(reading.command->code, reading.command->robot) : std::nullopt;
+    any_named = true;
     if (!name) return std::to_chars(put_text(out, "signal_"), out + 16, ++nameless_before).ptr;
     out = put_text(out, text(*name));
     const std::size_t slot = static_cast<std::size_t>(reading.command->code) + (reading.command->robot == MODEL_V1 ? 0x1000 : 0);
@@ -160,6 +163,10 @@ char* put_signal_name(char* out, const ir_signal& s) {
 outcome signal_flipper(const ir_signal& s, bool first) {
     static std::array<char, 256 + max_signal_frames * (max_frame_durations + 1) * 9> area;
     char* out = area.data();
+    if (first && std::exchange(any_named, false)) {  // a file of a later run in the same process
+        named_before.fill(0);
+        nameless_before = 0;
+    }
     if (first) out = put_text(out, "Filetype: IR signals file\nVersion: 1\n");
     out = put_text(out, "#\nname: ");
     out = put_signal_name(out, s);
