@@ -12,8 +12,8 @@ std::string_view again;
 }  // namespace
 
 ssize_t read_input(char* buffer, std::size_t size) {
-    std::string_view& from = !again.empty() || sink.take == nullptr ? again : sink.input;
-    if (from.empty() && sink.take == nullptr) return read(STDIN_FILENO, buffer, size);
+    if (again.empty() && sink.take == nullptr) return read(STDIN_FILENO, buffer, size);
+    std::string_view& from = again.empty() ? sink.input : again;  // a library run reads a text given
     const std::size_t n = std::min(size, from.size());
     std::copy_n(from.data(), n, buffer);
     from.remove_prefix(n);
