@@ -5,11 +5,11 @@
 // byte for byte:
 //
 //     const vexlo::reply r = vexlo::convert("-v1cmd", "-pronto", "walk_forward");
-//     // r.output "0000 006A 0000 000D 0105 0082 ...\n", r.diagnostics "", r.status 0
+//     // r.output "0000 006A 0000 0009 0105 0082 ...\n", r.diagnostics "", r.status 0
 //
 // Runs are one at a time: the conversion path keeps its work in fixed areas of the process, which
-// every run starts afresh. Nothing is allocated on that path; the reply's texts are the only
-// memory a run takes.
+// every run starts afresh. Nothing is allocated on that path: a run takes memory only for a copy
+// of its operands and for the reply's texts.
 
 #include <cstdint>
 #include <initializer_list>
@@ -32,7 +32,8 @@ struct reply {
 [[nodiscard]] reply run(std::span<const std::string_view> operands, std::string_view input = {});
 [[nodiscard]] reply run(std::initializer_list<std::string_view> operands, std::string_view input = {});
 
-// "vexlo FROM TO TEXT": convert("-broadlink", "-v1cmd", "JgAcAB...") -> {"walk_forward\n", "", 0}.
+// "vexlo FROM TO TEXT": convert("-v1hex", "-v1cmd", "0x86") -> {"walk_forward\n", "", 0};
+// convert("-raw", "-v1cmd", "1 2 3") -> {"", "vexlo: frame 1: 1 bit, where the robots send 8 or 12\n", 1}.
 [[nodiscard]] reply convert(std::string_view from, std::string_view to, std::string_view text);
 
 // The tool itself, on the process's standard input, output and error: what main calls.
