@@ -101,6 +101,8 @@ const type_row* told_type(std::string_view text, bool stream) {
 
 }  // namespace
 
+const type_row* type_of_form(std::string_view text) { return told_type(text, false); }
+
 // The form is told by operand 3, or by the first piece of standard input, which the reader of
 // that form then reads again.
 void read_auto(conversion& c) {
@@ -108,7 +110,7 @@ void read_auto(conversion& c) {
     std::string_view text = c.operand;
     if (is_stream(c)) {
         ssize_t n;
-        while ((n = read(STDIN_FILENO, start.data(), start.size())) < 0 && errno == EINTR) {}
+        while ((n = read_input(start.data(), start.size())) < 0 && errno == EINTR) {}
         if (n < 0) return refuse(c, {"vexlo: read error: ", std::strerror(errno)});
         text = std::string_view(start.data(), static_cast<std::size_t>(n));
         read_again(text);

@@ -72,10 +72,13 @@ outcome write_sendir(const value& v) { return signal_sendir(v.frames); }
 outcome write_tuya(const value& v) { return signal_tuya(v.frames); }
 outcome write_tasmota(const value& v) { return signal_tasmota(v.frames); }
 
+namespace {
+bool flipper_header_due = true;
+}  // namespace
+
 // A run writes one file: the header before its first signal only.
-outcome write_flipper(const value& v) {
-    static bool first = true;
-    return signal_flipper(v.frames, std::exchange(first, false));
-}
+outcome write_flipper(const value& v) { return signal_flipper(v.frames, std::exchange(flipper_header_due, false)); }
+
+void start_writers() { flipper_header_due = true; }
 
 }  // namespace vexlo

@@ -59,7 +59,7 @@ int run_export(std::span<const char* const> operands) {
         robots = std::string_view(operands[0]) == "v1" ? REMOTE_V1 : REMOTE_V2;
         operands = operands.subspan(1);
     }
-    std::string_view entity = "remote.broadlink";
+    std::string_view entity = export_details[EXPORT_HOMEASSISTANT].field_default;
     if (format == EXPORT_HOMEASSISTANT && !operands.empty()) {
         entity = operands[0];
         operands = operands.subspan(1);

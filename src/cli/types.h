@@ -79,6 +79,13 @@ static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::s
 void read_as(const type_row& type, conversion& c);
 [[nodiscard]] outcome write_as(const type_row& type, const value& v);
 
+// The type -auto tells a text to be by its form, or nothing for none of the forms it reads:
+// type_of_form("0000 006A ...") -> the row of -pronto.
+[[nodiscard]] const type_row* type_of_form(std::string_view text);
+
+// The writers' state of a run (a Flipper file's header is written once), made new for the next.
+void start_writers();
+
 void read_hex(conversion& c);
 void read_name(conversion& c);
 void read_uirt(conversion& c);

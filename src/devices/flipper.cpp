@@ -204,11 +204,11 @@ char* put_signal_name(char* out, const ir_signal& s) {
 outcome signal_flipper(const ir_signal& s, bool first) {
     static std::array<char, 256 + max_signal_frames * (max_frame_durations + 1) * 9> area;
     char* out = area.data();
-    if (first) {  // a new file: its names are its own
-        out = put_text(out, "Filetype: IR signals file\nVersion: 1\n");
+    if (first && written_count != 0) {  // a file of a later run in the same process: its names start again
         written_names.fill(0);
         written_count = 0;
     }
+    if (first) out = put_text(out, "Filetype: IR signals file\nVersion: 1\n");
     out = put_text(out, "#\nname: ");
     out = put_signal_name(out, s);
     out = put_text(out, "\ntype: raw\nfrequency: ");

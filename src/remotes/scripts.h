@@ -47,7 +47,7 @@ constexpr void put_script_head(Put& put, model robot, std::string_view prefix, s
 // Prints a text with the device put in at its marks, whose places are found when the program
 // is compiled, as the text is.
 template <typename Text>
-void print_with_device(std::string_view device) {
+void print_compiled_with_device(std::string_view device) {
     static constexpr auto text = compiled_text<Text>();
     static constexpr auto places = [] {
         constexpr std::size_t count = [] {
@@ -61,6 +61,23 @@ void print_with_device(std::string_view device) {
         return at;
     }();
     print_spliced(std::string_view(text.data(), text.size()), places, device);
+}
+
+// The same; where texts are made as they are printed (compiled_text.h), the device is put in
+// for each mark as the pieces go out.
+template <typename Text>
+void print_with_device(std::string_view device) {
+    if constexpr (texts_at_run_time) {
+        Text{}([device](std::string_view piece) {
+            for (std::size_t at; (at = piece.find(device_mark)) != std::string_view::npos; piece.remove_prefix(at + 1)) {
+                print_piece(piece.substr(0, at));
+                print_piece(device);
+            }
+            print_piece(piece);
+        });
+    } else {
+        print_compiled_with_device<Text>(device);
+    }
 }
 
 }  // namespace vexlo
