@@ -2,6 +2,8 @@
 #include "devices/broadlink.h"
 #include "devices/flipper.h"
 #include "devices/sendir.h"
+#include "devices/tasmota.h"
+#include "devices/tuya.h"
 #include "input.h"
 #include "raw/lines.h"
 #include "types.h"
@@ -42,6 +44,8 @@ void read_line_codes(conversion& c, signal_reading (*parse)(std::string_view)) {
 
 void read_broadlink(conversion& c) { read_line_codes(c, broadlink_signal); }
 void read_sendir(conversion& c) { read_line_codes(c, sendir_signal); }
+void read_tuya(conversion& c) { read_line_codes(c, tuya_signal); }
+void read_tasmota(conversion& c) { read_line_codes(c, tasmota_signal); }
 
 // Each signal of the file, as it ends.
 void read_flipper(conversion& c) {
@@ -63,14 +67,21 @@ void read_flipper(conversion& c) {
 
 outcome write_broadlink(const value& v) { return signal_broadlink(v.frames); }
 outcome write_sendir(const value& v) { return signal_sendir(v.frames); }
+outcome write_tuya(const value& v) { return signal_tuya(v.frames); }
+outcome write_tasmota(const value& v) { return signal_tasmota(v.frames); }
+
+namespace {
+bool flipper_header_due = true;
+}  // namespace
 
 // A run writes one file: the header before its first signal written only (a refused one writes
 // nothing).
 outcome write_flipper(const value& v) {
-    static bool first = true;
-    const outcome written = signal_flipper(v.frames, first);
-    if (!written.failed) first = false;
+    const outcome written = signal_flipper(v.frames, flipper_header_due);
+    if (!written.failed) flipper_header_due = false;
     return written;
 }
+
+void start_writers() { flipper_header_due = true; }
 
 }  // namespace vexlo

@@ -203,7 +203,7 @@ bool finish_flipper(flipper_reader& r, flipper_signal* out) {
 
 namespace {
 
-// The names written so far in the run, as hashes in a fixed open-addressed table; past three
+// The names written so far in the file, as hashes in a fixed open-addressed table; past three
 // quarters full a name is no longer checked (a file of over 6,000 signals).
 constinit std::array<std::uint64_t, 8192> written_names{};
 std::size_t written_count;
@@ -268,6 +268,10 @@ outcome signal_flipper(const ir_signal& s, bool first) {
         return failure(text_of(start_message(refusal) << "a signal of " << std::uint64_t{values} << " durations, more than a Flipper signal holds ("
                                                       << std::uint64_t{flipper_most_values} << ")"));
     char* out = area.data();
+    if (first && written_count != 0) {  // a file of a later run in the same process: its names start again
+        written_names.fill(0);
+        written_count = 0;
+    }
     if (first) out = put_text(out, "Filetype: IR signals file\nVersion: 1\n");
     out = put_text(out, "#\nname: ");
     out = put_signal_name(out, s);
