@@ -12,6 +12,8 @@
 #include "devices/broadlink.h"
 #include "devices/flipper.h"
 #include "devices/sendir.h"
+#include "devices/tasmota.h"
+#include "devices/tuya.h"
 #include "irtext/put_text.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
@@ -94,6 +96,8 @@ const format formats[] = {
     {"broadlink", signal_broadlink, [](std::string_view t) { reading r; add_frames(r, broadlink_signal(t)); return r; }, 1e6 / broadlink_ticks_per_second},
     {"flipper", [](const ir_signal& s) { return signal_flipper(s, true); }, read_flipper, 1},
     {"sendir", signal_sendir, [](std::string_view t) { reading r; add_frames(r, sendir_signal(t)); return r; }, 1e6 / sapien_carrier_hz},
+    {"tuya", signal_tuya, [](std::string_view t) { reading r; add_frames(r, tuya_signal(t)); return r; }, 1},
+    {"tasmota", signal_tasmota, [](std::string_view t) { return read_lines(t, tasmota_signal); }, 1},
 };
 
 // A signal made of frames: each a count of durations of lengths that change along the frame

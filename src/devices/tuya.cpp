@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -115,7 +116,9 @@ outcome signal_tuya(const ir_signal& s) {
         const raw_frame& frame = s.frames[f];
         const bool gap = f + 1 < s.count;
         for (std::size_t i = 0; i < frame.count + gap; ++i) {
-            const std::uint32_t us = i < frame.count ? frame.durations[i] : frame.gap_us != 0 ? frame.gap_us : lead_out_us;
+            // The space before the next frame is a silence that ends the frame again when read
+            // back: a longer one than two bytes hold is written as the longest.
+            const std::uint32_t us = i < frame.count ? frame.durations[i] : std::min(space_after(frame), tuya_longest_duration);
             if (us > tuya_longest_duration)
                 return failure(text_of(start_frame_message(refusal, frame.number)
                                        << (i % 2 == 0 ? "a pulse of " : "a space of ") << std::uint64_t{us}
