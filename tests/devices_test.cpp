@@ -311,8 +311,12 @@ TEST(Devices, TuyaCodesWrittenAndRefused) {
     EXPECT_FALSE(signal_tuya({&held, 1, ORIGIN_CAPTURE}).failed);
     held.durations[2] = 65536;
     EXPECT_EQ(signal_tuya({&held, 1, ORIGIN_CAPTURE}).text, "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
+    // The silence between frames longer than two bytes hold is written as the longest, which
+    // ends the frame all the same.
     two[0].gap_us = 70000;
-    EXPECT_EQ(signal_tuya({two, 2, ORIGIN_CAPTURE}).text, "vexlo: frame 1: a space of 70000 \u00b5s, where a Tuya code holds at most 65535");
+    const frames_copy long_gap = copy_of(tuya_signal(std::string(signal_tuya({two, 2, ORIGIN_CAPTURE}).text)));
+    ASSERT_EQ(long_gap.frames.size(), 2u);
+    EXPECT_EQ(long_gap.frames[0].gap_us, 65535u);
 }
 
 // The stream is never longer than its bytes as literal blocks of 32, and much shorter for a
