@@ -2,6 +2,7 @@
 // of its length, and every frame it names is named the same once the signal is written as a
 // packet and read back. Reads past the text are caught: libFuzzer's buffer is exactly the
 // input's size.
+#include "devices/base64.h"
 #include "devices/broadlink.h"
 #include "device_check.h"
 
@@ -85,6 +86,9 @@ std::optional<source_figure> broadlink_figure(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const std::string_view text = input_text(data, size);
-    (void)check_device_signal(vexlo::broadlink_signal(text), vexlo::signal_broadlink, vexlo::broadlink_signal, broadlink_figure(text));
+    const vexlo::signal_reading r = vexlo::broadlink_signal(text);
+    const auto figure = broadlink_figure(text);
+    FUZZ_CHECK(r.why.failed || figure);  // a packet the reader takes has a figure read apart
+    (void)check_device_signal(r, vexlo::signal_broadlink, vexlo::broadlink_signal, figure);
     return 0;
 }

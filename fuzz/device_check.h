@@ -66,7 +66,7 @@ inline void check_figure(const std::vector<vexlo::raw_frame>& frames, const sour
 }
 
 // A signal a device's reader made: its frames sound and within their bounds, summed within the
-// source's figure, and each frame that names a command named the same after the signal is
+// source's figure where the target gives one, and each frame that names a command named the same after the signal is
 // written in the format and read back (or the writer refuses it with its line).
 template <typename Write, typename Read>
 std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, Read&& read, const std::optional<source_figure>& figure = std::nullopt) {
@@ -76,8 +76,7 @@ std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, R
     }
     FUZZ_CHECK(r.value.count >= 1 && r.value.count <= vexlo::max_signal_frames);
     const std::vector<vexlo::raw_frame> frames(r.value.frames, r.value.frames + r.value.count);
-    FUZZ_CHECK(figure.has_value());  // a text a reader takes has a figure that the target reads apart
-    check_figure(frames, *figure);
+    if (figure) check_figure(frames, *figure);
     std::string answers;
     std::vector<std::string> names;
     for (const auto& f : frames) {

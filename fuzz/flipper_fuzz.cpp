@@ -51,8 +51,9 @@ std::string answers_of(std::string_view first, std::string_view second, bool che
     bool in_signal = false, has_data = false;
     auto take = [&] {
         FUZZ_CHECK(signal.reading.why.failed ? signal.reading.why.text.starts_with("vexlo: signal ") : signal.reading.value.signal_number > 0);
-        answers += check ? check_device_signal(signal.reading, [](const vexlo::ir_signal& s) { return vexlo::signal_flipper(s, true); }, read_file,
-                                               has_data ? data_figure(data) : std::nullopt)
+        const auto figure = has_data ? data_figure(data) : std::nullopt;
+        FUZZ_CHECK(!check || signal.reading.why.failed || figure);  // a signal the reader takes has a figure read apart
+        answers += check ? check_device_signal(signal.reading, [](const vexlo::ir_signal& s) { return vexlo::signal_flipper(s, true); }, read_file, figure)
                          : std::string(signal.reading.why.text);
         answers += '|';
         // check_device_signal reads the file again, so the reader of this text is set back.

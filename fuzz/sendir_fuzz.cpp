@@ -33,6 +33,9 @@ std::optional<source_figure> sendir_figure(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const std::string_view text = input_text(data, size);
-    (void)check_device_signal(vexlo::sendir_signal(text), vexlo::signal_sendir, vexlo::sendir_signal, sendir_figure(text));
+    const vexlo::signal_reading r = vexlo::sendir_signal(text);
+    const auto figure = sendir_figure(text);
+    FUZZ_CHECK(r.why.failed || figure);  // a command the reader takes has a figure read apart
+    (void)check_device_signal(r, vexlo::signal_sendir, vexlo::sendir_signal, figure);
     return 0;
 }
