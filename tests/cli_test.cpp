@@ -493,7 +493,8 @@ TEST(Cli, RawFramesThatAreNoCommandAreRefusedWithStatusOne) {
         refused({"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n"),
         refused({"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n"),
         refused({"-raw", "-v1cmd", "hello"}, "vexlo: no durations in the text\n"),  // a line without a digit is passed over
-        refused({"-raw", "-v1cmd", "hello 5"}, f1 + "\"hello\" is no duration\n"),
+        refused({"-raw", "-v1cmd", "hello 5"}, "vexlo: no durations in the text\n"),  // nor one that begins with no duration
+        refused({"-raw", "-v1cmd", "+5 hello"}, f1 + "\"hello\" is no duration\n"),
         refused({"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n"),
         refused({"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n"),
         refused({"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n"),
@@ -536,7 +537,7 @@ TEST(Cli, RawFromStandardInput) {
     expect_run({{"-raw", "-pronto", "-"}, pronto_86 + "\n", 0}, raw_86);
     expect_run(refused({"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n"), "");
     expect_run(refused({"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n"), "");
-    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: frame 2: 9 bits, where the robots send 8 or 12\n"},
+    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: line 1: frame 2: 9 bits, where the robots send 8 or 12\n"},
                raw_86 + " -20000 " + raw_86 + " -844 +844 -20000 " + raw_86);
 }
 

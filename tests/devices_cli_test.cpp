@@ -68,10 +68,10 @@ TEST(DevicesCli, StandardInputCodeByCode) {
     expect_runs({
         {{"-broadlink", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n\nb64:" + broadlink_86 + "\n"},
         {{"-broadlink", "-v2hex", "-"}, "0x3aa\n0x3aa\n", 1, broadlink_3aa + "\r\nnonsense!\n" + broadlink_3aa,
-         "vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet\n"},
+         "vexlo: line 2: the text is neither the base64 nor the hexadecimal of a Broadlink packet\n"},
         {{"-sendir", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r\n" + sendir_86 + "\r\n"},
         {{"-flipper", "-v2cmd", "-"}, "stop\n", 1, flipper_two,
-         "vexlo: signal 1 (walk_forward): not recognized\nvexlo: signal 2 (Power): a parsed NECext signal, not durations\n"},
+         "vexlo: line 8: signal 1 (walk_forward): not recognized\nvexlo: line 16: signal 2 (Power): a parsed NECext signal, not durations\n"},
         refused({"-flipper", "-v1cmd", "-"}, "vexlo: no signal in the Flipper file\n", "Filetype: IR signals file\n"),
     });
 }

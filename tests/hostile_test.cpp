@@ -184,13 +184,14 @@ TEST(Hostile, RawOperandsGetTheirRefusal) {
     } cases[] = {
         {std::string(1000, '9'), "vexlo: frame 1: " + cut},
         {"+844 " + std::string(1000, '9'), "vexlo: frame 1: " + cut},
-        {"+-5", "vexlo: frame 1: \"+-5\" is no duration\n"},
+        {"+-5", "vexlo: line 1: \"+-5\" is passed over as no durations\nvexlo: no durations in the text\n"},
+        {"+1 +-5", "vexlo: frame 1: \"+-5\" is no duration\n"},
         {"-0", "vexlo: no durations in the text\n"},
         {"+0 -0 0", "vexlo: no durations in the text\n"},
         {"pulse space", "vexlo: frame 1: \"pulse\" without its number\n"},
         {all_high_bytes(), "vexlo: no durations in the text\n"},  // no digit: passed over as a heading would be
-        {all_high_bytes() + "5", "vexlo: frame 1: \"" + all_high_bytes().substr(0, 32) + "...\" is no duration\n"},
-        {repeated("+844 -844 ", longest_argument), "vexlo: frame 1: more than 1000 durations\n"},
+        {"+5 " + all_high_bytes() + "5", "vexlo: frame 1: \"" + all_high_bytes().substr(0, 32) + "...\" is no duration\n"},
+        {repeated("+844 -844 ", longest_argument), "vexlo: line 1: longer than 65536 characters\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operand.substr(0, 40));

@@ -114,8 +114,9 @@ TEST(RawReader, WhereFramesEnd) {
 TEST(RawReader, RefusalsNameTheFrameAndTheWord) {
     const std::string too_long = "\" is longer than a duration can be (16777215 \u00b5s)";
     expect_frames({
-        {"hello", {}},  // a line without a digit is passed over
-        {"hello 5", {f({5}, 0, fault_1 + "\"hello\" is no duration")}},
+        {"hello", {}},  // a line without a digit is passed over, and one that begins with no duration
+        {"hello 5", {}},
+        {"+5 hello", {f({5}, 0, fault_1 + "\"hello\" is no duration")}},
         {"+100 -200 x +300", {f({100, 200, 300}, 0, fault_1 + "\"x\" is no duration")}},
         {"+100 -20000 +1 -2 +3 12a -20000 +4",
          {f({100}), f({1, 2, 3}, 0, "vexlo: frame 2: \"12a\" is no duration"), f({4})}},
@@ -126,9 +127,9 @@ TEST(RawReader, RefusalsNameTheFrameAndTheWord) {
         {"pulse\nspace 5", {f({}, 0, fault_1 + "\"pulse\" without its number")}},
         {"+5 space", {f({5}, 0, fault_1 + "\"space\" without its number")}},
         {"pulse -5", {f({}, 0, fault_1 + "\"pulse\" without its number")}},
-        {"+- 5", {f({5}, 0, fault_1 + "\"+-\" is no duration")}},
-        {"%s%n1", {f({}, 0, fault_1 + "\"%s%n1\" is no duration")}},
-        {std::string(100, 'z') + "1", {f({}, 0, fault_1 + "\"" + std::string(32, 'z') + "...\" is no duration")}},
+        {"+1 +- 5", {f({1}, 0, fault_1 + "\"+-\" is no duration")}},
+        {"+1 %s%n1", {f({1}, 0, fault_1 + "\"%s%n1\" is no duration")}},
+        {"+1 " + std::string(100, 'z') + "1", {f({1}, 0, fault_1 + "\"" + std::string(32, 'z') + "...\" is no duration")}},
         {"+ x 5", {f({5}, 0, fault_1 + "\"+\" is no duration")}},  // a sign apart from any number
     });
 }
@@ -138,7 +139,7 @@ TEST(RawReader, RefusalsNameTheFrameAndTheWord) {
 TEST(RawReader, DumpsOfTheToolsPeopleUse) {
     expect_frames({
         {"data: 6674 3324 844", {f({6674, 3324, 844})}},  // Flipper
-        {"[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891\n"
+        {"[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891,\n"
          "[12:34:56][I][remote.raw:041]:   -842, 891",
          {f({6725, 3276, 891, 842, 891})}},  // ESPHome's log, over two lines
         {"  code: [6674, -3324, 844]", {f({6674, 3324, 844})}},  // ESPHome's YAML
@@ -178,7 +179,7 @@ TEST(RawReader, TextCutAnywhereReadsAsItDoesWhole) {
         "uint16_t rawData[3] = {1, 2, 3};  // Protocol=UNKNOWN\ndata: 4 5 6\nfrequency: 38000\n+7 -20000\n"
         "-20000 +12 -13 nonsense +14 -9000 -1000 +15 -16 99999999999 +17 -30000 pulse";
     const auto whole = frames_of(text);
-    ASSERT_EQ(whole.size(), 7u);
+    ASSERT_EQ(whole.size(), 10u);
     for (std::size_t cut = 0; cut <= text.size(); ++cut) {
         SCOPED_TRACE("cut at " + std::to_string(cut));
         const std::string_view all = text;

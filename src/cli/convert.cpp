@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "catalogue/catalogue.h"
 #include "convert.h"
 #include "documented_rows.h"
@@ -50,12 +52,29 @@ bool is_sound(conversion& c, const ir_signal& s) {
     return true;
 }
 
+// A refusal of what a line of a stream holds names the line first:
+// "vexlo: line 12: frame 3: a space of 1800 µs is neither a 0 nor a 1".
+void print_refusal(const conversion& c, std::initializer_list<std::string_view> pieces) {
+    constexpr std::string_view lead = "vexlo: ";
+    if (c.line == 0 || pieces.size() == 0 || !pieces.begin()->starts_with(lead) || pieces.begin()->starts_with("vexlo: line "))
+        return print_diagnostic(pieces);
+    static char joined[512];
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) {
+        if (piece.data() == pieces.begin()->data()) piece.remove_prefix(lead.size());
+        const std::size_t n = std::min(piece.size(), sizeof joined - size);
+        std::copy_n(piece.data(), n, joined + size);
+        size += n;
+    }
+    print_diagnostic({"vexlo: line ", text(decimal(c.line)), ": ", std::string_view(joined, size)});
+}
+
 }  // namespace
 
 void answer(conversion& c, outcome line) {
     if (line.failed) c.failed = true;
     if (line.failed)
-        print_diagnostic({line.text});
+        print_refusal(c, {line.text});
     else if (c.newline)
         print_line({line.text});
     else
@@ -64,7 +83,7 @@ void answer(conversion& c, outcome line) {
 
 void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
     c.failed = true;
-    print_diagnostic(pieces);
+    print_refusal(c, pieces);
 }
 
 bool deliver(conversion& c, const value& v) {

@@ -6,6 +6,7 @@
 #include "convert.h"
 #include "input.h"
 #include "output.h"
+#include "print.h"
 #include "raw/reader.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
@@ -26,15 +27,26 @@ void read_text_signal(conversion& c, const signal_reading& r) {
 void read_uirt(conversion& c) { read_text_signal(c, uirt_signal(c.operand)); }
 void read_pronto(conversion& c) { read_text_signal(c, pronto_signal(c.operand)); }
 
-// Every frame of the operands, joined by spaces, or of standard input, as it ends.
+// Every frame of the operands, joined by spaces, or of standard input, as it ends, its
+// refusals naming the line it begins on in a stream; a note for each line passed over that
+// could be a mistyped one.
 void read_raw(conversion& c) {
-    raw_reader reader;
+    static raw_lines lines;
+    start_lines(lines.lines);
+    lines.reader = raw_reader{};
     auto take = [&](const raw_frame& frame) {
-        return deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, ir_signal{&frame, 1, ORIGIN_CAPTURE}}) || !is_stream(c);
+        c.line = is_stream(c) ? frame.line : 0;
+        const bool more = deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, ir_signal{&frame, 1, ORIGIN_CAPTURE}}) || !is_stream(c);
+        c.line = 0;
+        return more;
     };
-    if (!read_source(c, [&](std::string_view piece) { return feed_frames(reader, piece, take); })) return;
-    if (!finish_frames(reader, take)) return;
-    if (reader.frames == 0) answer(c, failure("vexlo: no durations in the text"));
+    auto note = [&](std::string_view line) {
+        print_diagnostic({line});
+        return output.error == 0 || !is_stream(c);
+    };
+    if (!read_source(c, [&](std::string_view piece) { return feed_raw_lines(lines, piece, take, note); })) return;
+    if (!finish_raw_lines(lines, take, note)) return;
+    if (lines.reader.frames == 0) answer(c, failure("vexlo: no durations in the text"));
 }
 
 outcome write_uirt(const value& v) { return signal_uirt(v.frames); }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "text_from.h"
 #include "catalogue/catalogue.h"
@@ -96,7 +97,9 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
             r.bad_length = keep(r.bad, line);
             r.bad_line = true;
         }
-        return false;
+        *out = answer_of(r);
+        r.in_signal = false;  // what follows up to the next "name:" is no part of it
+        return true;
     }
     value = trimmed(value);
     if (key == "name") {
@@ -126,6 +129,8 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
     }
     return false;
 }
+
+bool drop_flipper_signal(flipper_reader& r) { return std::exchange(r.in_signal, false); }
 
 bool finish_flipper(flipper_reader& r, flipper_signal* out) {
     if (!r.in_signal) return false;

@@ -13,8 +13,8 @@ namespace vexlo {
 // in CR LF. A "type: raw" signal gives its "frequency:" and, in "data:", its durations, pulse
 // first and all unsigned; a "type: parsed" signal names a protocol and its address and command.
 
-// Reads a file line by line and gives each signal as it ends: at the next "name:" line or at
-// the end of the file. The reader keeps only the signal being read (its name and carrier,
+// Reads a file line by line and gives each signal as it ends: a raw one at the end of its
+// "data:" line, a parsed one at the next "name:" line or at the end of the file. The reader keeps only the signal being read (its name and carrier,
 // and its durations in the area of signal_builder), so a file of any length reads in the same
 // memory. Lines are given without their newline.
 struct flipper_reader {
@@ -42,6 +42,10 @@ void start_flipper(flipper_reader& r);
 
 // Takes one line; gives true when it ended a signal, which then stands in *out.
 [[nodiscard]] bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out);
+
+// Drops the signal being read, refused whole where the reader's caller found a line of it too
+// long to read; true when there was one.
+bool drop_flipper_signal(flipper_reader& r);
 
 // Ends the file; true when it ended a signal.
 [[nodiscard]] bool finish_flipper(flipper_reader& r, flipper_signal* out);

@@ -35,7 +35,12 @@ enum raw_fault_kind {
     RAW_PULSE_TOO_LONG,  // adjacent pulses that add up beyond max_duration_us
     RAW_NO_NUMBER,       // a mode2 keyword without its number
     RAW_TOO_MANY,        // more than max_frame_durations durations
+    RAW_BAD_CARRIER,     // a carrier that is no frequency, or one beyond max_carrier_hz
+    RAW_LINE_TOO_LONG,   // a line longer than the line assembler holds (lines.h), refused unread
 };
+
+// A carrier stated beside durations ("carrier 38000", "frequency: 38kHz") is at most this.
+inline constexpr std::uint32_t max_carrier_hz = 1000000;
 
 inline constexpr std::size_t raw_word_kept = 32;  // characters of an offending word kept for its report
 
@@ -46,6 +51,7 @@ struct raw_fault {
     raw_fault_kind kind = RAW_NO_FAULT;
     char word[raw_word_kept];     // the word at fault, its first raw_word_kept characters
     std::size_t word_length = 0;  // its whole length
+    std::uint32_t line = 0;       // the line it stands on, 1 for the first
 };
 
 // One frame: durations[0] a pulse, then space and pulse in turn, so count is odd unless a fault
@@ -56,6 +62,7 @@ struct raw_frame {
     std::uint32_t number = 0;      // 1 for the first frame of the text
     std::uint32_t carrier_hz = 0;  // of the last carrier line before the frame ended; 0 for none
     std::uint32_t gap_us = 0;      // the space that ended the frame; 0 when something else did
+    std::uint32_t line = 0;        // the line of the text its first duration stands on; 0 where no lines are counted
     raw_fault fault;               // the first fault inside the frame
 };
 
@@ -65,10 +72,13 @@ enum raw_keyword { KEYWORD_NONE, KEYWORD_PULSE, KEYWORD_SPACE, KEYWORD_TIMEOUT, 
 struct raw_word {
     char text[raw_word_kept];
     std::size_t length = 0;
-    std::size_t digits = 0;
+    std::size_t digits = 0;   // before a decimal point
     std::uint32_t value = 0;  // of the digits, held at max_duration_us + 1 once beyond it
     char sign = 0;            // '+', '-' or 0
-    bool other = false;       // holds a character that is neither the leading sign nor a digit
+    bool other = false;       // holds a character that is neither the leading sign, a digit nor one decimal point
+    bool point = false;       // a decimal point after the digits
+    std::size_t decimals = 0; // digits after it
+    bool round_up = false;    // the first of them is 5 or more
 };
 
 // What the reader keeps between pieces of text: the unfinished word, the frame being read and
@@ -99,16 +109,35 @@ struct raw_reader {
     std::size_t head_size = 0;
     std::size_t head_at = 0;     // the next of head's characters to read again
     bool replaying = false;
+    std::uint32_t line = 1;      // the line being read
+    bool line_blank = true;      // nothing but white space on it so far
+    bool line_labelled = false;  // it has a label, so its end ends a capture
+    bool last_comma = false;     // its last character so far, white space and comments aside, is a comma
+    bool continued = false;      // the line before ended with a comma: it goes on here
+    bool skip_line = false;      // the rest of a long line passed over is skipped
+    bool in_ticks = false;       // in IRremote's listing of ticks, which is passed over
+    bool note_ready = false;     // a line was passed over that looks like durations: note stands until the next feed_raw
+    raw_fault note;              // that line, its first characters (word) and number (line)
 };
 
-// Reads from the text until it ends or a frame ends; gives the characters taken. When a frame
-// has ended, reader.frame_ready is set and reader.frame holds it until the next call.
+// Reads from the text until it ends, a frame ends or a note is due; gives the characters taken.
+// When a frame has ended, reader.frame_ready is set and reader.frame holds it until the next
+// call; when a line was passed over that could be a mistyped line of durations, note_ready is
+// set and raw_note_line(reader) says so.
 [[nodiscard]] std::size_t feed_raw(raw_reader& reader, std::string_view text);
 
 // Ends the text: the last word, then the last frame. Call it until reader.frame_ready stays
 // unset, as the last word may end one frame and leave another open:
 // for (finish_raw(reader); reader.frame_ready; finish_raw(reader)) use(reader.frame);
 void finish_raw(raw_reader& reader);
+
+// Refuses the line that stands next in the text unread, as the line assembler found it too
+// long: the frame it would join (or a frame of its own) ends refused, "vexlo: line 4: longer
+// than 65536 characters", and reading goes on at the next line.
+void refuse_line(raw_reader& reader);
+
+// The note of a line passed over: "vexlo: line 3: \"Sum: 1355\" is passed over as no durations"
+[[nodiscard]] std::string_view raw_note_line(const raw_reader& reader);
 
 // The line that refuses a frame for a fault of its text, or nothing when the text was sound:
 // raw_fault_line(frame) -> "vexlo: frame 1: \"hello\" is no duration"

@@ -5,26 +5,67 @@
 #include <cerrno>
 #include <string_view>
 
+#include "lines.h"
 #include "reader.h"
 
 namespace vexlo {
 
-// Hands every frame that ends in a piece of text to on_frame, which gives false to stop.
-template <typename OnFrame>
-bool feed_frames(raw_reader& reader, std::string_view text, OnFrame&& on_frame) {
+// Takes no note: the default for callers that want the frames alone.
+struct no_notes {
+    bool operator()(std::string_view) const { return true; }
+};
+
+// Hands every frame that ends in a piece of text to on_frame and every note of a line passed
+// over to on_note; either gives false to stop.
+template <typename OnFrame, typename OnNote = no_notes>
+bool feed_frames(raw_reader& reader, std::string_view text, OnFrame&& on_frame, OnNote&& on_note = {}) {
     while (!text.empty()) {
         text.remove_prefix(feed_raw(reader, text));
         if (reader.frame_ready && !on_frame(reader.frame)) return false;
+        if (reader.note_ready && !on_note(raw_note_line(reader))) return false;
     }
     return true;
 }
 
 // Ends the text and hands over the frames that end with it.
-template <typename OnFrame>
-bool finish_frames(raw_reader& reader, OnFrame&& on_frame) {
-    for (finish_raw(reader); reader.frame_ready; finish_raw(reader))
-        if (!on_frame(reader.frame)) return false;
+template <typename OnFrame, typename OnNote = no_notes>
+bool finish_frames(raw_reader& reader, OnFrame&& on_frame, OnNote&& on_note = {}) {
+    for (finish_raw(reader); reader.frame_ready || reader.note_ready; finish_raw(reader)) {
+        if (reader.frame_ready && !on_frame(reader.frame)) return false;
+        if (reader.note_ready && !on_note(raw_note_line(reader))) return false;
+    }
     return true;
+}
+
+// Durations read a line at a time through the line assembler, as every line-reading source
+// reads: a line too long for it is refused (refuse_line) where it stands among the frames.
+struct raw_lines {
+    line_assembler lines;
+    raw_reader reader;
+};
+
+template <typename OnFrame, typename OnNote = no_notes>
+bool feed_raw_lines(raw_lines& s, std::string_view piece, OnFrame&& on_frame, OnNote&& on_note = {}) {
+    auto on_line = [&](const text_line& line) {
+        if (!line.with_lf.empty()) return feed_frames(s.reader, line.with_lf, on_frame, on_note);
+        return feed_frames(s.reader, line.text, on_frame, on_note) && feed_frames(s.reader, "\n", on_frame, on_note);
+    };
+    auto on_long = [&](long_line) {
+        refuse_line(s.reader);
+        return !s.reader.frame_ready || on_frame(s.reader.frame);
+    };
+    return feed_lines(s.lines, piece, on_line, on_long);
+}
+
+template <typename OnFrame, typename OnNote = no_notes>
+bool finish_raw_lines(raw_lines& s, OnFrame&& on_frame, OnNote&& on_note = {}) {
+    return finish_lines(
+               s.lines, [&](const text_line& line) { return feed_frames(s.reader, line.text, on_frame, on_note); },
+               [&](long_line) {
+                   refuse_line(s.reader);
+                   return !s.reader.frame_ready || on_frame(s.reader.frame);
+               }) &&
+           finish_frames(s.reader, on_frame, on_note);
 }
 
 enum stream_end { STREAM_ENDED, STREAM_STOPPED, STREAM_FAILED };
@@ -47,20 +88,14 @@ stream_end read_pieces(ReadSome&& read_some, OnPiece&& on_piece, Answered&& answ
     }
 }
 
-// Reads durations to their end: frames are handed to on_frame as soon as the text that ends
-// them arrives. Only the unfinished word and the current frame are kept between reads, so
-// memory does not grow with the input.
+// Reads durations to their end: frames are handed to on_frame as soon as the line that ends
+// them arrives. Only the line being assembled, the unfinished word and the current frame are
+// kept between reads, so memory does not grow with the input.
 template <typename ReadSome, typename OnFrame, typename Answered>
-stream_end read_stream(ReadSome&& read_some, raw_reader& reader, OnFrame&& on_frame, Answered&& answered) {
-    const stream_end end = read_pieces(read_some, [&](std::string_view piece) { return feed_frames(reader, piece, on_frame); }, answered);
+stream_end read_stream(ReadSome&& read_some, raw_lines& lines, OnFrame&& on_frame, Answered&& answered) {
+    const stream_end end = read_pieces(read_some, [&](std::string_view piece) { return feed_raw_lines(lines, piece, on_frame); }, answered);
     if (end != STREAM_ENDED) return end;
-    return finish_frames(reader, on_frame) && answered() ? STREAM_ENDED : STREAM_STOPPED;
-}
-
-// read_stream over a file descriptor.
-template <typename OnFrame, typename Answered>
-stream_end read_stream(int fd, raw_reader& reader, OnFrame&& on_frame, Answered&& answered) {
-    return read_stream([fd](char* buffer, std::size_t size) { return read(fd, buffer, size); }, reader, on_frame, answered);
+    return finish_raw_lines(lines, on_frame) && answered() ? STREAM_ENDED : STREAM_STOPPED;
 }
 
 }  // namespace vexlo
