@@ -184,8 +184,7 @@ TEST(Hostile, RawOperandsGetTheirRefusal) {
     } cases[] = {
         {std::string(1000, '9'), "vexlo: frame 1: " + cut},
         {"+844 " + std::string(1000, '9'), "vexlo: frame 1: " + cut},
-        {"+-5", "vexlo: line 1: \"+-5\" is passed over as no durations\nvexlo: no durations in the text\n"},
-        {"+1 +-5", "vexlo: frame 1: \"+-5\" is no duration\n"},
+        {"+-5", "vexlo: frame 1: \"+-5\" is no duration\n"},
         {"-0", "vexlo: no durations in the text\n"},
         {"+0 -0 0", "vexlo: no durations in the text\n"},
         {"pulse space", "vexlo: frame 1: \"pulse\" without its number\n"},

@@ -210,6 +210,7 @@ constexpr bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c
 // line.
 void end_line(raw_reader& r) {
     if (r.in_comment) end_line_comment(r);
+    r.until_bracket = false;
     if ((r.line_labelled && !r.last_comma) || r.line_blank) end_frame(r);
     r.continued = r.last_comma;
     ++r.line;
@@ -250,6 +251,7 @@ void take_char(raw_reader& r, char c) {
     if (separators[static_cast<unsigned char>(c)]) {
         end_word(r);
         if (c == '\n') end_line(r);
+        if (c == ']' && std::exchange(r.until_bracket, false)) r.skip_line = true;
     } else if (r.in_comment) {
         add_char(r.word, c);
     } else if (c == '#') {
@@ -330,6 +332,21 @@ bool is_pronto_words(std::string_view rest) {
     return words >= 4;
 }
 
+// A sentence that holds a number or two ("5000 us is the (minimum) gap, after which the start
+// of a new IR packet is assumed"): more words of letters than numbers.
+bool is_prose(std::string_view rest) {
+    std::size_t at = 0;
+    int balance = 0;
+    for (std::string_view word = word_at(rest, at); !word.empty(); word = word_at(rest, at)) {
+        if (word.find_first_of("0123456789") != std::string_view::npos && begins_durations(word))
+            --balance;
+        else if (word.size() >= 2 && !is_mode2_word(word) &&
+                 std::all_of(word.begin(), word.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }))
+            ++balance;
+    }
+    return balance > 0;
+}
+
 // A carrier label's value: "38000", "39105Hz", "38kHz", "38 kHz"; checked against
 // max_carrier_hz before it is multiplied. Nothing for any other text.
 std::optional<std::uint32_t> carrier_of(std::string_view value) {
@@ -356,8 +373,8 @@ void keep_word(raw_fault& f, std::string_view text) {
     std::copy_n(text.begin(), std::min(text.size(), raw_word_kept), f.word);
 }
 
-// A note of a line passed over that holds nothing but digits and separators after its label,
-// so could be a mistyped line of durations.
+// A note of a line passed over that holds nothing but digits and separators, so could be a
+// mistyped line of durations ("6674:3324").
 void note_line(raw_reader& r, std::string_view line) {
     r.note = raw_fault{};
     r.note.line = r.line;
@@ -379,12 +396,14 @@ void pass_over(raw_reader& r, bool whole) {
 // to end the capture before it; a line whose first word after its label cannot begin
 // durations (a heading, a banner, a decoder's report, another component's log line) is passed
 // over, and so is a label with one number after it (a time stamp, a count, a version), with a
-// note, as it could be a mistyped capture; a label's text is dropped (or read for the carrier),
-// and the rest is read again from the head.
+// note where the line holds nothing but digits and separators, as it could be a mistyped
+// capture; a label alone ends the capture before it, as the next one's. A label's text is
+// dropped (or read for the carrier), and the rest is read again from the head.
 void tell_line(raw_reader& r, bool whole) {
     const std::string_view line(r.head, r.head_size);
     r.line_start = false;
     r.head_at = 0;
+    r.line_labelled = std::exchange(r.next_labelled, false);
     if (whole && line.find_first_not_of(" \t\r\v\f") == std::string_view::npos) {
         r.head_size = 0;
         return;
@@ -403,7 +422,10 @@ void tell_line(raw_reader& r, bool whole) {
     if (whole && !has_digit(counted) && !comment_or_block && !is_mode2_word(first)) return pass_over(r, true);
     // A label ends at its last ":" or "=", or at the "->" of a serial monitor's time stamp,
     // which is no label of a capture.
-    const std::size_t mark = counted.find_last_of(":="), arrow = counted.rfind("->");
+    // Tasmota's "RawData":[...] holds the capture, and what follows its "]" is none of it.
+    const std::size_t raw_data = counted.find("\"RawData\":");
+    r.until_bracket = raw_data != std::string_view::npos;
+    const std::size_t mark = r.until_bracket ? raw_data + 9 : counted.find_last_of(":="), arrow = counted.rfind("->");
     const bool stamp = arrow != std::string_view::npos && (mark == std::string_view::npos || arrow > mark);
     const std::size_t label_end = stamp ? arrow + 1 : mark;
     std::string_view rest = counted;
@@ -423,24 +445,25 @@ void tell_line(raw_reader& r, bool whole) {
         rest = text_from(counted, label_end + 1);
         r.line_labelled = !stamp;
     }
-    if (!comment_or_block) {
+    if (!comment_or_block && !r.until_bracket) {  // RawData is a capture whatever its words
         std::size_t at = 0;
         const std::string_view word = word_at(rest, at);
         const bool complete = whole || rest.data() + at < line.data() + line.size();
         if (complete && word.empty()) {  // a label alone: the next capture's, so the one before ends here
             if (!r.continued) end_frame(r);
+            r.next_labelled = counted.starts_with("RAW, ");  // the Flipper CLI's capture is the next line, whole
             return pass_over(r, true);
         }
-        if (complete && !begins_durations(word)) {
+        // A word of digits, signs and points is a number mistyped ("6674.", "+-5"): read, and refused.
+        if (complete && !begins_durations(word) && word.find_first_not_of("0123456789+-.") != std::string_view::npos) {
             if (line.find("internal ticks") != std::string_view::npos && line.find("array") == std::string_view::npos) r.in_ticks = true;
-            if (whole && rest.find_first_not_of("0123456789+-. \t\r,;{}[]") == std::string_view::npos) note_line(r, line);
             return pass_over(r, whole);
         }
         if (whole && r.line_labelled && !r.continued && all_digits(word.substr(0, word.find('.'))) && word_at(rest, at).empty()) {
-            note_line(r, line);
+            if (line.find_first_not_of("0123456789+-.:=,; \t\r{}[]") == std::string_view::npos) note_line(r, line);
             return pass_over(r, true);
         }
-        if (whole && is_pronto_words(rest)) return pass_over(r, true);
+        if (whole && (is_pronto_words(rest) || is_prose(rest))) return pass_over(r, true);
     }
     r.replaying = r.head_at < r.head_size;
     if (!r.replaying) r.head_size = 0;
@@ -451,6 +474,7 @@ void tell_line(raw_reader& r, bool whole) {
 std::size_t take_line_start(raw_reader& r, std::string_view text) {
     if (r.head_size == 0 && !r.in_ticks && needs_no_telling(text)) {
         r.line_start = false;
+        r.line_labelled = std::exchange(r.next_labelled, false);
         return 0;
     }
     std::size_t n = 0;
@@ -491,12 +515,14 @@ std::size_t take_common_word(raw_reader& r, std::string_view text) {
     r.line_blank = false;
     r.last_comma = text[at] == ',';
     if (text[at] == '\n') end_line(r);
+    if (text[at] == ']' && std::exchange(r.until_bracket, false)) r.skip_line = true;
     return at + 1;
 }
 
 // The head's characters, read again after their line was told.
 void replay_head(raw_reader& r) {
-    while (r.head_at < r.head_size && !r.frame_ready) take_char(r, r.head[r.head_at++]);
+    while (r.head_at < r.head_size && !r.frame_ready && !r.skip_line) take_char(r, r.head[r.head_at++]);
+    if (r.skip_line) r.head_at = r.head_size;
     if (r.head_at == r.head_size) {
         r.replaying = false;
         r.head_size = r.head_at = 0;
@@ -529,10 +555,10 @@ std::size_t feed_raw(raw_reader& r, std::string_view text) {
         }
         r.line_start = false;
         if (may_take_common_words(r)) {
-            for (std::size_t n = 1; n != 0 && taken < text.size() && !r.frame_ready && !r.line_start; taken += n) {
+            for (std::size_t n = 1; n != 0 && taken < text.size() && !r.frame_ready && !r.line_start && !r.skip_line; taken += n) {
                 n = take_common_word(r, std::string_view(text.data() + taken, text.size() - taken));
             }
-            if (taken == text.size() || r.frame_ready || r.line_start) continue;
+            if (taken == text.size() || r.frame_ready || r.line_start || r.skip_line) continue;
         }
         take_char(r, text[taken++]);
     }

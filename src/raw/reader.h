@@ -116,6 +116,8 @@ struct raw_reader {
     bool continued = false;      // the line before ended with a comma: it goes on here
     bool skip_line = false;      // the rest of a long line passed over is skipped
     bool in_ticks = false;       // in IRremote's listing of ticks, which is passed over
+    bool next_labelled = false;  // the next line is a capture that ends with it
+    bool until_bracket = false;  // the capture ends at the line's next "]", the rest of the line skipped
     bool note_ready = false;     // a line was passed over that looks like durations: note stands until the next feed_raw
     raw_fault note;              // that line, its first characters (word) and number (line)
 };
