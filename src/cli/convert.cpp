@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "convert.h"
 #include "documented_rows.h"
+#include "input.h"
 #include "irtext/pronto.h"
 #include "output.h"
 #include "print.h"
@@ -118,7 +119,9 @@ bool convert_from(const type_row& from, const type_row& to, std::span<const char
     std::string_view operand = operands.empty() ? std::string_view() : operands[0];
     if (is_type(from, TYPE_PRONTO)) operand = pronto_text(operand);  // whatever its spacing, for every row
     conversion c{from, to, operand, operands, row.write_code, row.newline, same_type};
-    if (row.read)
+    if ((is_type(from, TYPE_PRONTO) || is_type(from, TYPE_UIRT)) && is_stream(c))
+        read_texts(c, row.read);
+    else if (row.read)
         row.read(c);
     else
         read_as(from, c);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "convert.h"
@@ -42,10 +43,22 @@ void read_line_codes(conversion& c, signal_reading (*parse)(std::string_view)) {
     if (read_lines(c, lines, on_line, on_long) && !any) answer(c, failure("vexlo: no code in the text"));
 }
 
+// A command whose name is written in capitals ("SENDIR,1:1,...") is the same command.
+signal_reading sendir_any_case(std::string_view line) {
+    static char lowered[line_capacity];
+    constexpr std::string_view name = "sendir";
+    const auto same_letter = [](char a, char b) { return a == (b | 0x20); };
+    if (line.size() < name.size() || line.starts_with(name) || !std::equal(name.begin(), name.end(), line.begin(), same_letter))
+        return sendir_signal(line);
+    std::copy(line.begin(), line.end(), lowered);
+    std::copy(name.begin(), name.end(), lowered);
+    return sendir_signal({lowered, line.size()});
+}
+
 }  // namespace
 
 void read_broadlink(conversion& c) { read_line_codes(c, broadlink_signal); }
-void read_sendir(conversion& c) { read_line_codes(c, sendir_signal); }
+void read_sendir(conversion& c) { read_line_codes(c, sendir_any_case); }
 
 // Each signal of the file, as it ends: a raw one at the end of its "data:" line.
 void read_flipper(conversion& c) {

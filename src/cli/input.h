@@ -42,6 +42,10 @@ bool read_source(conversion& c, OnPiece&& on_piece) {
     return false;
 }
 
+// Standard input as texts of a UIRT or Pronto source read one by one, each as operand 3 would
+// be, by read (null: the type's own reader).
+void read_texts(conversion& c, read_fn read);
+
 // Hands every line of a source to on_line(text_line) as it ends, through the one line
 // assembler: a line longer than it holds is refused here, by its number, and on_long(long_line)
 // then lets the source drop what the line would have joined. Either gives false to stop.
