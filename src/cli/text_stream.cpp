@@ -12,11 +12,18 @@ namespace {
 
 bool is_blank(std::string_view line) { return line.find_first_not_of(" \t\r\v\f") == std::string_view::npos; }
 
+// A UIRT text is the line without the white space around it.
+std::string_view trimmed(std::string_view line) {
+    while (!line.empty() && is_scan_space(line.front())) line.remove_prefix(1);
+    while (!line.empty() && is_scan_space(line.back())) line.remove_suffix(1);
+    return line;
+}
+
 // A Pronto text gathered over lines: it ends once it holds the words its pair counts ask for,
 // at a line that holds anything but four-digit hexadecimal words, at a blank line and at the
 // end of the input.
 struct pronto_gather {
-    char text[line_capacity];
+    char text[line_capacity + 1];
     std::size_t size = 0;
     std::size_t words = 0;
     std::uint32_t header[4] = {};
@@ -83,7 +90,7 @@ void read_texts(conversion& c, read_fn read) {
     };
     auto on_line = [&](const text_line& line) {
         if (is_blank(line.text)) return flush();
-        if (!is_pronto) return convert_text(line.text, line.number);
+        if (!is_pronto) return convert_text(trimmed(line.text), line.number);
         if (!gather(pronto, line.text, line.number)) {
             pronto = {};
             refuse(c, {"vexlo: line ", text(decimal(line.number)), ": a Pronto text longer than ", text(decimal(line_capacity)), " characters"});

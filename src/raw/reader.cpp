@@ -397,8 +397,9 @@ void pass_over(raw_reader& r, bool whole) {
 // durations (a heading, a banner, a decoder's report, another component's log line) is passed
 // over, and so is a label with one number after it (a time stamp, a count, a version), with a
 // note where the line holds nothing but digits and separators, as it could be a mistyped
-// capture; a label alone ends the capture before it, as the next one's. A label's text is
-// dropped (or read for the carrier), and the rest is read again from the head.
+// capture; a label alone ends the capture before it, as the next one's, and so does a labelled
+// capture of its own. A label's text is dropped (or read for the carrier), and the rest is
+// read again from the head.
 void tell_line(raw_reader& r, bool whole) {
     const std::string_view line(r.head, r.head_size);
     r.line_start = false;
@@ -459,12 +460,13 @@ void tell_line(raw_reader& r, bool whole) {
             if (line.find("internal ticks") != std::string_view::npos && line.find("array") == std::string_view::npos) r.in_ticks = true;
             return pass_over(r, whole);
         }
-        if (whole && r.line_labelled && !r.continued && all_digits(word.substr(0, word.find('.'))) && word_at(rest, at).empty()) {
+        if (whole && label_end != std::string_view::npos && !stamp && !r.continued && all_digits(word.substr(0, word.find('.'))) && word_at(rest, at).empty()) {
             if (line.find_first_not_of("0123456789+-.:=,; \t\r{}[]") == std::string_view::npos) note_line(r, line);
             return pass_over(r, true);
         }
         if (whole && (is_pronto_words(rest) || is_prose(rest))) return pass_over(r, true);
     }
+    if (r.line_labelled && !r.continued) end_frame(r);  // a labelled capture begins afresh, as it ends with its line
     r.replaying = r.head_at < r.head_size;
     if (!r.replaying) r.head_size = 0;
 }
