@@ -76,6 +76,93 @@ TEST(DevicesCli, StandardInputCodeByCode) {
     });
 }
 
+// Every line-reading source reads standard input through the one line assembler: a line of
+// 65,535 or 65,536 characters is read whole, one of 65,537 is refused by its number and
+// reading goes on after it; the type told by -auto reads the same.
+TEST(DevicesCli, EveryLineReadingSourceTakesLinesUpTo64KiB) {
+    const std::string pronto_86 = chomped(out_of({"-v1cmd", "-pronto", "walk_forward"}));
+    const std::string uirt_86 = chomped(out_of({"-v1cmd", "-uirt", "walk_forward"}));
+    const std::string flipper_data = flipper_86.substr(flipper_86.find("data:"), flipper_86.size() - flipper_86.find("data:") - 1);
+    const struct {
+        std::string option, line, before;  // before: the lines that stand before the long one
+    } sources[] = {
+        {"-raw", "Received Raw: " + raw_86, ""},  // a labelled capture ends with its line
+        {"-broadlink", broadlink_86, ""},
+        {"-sendir", sendir_86, ""},
+        {"-flipper", flipper_data, flipper_head + flipper_86.substr(0, flipper_86.find("data:"))},
+        {"-pronto", pronto_86, ""},
+        {"-uirt", uirt_86, ""},
+    };
+    const std::size_t before_lines[] = {0, 0, 0, 7, 0, 0};
+    for (std::size_t s = 0; s < std::size(sources); ++s) {
+        const auto& source = sources[s];
+        for (const std::size_t length : {std::size_t{65535}, std::size_t{65536}, std::size_t{65537}}) {
+            std::string padded = source.line;
+            padded.resize(length, ' ');
+            const std::string input = source.before + padded + "\n" + source.line + "\n";
+            const std::string number = std::to_string(before_lines[s] + 1);
+            for (const std::string& from : {source.option, std::string("-auto")}) {
+                SCOPED_TRACE(from + " " + source.option + ", a line of " + std::to_string(length));
+                const auto run = run_vexlo_binary({from, "-v1cmd", "-"}, input);
+                if (length <= 65536) {
+                    EXPECT_EQ(run.out, source.option == "-flipper" ? "walk_forward\n" : "walk_forward\nwalk_forward\n");
+                    EXPECT_EQ(run.err, "");
+                    EXPECT_EQ(run.status, 0);
+                } else {  // the rows of the first tool's types say it among their answers
+                    const std::string refusal = "vexlo: line " + number + ": longer than 65536 characters\n";
+                    const bool legacy = from == "-pronto" || from == "-uirt";
+                    EXPECT_EQ(run.out, (legacy ? refusal : "") + (source.option == "-flipper" ? "" : "walk_forward\n"));
+                    EXPECT_EQ(run.err, legacy ? "" : refusal);
+                    EXPECT_EQ(run.status, 1);
+                }
+            }
+        }
+    }
+}
+
+// LF, CR LF and a lone CR each end a line (Global Cach\u00e9 ends its commands with a CR); a
+// refusal names the line it reads.
+TEST(DevicesCli, LinesEndAtEitherEndAndRefusalsNameThem) {
+    expect_runs({
+        {{"-sendir", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r" + sendir_86 + "\r"},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r" + sendir_86 + "\r"},
+        {{"-broadlink", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\r" + broadlink_86},
+        {{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, "data: " + raw_86 + "\rdata: " + raw_86 + "\r"},
+        {{"-sendir", "-v1cmd", "-"}, "walk_forward\n", 1, sendir_86 + "\r\n\rsendir,1:1,1,39105,1,1,261\r",
+         "vexlo: line 3: sendir: the durations do not come in on and off pairs\n"},
+        {{"-raw", "-v1cmd", "-"}, "walk_forward\n", 1, "# two\n" + raw_86 + "\n\n+6674 -3324 +844 -1800 +844\n",
+         "vexlo: line 4: frame 2: 2 bits, where the robots send 8 or 12\n"},
+        {{"-uirt", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0,
+         chomped(out_of({"-v1cmd", "-uirt", "walk_forward"})) + "\r" + chomped(out_of({"-v1cmd", "-uirt", "walk_forward"})) + "\r\n"},
+    });
+}
+
+// "-" reads standard input for every source: a UIRT text a line, a Pronto text over the lines its
+// pair counts ask for, each answered on its own line; -auto tells the form from the first line
+// that is no comment, however the input arrives.
+TEST(DevicesCli, EverySourceReadsStandardInput) {
+    const std::string pronto_86 = out_of({"-v1cmd", "-pronto", "walk_forward"});
+    const std::string pronto_3aa = out_of({"-v2cmd", "-pronto", "stop"});
+    const std::string uirt_86 = out_of({"-v1cmd", "-uirt", "walk_forward"});
+    std::string folded = pronto_86;  // over three lines, as a forum post wraps it
+    folded[19] = '\n';
+    folded[59] = '\n';
+    expect_runs({
+        {{"-pronto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, pronto_86 + folded},
+        {{"-pronto", "-v2hex", "-"}, "0x3aa\n0x0\n", 1, pronto_3aa + "\n0000 006A 0000 0001 0105 0082\n"},  // each as its operand reads
+        {{"-uirt", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, uirt_86 + "\n" + uirt_86},
+        {{"-uirt", "-v1cmd", uirt_86.substr(0, uirt_86.size() - 1)}, "walk_forward", 0},  // an operand as the first tool answered it
+        {{"-pronto", "-raw", "-"}, "# carrier 39105 Hz\n" + raw_86 + "\n", 0, folded},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, pronto_86},
+        {{"-auto", "-v2cmd", "-"}, "stop\n", 0, "\n" + pronto_3aa},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, uirt_86 + uirt_86},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "# my remote\n# learned\n" + flipper_head + flipper_86},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "SENDIR" + sendir_86.substr(6) + "\r"},
+        refused({"-auto", "-v1cmd", "-"}, "vexlo: line 1: frame 1: a lead-in pulse of 2650 \u00b5s is no 6674 \u00b5s lead-in\n",
+                "+2650" + raw_86.substr(5) + "\n"),  // durations that begin with 26 stay durations
+    });
+}
+
 // The form decides the type, in the order UIRT, Pronto, Broadlink, Flipper, sendir, durations.
 TEST(DevicesCli, AutoTellsEachForm) {
     const std::string pronto = chomped(out_of({"-v1cmd", "-pronto", "walk_forward"}));

@@ -24,6 +24,24 @@ wait "$stream_PID"
 status=$?
 [[ $status == 1 ]] || fail "stream with a refused frame ended with status $status"
 
+# A capture on a labelled line is answered when its line ends, and a Flipper signal when its
+# data: line ends, while the input is still open.
+coproc stream { "$vexlo" -raw -v1cmd - 2>&1; }
+durations=${walk_forward//+/}
+printf '[12:34:56][I][remote.raw:041]: Received Raw: %s\n' "${durations// /, }" >&"${stream[1]}"
+IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
+[[ $first == walk_forward ]] || fail "a labelled capture of an open stream: got '$first'"
+exec {stream[1]}>&-
+wait "$stream_PID"
+
+coproc stream { "$vexlo" -flipper -v1cmd - 2>&1; }
+printf 'Filetype: IR signals file\nVersion: 1\n#\nname: a\ntype: raw\nfrequency: 39105\nduty_cycle: 0.33\ndata: %s\n' \
+    "$(tr -d '+-' <<<"$walk_forward")" >&"${stream[1]}"
+IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
+[[ $first == walk_forward ]] || fail "a Flipper signal of an open stream: got '$first'"
+exec {stream[1]}>&-
+wait "$stream_PID"
+
 # An endless line on standard input is refused as longer than a line can be, and what vexlo
 # holds of it does not grow (the address space is capped far below the input's 100 MiB).
 # A sanitizer reserves terabytes of address space up front, so there the cap is left off.

@@ -31,7 +31,7 @@ inline void start_lines(line_assembler& a) {
 }
 
 // A line: its text without its end, its number (1 for the first), and, for readers that read
-// ends themselves, the text with an LF after it, or empty where the line ended at a lone CR.
+// ends themselves, the text with its end (LF or CR LF), or empty where it ended at a lone CR.
 struct text_line {
     std::string_view text;
     std::uint32_t number;
