@@ -28,11 +28,12 @@ line_assembler lines;
 // ends, its refusals naming it in a stream.
 void read_line_codes(conversion& c, signal_reading (*parse)(std::string_view)) {
     bool any = false;
+    const bool stream = is_stream(c);
     auto on_line = [&](const text_line& line) {
         if (is_blank(line.text)) return true;
         any = true;
-        c.line = is_stream(c) ? line.number : 0;
-        const bool more = deliver_reading(c, parse(line.text)) || !is_stream(c);
+        c.line = stream ? line.number : 0;
+        const bool more = deliver_reading(c, parse(line.text)) || !stream;
         c.line = 0;
         return more;
     };
@@ -66,12 +67,13 @@ void read_flipper(conversion& c) {
     start_flipper(reader);
     flipper_signal signal{};
     bool any = false;
+    const bool stream = is_stream(c);
     auto take = [&] {
         any = true;
-        return deliver_reading(c, signal.reading) || !is_stream(c);
+        return deliver_reading(c, signal.reading) || !stream;
     };
     auto on_line = [&](const text_line& line) {
-        c.line = is_stream(c) ? line.number : 0;
+        c.line = stream ? line.number : 0;
         const bool more = !feed_flipper(reader, line.text, &signal) || take();
         c.line = 0;
         return more;

@@ -45,12 +45,6 @@ struct long_line {
 
 namespace detail {
 
-inline std::size_t line_end(std::string_view piece) {
-    for (std::size_t i = 0; i < piece.size(); ++i)
-        if (piece[i] == '\n' || piece[i] == '\r') return i;
-    return std::string_view::npos;
-}
-
 // Ends the open line; false when a callback said stop.
 template <typename OnLine, typename OnLong>
 bool end_line(line_assembler& a, std::string_view in_piece, std::string_view with_lf, OnLine& on_line, OnLong& on_long) {
@@ -79,8 +73,11 @@ bool feed_lines(line_assembler& a, std::string_view piece, OnLine&& on_line, OnL
         a.after_cr = false;
         if (piece.front() == '\n') piece.remove_prefix(1);
     }
+    // A line ends at its LF or CR: the next CR is sought once for all the lines before it, as
+    // most texts have none.
+    std::size_t cr_at = piece.find('\r');
     while (!piece.empty()) {
-        const std::size_t end = detail::line_end(piece);
+        const std::size_t end = std::min(piece.find('\n'), cr_at);
         if (end == std::string_view::npos) {  // the line runs on into the next piece
             const std::size_t kept = std::min(line_capacity - a.size, piece.size());
             std::copy_n(piece.data(), kept, a.text + a.size);
@@ -106,6 +103,7 @@ bool feed_lines(line_assembler& a, std::string_view piece, OnLine&& on_line, OnL
         }
         a.after_cr = cr && !crlf && next == piece.size();
         piece.remove_prefix(next);
+        if (cr_at != std::string_view::npos) cr_at = cr_at >= next ? cr_at - next : piece.find('\r');
         if (!detail::end_line(a, in_piece, with_lf, on_line, on_long)) return false;
     }
     return true;

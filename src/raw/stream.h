@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
@@ -44,6 +45,20 @@ struct raw_lines {
     raw_reader reader;
 };
 
+// How much of a piece is whole lines that the reader may take at once, as it reads their ends
+// itself: up to the last LF, before any lone CR, each line no longer than the assembler holds.
+inline std::size_t whole_lines(std::string_view piece) {
+    std::size_t size = piece.size();
+    for (std::size_t cr = piece.find('\r'); cr < size; cr = piece.find('\r', cr + 1))
+        if (cr + 1 == piece.size() || piece[cr + 1] != '\n') size = cr;
+    const std::size_t last = size == 0 ? std::string_view::npos : piece.rfind('\n', size - 1);
+    if (last == std::string_view::npos) return 0;
+    if (last < line_capacity) return last + 1;  // no line in it can be longer
+    std::size_t run = 0;
+    for (std::size_t end; (end = piece.find('\n', run)) <= last && end - run <= line_capacity + 1;) run = end + 1;
+    return run;
+}
+
 template <typename OnFrame, typename OnNote = no_notes>
 bool feed_raw_lines(raw_lines& s, std::string_view piece, OnFrame&& on_frame, OnNote&& on_note = {}) {
     auto on_line = [&](const text_line& line) {
@@ -54,7 +69,22 @@ bool feed_raw_lines(raw_lines& s, std::string_view piece, OnFrame&& on_frame, On
         refuse_line(s.reader);
         return !s.reader.frame_ready || on_frame(s.reader.frame);
     };
-    return feed_lines(s.lines, piece, on_line, on_long);
+    while (!piece.empty()) {
+        if (!s.lines.open && !s.lines.after_cr) {
+            if (const std::size_t run = whole_lines(piece); run != 0) {
+                if (!feed_frames(s.reader, piece.substr(0, run), on_frame, on_note)) return false;
+                piece.remove_prefix(run);
+                continue;
+            }
+        }
+        // One line through the assembler: one begun in an earlier piece, one with a lone CR,
+        // one too long, or the start of one that runs on into the next piece.
+        std::size_t end = std::min(piece.find_first_of("\r\n"), piece.size());
+        if (end < piece.size()) end += piece[end] == '\r' && end + 1 < piece.size() && piece[end + 1] == '\n' ? 2 : 1;
+        if (!feed_lines(s.lines, piece.substr(0, end), on_line, on_long)) return false;
+        piece.remove_prefix(end);
+    }
+    return true;
 }
 
 template <typename OnFrame, typename OnNote = no_notes>
