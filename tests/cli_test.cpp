@@ -32,16 +32,17 @@ const std::string usage =
     "         -v2cmd    sapien v2 human-readable command string\n"
     "         -uirt     UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)\n"
     "         -pronto   universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)\n"
-    "         -raw      pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
-    "         -broadlink Broadlink IR packet in base64 (Home Assistant remote.send_command)\n"
-    "         -flipper  Flipper Zero infrared file (.ir)\n"
-    "         -sendir   Global Cach\u00e9 sendir command (iTach)\n"
-    "         -auto     any of the forms above, told by its form (a source only)\n"
-    "         -svg      a timing diagram of the frames, an SVG picture (a target only)\n"
+    "         -raw        pulse and space durations in microseconds (ir-ctl, LIRC mode2)\n"
+    "         -broadlink  Broadlink IR packet in base64 (Home Assistant remote.send_command)\n"
+    "         -flipper    Flipper Zero infrared file (.ir)\n"
+    "         -sendir     Global Cach\u00e9 sendir command (iTach)\n"
+    "         -auto       any of the forms above, told by its form (a source only)\n"
+    "         -svg        a timing diagram of the frames, an SVG picture (a target only)\n"
     "        to view the list of commands for Sapien v1, run vexlo -commands\n"
     "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
     "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"
-    "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd [v1|v2]\n";
+    "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd [v1|v2] [ENTITY]\n"
+    "        a command_or_code of - reads standard input, a code, a text or a frame at a time\n";
 
 std::string hex_refusal(const std::string& op) { return "vexlo: argument " + op + ": expected hex-constant starting with 0x\n"; }
 std::string unknown_name(const std::string& name) { return "vexlo: unrecognized command: " + name + "\n"; }
@@ -217,14 +218,30 @@ TEST(Cli, V1NamesToCodes) {
         {{"-v1cmd", "-v1hex", "-"}, unknown_name("-") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "walk_forward", "extra"}, "0x86\n", 0},
         {{"-v1cmd", "-v1hex", "nosuch"}, unknown_name("nosuch") + "0x0\n", 1},
-        {{"-v1cmd", "-v1hex", "Stop"}, unknown_name("Stop") + "0x0\n", 1},
-        {{"-v1cmd", "-v1hex", " stop"}, unknown_name(" stop") + "0x0\n", 1},
-        {{"-v1cmd", "-v1hex", "stop "}, unknown_name("stop ") + "0x0\n", 1},
+        {{"-v1cmd", "-v1hex", "Stop"}, unknown_name("Stop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
+        {{"-v1cmd", "-v1hex", " stop"}, unknown_name(" stop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
+        {{"-v1cmd", "-v1hex", "stop "}, unknown_name("stop ") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
         {{"-v1cmd", "-v1hex", ""}, unknown_name("") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "_walking"}, unknown_name("_walking") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "D3_walking"}, unknown_name("D3_walking") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "power_down"}, unknown_name("power_down") + "0x0\n", 1},
         {{"-v1cmd", "-v1hex", "%s%n%x%p"}, unknown_name("%s%n%x%p") + "0x0\n", 1},
+    });
+}
+
+// A name that names nothing gets, on standard error, the nearest names of its model or the
+// rule of the directions; the answer on standard output is the first tool's, whatever the row.
+TEST(Cli, UnknownNamesGetAHintOnStandardError) {
+    expect_runs({
+        {{"-v1cmd", "-v1hex", "walk_foward"}, unknown_name("walk_foward") + "0x0\n", 1, {}, "vexlo: did you mean walk_forward?\n"},
+        {{"-v1cmd", "-v1hex", "forward"}, unknown_name("forward") + "0x0\n", 1, {},
+         "vexlo: did you mean walk_forward, forward_step or lean_forward?\n"},
+        {{"-v2cmd", "-v2hex", "D3_walkng"}, unknown_name("D3_walkng") + "0x0\n", 1, {}, "vexlo: did you mean D3_walking?\n"},
+        {{"-v2cmd", "-v2cmd", "x"}, "unsupported combination\n", 1},
+        refused({"-v1cmd", "-raw", "walk_foward"}, unknown_name("walk_foward") + "vexlo: did you mean walk_forward?\nvexlo: unrecognized\n"),
+        refused({"-v2cmd", "-flipper", "DX_head_and_upper_body"},
+                unknown_name("DX_head_and_upper_body") + "vexlo: DX stands for a direction, D0 to D7: D3_head_and_upper_body\n"
+                "vexlo: unrecognized\n"),
     });
 }
 
@@ -239,20 +256,20 @@ TEST(Cli, V2NamesToCodes) {
         {{"-v2cmd", "-v2hex", "_head_and_upper_body_2"}, "0x310\n", 0},
         {{"-v2cmd", "-v2hex", "D1_head_and_upper_body_2"}, "0x311\n", 0},
         // The direction is a digit from 0 to 7 before a family's name, and nothing else.
-        {{"-v2cmd", "-v2hex", "DX_walking"}, unknown_name("DX_walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "D8_walking"}, unknown_name("D8_walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "D/_walking"}, unknown_name("D/_walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "Dxstop"}, unknown_name("Dxstop") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "D3stop"}, unknown_name("D3stop") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "DX_walking"}, unknown_name("DX_walking") + "0x0\n", 1, {}, "vexlo: DX stands for a direction, D0 to D7: D3_walking\n"},
+        {{"-v2cmd", "-v2hex", "D8_walking"}, unknown_name("D8_walking") + "0x0\n", 1, {}, "vexlo: D8 is no direction: D0 to D7, as in D3_walking\n"},
+        {{"-v2cmd", "-v2hex", "D/_walking"}, unknown_name("D/_walking") + "0x0\n", 1, {}, "vexlo: D/ stands for a direction, D0 to D7: D3_walking\n"},
+        {{"-v2cmd", "-v2hex", "Dxstop"}, unknown_name("Dxstop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
+        {{"-v2cmd", "-v2hex", "D3stop"}, unknown_name("D3stop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
         {{"-v2cmd", "-v2hex", "D7_upper_body_only"}, "0x31f\n", 0},
         {{"-v2cmd", "-v2hex", "dont_press"}, "0x37a\n", 0},
-        {{"-v2cmd", "-v2hex", "walking"}, unknown_name("walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "D3walking"}, unknown_name("D3walking") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "d3_walking"}, unknown_name("d3_walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "walking"}, unknown_name("walking") + "0x0\n", 1, {}, "vexlo: did you mean _walking?\n"},
+        {{"-v2cmd", "-v2hex", "D3walking"}, unknown_name("D3walking") + "0x0\n", 1, {}, "vexlo: did you mean _walking?\n"},
+        {{"-v2cmd", "-v2hex", "d3_walking"}, unknown_name("d3_walking") + "0x0\n", 1, {}, "vexlo: did you mean _walking?\n"},
         {{"-v2cmd", "-v2hex", "D"}, unknown_name("D") + "0x0\n", 1},
         {{"-v2cmd", "-v2hex", "D3"}, unknown_name("D3") + "0x0\n", 1},
         {{"-v2cmd", "-v2hex", "walk_forward"}, unknown_name("walk_forward") + "0x0\n", 1},
-        {{"-v2cmd", "-v2hex", "\xe9_walking"}, unknown_name("\xe9_walking") + "0x0\n", 1},
+        {{"-v2cmd", "-v2hex", "\xe9_walking"}, unknown_name("\xe9_walking") + "0x0\n", 1, {}, "vexlo: did you mean _walking?\n"},
     });
 }
 

@@ -264,3 +264,85 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+using vexlo::testing::expect_run;
+
+const std::string raw_3aa = "+6674 -844 +844 -844 +844 -3324 +844 -3324 +844 -3324 +844 -844 +844 -3324 +844 -844 +844 -3324 +844 -844 "
+                            "+844 -3324 +844 -844 +844";
+const std::string bad_frame = "+6674 -3324 +99999999999";
+const std::string bad_frame_refusal =
+    "vexlo: line 2: frame 2: \"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n";
+// walk_forward, a frame whose text is at fault, and stop, as a capture on standard input.
+const std::string capture = raw_86 + " -40000\n" + bad_frame + " -40000\n" + raw_3aa + "\n";
+
+// Sent to a file, a run with a refusal leaves in it exactly the answers, which read back; the
+// refusal goes to the terminal.
+TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
+    for (const std::string target : {"-flipper", "-broadlink", "-sendir"}) {
+        SCOPED_TRACE(target);
+        const auto run = run_vexlo_binary({"-raw", target, "-"}, capture);
+        EXPECT_EQ(run.err, bad_frame_refusal);
+        EXPECT_EQ(run.status, 1);
+        const auto back = run_vexlo_binary({target, "-v2cmd", "-"}, run.out);
+        EXPECT_EQ(back.out, "stop\n");
+        EXPECT_EQ(back.err, target == "-flipper" ? "vexlo: line 8: signal 1 (walk_forward): not recognized\n" : "vexlo: line 1: not recognized\n");
+    }
+    const auto picture = run_vexlo_binary({"-raw", "-svg", "-"}, capture);
+    EXPECT_TRUE(picture.out.starts_with("<?xml"));
+    EXPECT_EQ(picture.err, "");  // a refused frame is drawn in red: that is its answer
+    expect_runs({
+        refused({"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant "
+                                        "(and an entity id), lircd, for v1, v2 or both robots\n"),
+    });
+}
+
+// Every row beyond the first tool's: answers on standard output, each note, warning and
+// refusal a line of its own on standard error.
+TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
+    const std::string sendir_56k = "sendir,1:1,1,56000,1,1,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955";
+    const std::string warned = "vexlo: warning, unexpected carrier frequency 56000.000000\n";
+    const std::string slow_lead_in = "vexlo: frame 1: a lead-in pulse of 4661 \u00b5s is no 6674 \u00b5s lead-in\n";
+    expect_runs({
+        refused({"-sendir", "-v1cmd", sendir_56k}, warned + slow_lead_in),
+        refused({"-auto", "-v1hex", sendir_56k}, warned + slow_lead_in),
+        refused({"-svg", "-raw", raw_86}, "vexlo: unsupported combination\n"),
+        refused({"-v1cmd", "-svg", "nosuch"}, "vexlo: unrecognized command: nosuch\nvexlo: unrecognized\n"),
+        refused({"-broadlink", "-bad", broadlink_86}, "vexlo: unrecognized type -bad\n"),
+        refused({"-v1cmd", "-flipper"}, "vexlo: missing command_or_code argument\n"),
+        refused({"-v1hex", "-sendir", "86\n"}, "vexlo: argument 86\\n: expected hex-constant starting with 0x\n"),
+        // The first tool's rows keep theirs among the answers.
+        {{"-bad", "-raw", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-v1cmd", "-bad", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-v1hex", "-v1cmd", "86\n"}, "vexlo: argument 86\n: expected hex-constant starting with 0x\n", 1},
+    });
+}
+
+// A Flipper file's names go wherever the target holds one; a frame that names a command is
+// written under its name, and frames of one run never share a name.
+TEST(Channels, SignalsKeepTheirNames) {
+    const std::string file = flipper_head + "#\nname: Fwd\ntype: raw\nfrequency: 38000\nduty_cycle: 0.33\n"
+                             "data: 6674 3324 844 844 844 844 844 844 844 844 844 3324 844 3324 844 844 844\n";
+    const std::string flipper_fwd = "#\nname: Fwd\ntype: raw\nfrequency: 38000\nduty_cycle: 0.330000\n"
+                                    "data: 6674 3324 844 844 844 844 844 844 844 844 844 3324 844 3324 844 844 844\n";
+    auto data_of = [](const std::string& durations) {
+        std::string data;
+        for (char c : durations) data += c == '+' || c == '-' ? std::string() : std::string(1, c);
+        return data;
+    };
+    auto signal = [&](const std::string& name, const std::string& durations) {
+        return "#\nname: " + name + "\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\ndata: " + data_of(durations) + "\n";
+    };
+    expect_runs({
+        {{"-flipper", "-raw", file}, "# name: Fwd\n# carrier 38000 Hz\n" + raw_86 + "\n", 0},
+        {{"-auto", "-flipper", file}, flipper_head + flipper_fwd, 0},
+        {{"-raw", "-flipper", "-"}, flipper_head + signal("walk_forward", raw_86) + signal("walk_forward_2", raw_86) +
+                                        signal("signal_1", "+100") + signal("stop", raw_3aa) + signal("signal_2", "+200"),
+         0, raw_86 + " -40000\n" + raw_86 + " -40000\n+100 -40000\n" + raw_3aa + " -40000\n+200\n"},
+    });
+    const auto picture = run_vexlo_binary({"-flipper", "-svg", file});
+    EXPECT_NE(picture.out.find(">frame 1 (Fwd): walk_forward \u00b7 0x86 \u00b7 Sapien v1<"), std::string::npos);
+}
+
+}  // namespace

@@ -207,7 +207,9 @@ TEST(Devices, FlipperFilesSignalBySignal) {
               "Filetype: IR signals file\nVersion: 1\n#\nname: D3_walking\ntype: raw\nfrequency: 39105\n"
               "duty_cycle: 0.330000\ndata: 6674 844 844 844 844 3324 844 3324 844 844 844 844 844 844 844 844 844 844 844 "
               "844 844 3324 844 3324 844");
-    EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 13), "#\nname: 0x86\n");  // no name
+    // A code with no name has a name of its own, one no other signal of the run has.
+    EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_1\n");
+    EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_2\n");
 }
 
 // Receivers inside the envelope, in every device's format; another remote's NEC frame and frames

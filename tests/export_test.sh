@@ -56,7 +56,7 @@ for (script_id, script), (robot, name, *durations) in zip(scripts.items(), keys)
     check(re.fullmatch(r"[a-z0-9_]+", script_id) is not None, f"script id {script_id}")
     check(script["alias"] == f"Sapien {robot} {name}", f"alias {script['alias']}")
     step = script["sequence"][0]
-    check(step["service"] == "remote.send_command" and step["target"]["entity_id"] == "remote.living_room", f"{name}: {step}")
+    check(step["action"] == "remote.send_command" and step["target"]["entity_id"] == "remote.living_room", f"{name}: {step}")
     command = step["data"]["command"]
     check(command.startswith("b64:"), f"{name}: {command}")
     packet = base64.b64decode(command[4:], validate=True)

@@ -39,4 +39,15 @@ struct name_text {
 [[nodiscard]] std::optional<name_text> command_name(std::int32_t code, model robot);
 [[nodiscard]] inline std::string_view text(const name_text& n) { return {n.text, n.size}; }
 
+// The commands of a model whose names are nearest a name that names none, for a hint: the
+// fewest edits first (at most two, or a quarter of the name), then names that hold it whole.
+// A Sapien v2 direction is kept for the families: nearest_names("walk_foward", MODEL_V1) ->
+// {"walk_forward"}; nearest_names("D3_walkng", MODEL_V2) -> {"D3_walking"}.
+inline constexpr std::size_t max_suggestions = 3;
+struct name_suggestions {
+    name_text names[max_suggestions];
+    std::size_t count;
+};
+[[nodiscard]] name_suggestions nearest_names(std::string_view typed, model robot);
+
 }  // namespace vexlo

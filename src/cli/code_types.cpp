@@ -2,6 +2,7 @@
 #include "convert.h"
 #include "hex_operand.h"
 #include "irtext/put_text.h"
+#include "output.h"
 #include "types.h"
 
 namespace vexlo {
@@ -12,11 +13,42 @@ void read_hex(conversion& c) {
     deliver(c, value{VALUE_CODE, read_hex_operand(c.operand), c.from.robot, {}});
 }
 
+namespace {
+
+// A Sapien v2 name whose "D" and character after it are no direction (D0 to D7) before a family:
+// "DX_walking", "D8_walking".
+bool has_bad_direction(std::string_view name) {
+    return name.size() > 3 && name[0] == 'D' && name[2] == '_' && (name[1] < '0' || name[1] > '7');
+}
+
+// What may have been meant by a name that names nothing, said on standard error whatever the
+// row, so that the first tool's answer on standard output stays as it was: the rule of the
+// directions, or the nearest names of the model.
+void hint_at(std::string_view name, model robot) {
+    if (robot == MODEL_V2 && has_bad_direction(name)) {
+        const std::string_view family = find_command(name.substr(2), MODEL_V2) ? name.substr(2) : "_walking";
+        const std::string_view d = name.substr(0, 2);
+        if (name[1] >= '0' && name[1] <= '9')
+            return print_note({"vexlo: ", d, " is no direction: D0 to D7, as in D3", family});
+        return print_note({"vexlo: ", d, " stands for a direction, D0 to D7: D3", family});
+    }
+    const name_suggestions near = nearest_names(name, robot);
+    if (near.count == 1) print_note({"vexlo: did you mean ", text(near.names[0]), "?"});
+    if (near.count == 2) print_note({"vexlo: did you mean ", text(near.names[0]), " or ", text(near.names[1]), "?"});
+    if (near.count == 3)
+        print_note({"vexlo: did you mean ", text(near.names[0]), ", ", text(near.names[1]), " or ", text(near.names[2]), "?"});
+}
+
+}  // namespace
+
 // A name the tables lack is said, and then converted as the code 0, as the first tool did: its
 // answer follows ("0x0", "unrecognized").
 void read_name(conversion& c) {
     const auto code = find_command(c.operand, c.from.robot);
-    if (!code) refuse(c, {"vexlo: unrecognized command: ", c.operand});
+    if (!code) {
+        refuse(c, {"vexlo: unrecognized command: ", c.operand});
+        hint_at(c.operand, c.from.robot);
+    }
     deliver(c, value{VALUE_CODE, code.value_or(0), c.from.robot, {}});
 }
 

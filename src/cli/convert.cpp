@@ -57,12 +57,12 @@ bool is_sound(conversion& c, const ir_signal& s) {
 // "vexlo: line 12: frame 3: a space of 1800 µs is neither a 0 nor a 1".
 void print_refusal(const conversion& c, std::initializer_list<std::string_view> pieces) {
     constexpr std::string_view lead = "vexlo: ";
-    if (c.line == 0 || pieces.size() == 0 || !pieces.begin()->starts_with(lead) || pieces.begin()->starts_with("vexlo: line "))
-        return print_diagnostic(pieces);
+    if (c.line == 0 || notes_go == NOTES_WITH_ANSWERS || pieces.size() == 0 || pieces.begin()->starts_with("vexlo: line "))
+        return print_diagnostic(pieces);  // the first tool's rows keep its lines as they were
     static char joined[512];
     std::size_t size = 0;
     for (std::string_view piece : pieces) {
-        if (piece.data() == pieces.begin()->data()) piece.remove_prefix(lead.size());
+        if (piece.data() == pieces.begin()->data() && piece.starts_with(lead)) piece.remove_prefix(lead.size());
         const std::size_t n = std::min(piece.size(), sizeof joined - size);
         std::copy_n(piece.data(), n, joined + size);
         size += n;

@@ -1,14 +1,24 @@
 #include <algorithm>
 
 #include "compiled_text.h"
+#include "export.h"
 #include "types.h"
 #include "usage.h"
 
 namespace vexlo {
 namespace {
 
-// The options begin in column 10 and their descriptions in column 20, or a space after a longer
-// option; a line per type of the table, in its order.
+// The longest option of the types beyond the first tool's six.
+constexpr std::size_t longest_later_option = [] {
+    std::size_t longest = 0;
+    for (const type_row& row : types)
+        if (!is_legacy(row)) longest = std::max(longest, std::string_view(row.option).size());
+    return longest;
+}();
+
+// The options begin in column 10. The first tool's six keep their descriptions in column 20;
+// the later types' stand two spaces after the longest of them. A line per type of the table,
+// in its order.
 constexpr auto usage_text = [](auto put) {
     put("\nusage: vexlo from_type to_type command_or_code\n\n"
         "        from_type and to_type can be one of the following:\n");
@@ -16,14 +26,21 @@ constexpr auto usage_text = [](auto put) {
         put("         ");
         const std::string_view option = row.option;
         put(option);
-        put(std::string_view("          ").substr(std::min<std::size_t>(option.size(), 9)));
+        const std::size_t column = is_legacy(row) ? 10 : longest_later_option + 2;
+        for (std::size_t i = option.size(); i < column; ++i) put(" ");
         put(row.usage);
         put("\n");
     }
     put("        to view the list of commands for Sapien v1, run vexlo -commands\n"
         "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
         "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"
-        "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd [v1|v2]\n");
+        "        to write a whole remote for a device, run vexlo -export ");
+    for (std::size_t i = 0; i < std::size(export_formats); ++i) {
+        if (i != 0) put("|");
+        put(export_formats[i]);
+    }
+    put(" [v1|v2] [ENTITY]\n"
+        "        a command_or_code of - reads standard input, a code, a text or a frame at a time\n");
 };
 
 }  // namespace

@@ -139,27 +139,35 @@ bool finish_flipper(flipper_reader& r, flipper_signal* out) {
     return true;
 }
 
+namespace {
+
+// How many signals of a run were written under each command's name, and how many under none.
+constinit std::array<std::uint32_t, 0x1000 + 0x100> named_before{};
+std::uint32_t nameless_before;
+
+// The name a signal is written under, never the same twice in a run: its own, from the file
+// it was read from; else its command's, with "_2", "_3" ... after the first of the run; else
+// "signal_1", "signal_2" ...
+char* put_signal_name(char* out, const ir_signal& s) {
+    if (!s.signal_name.empty()) return put_text(out, s.signal_name);
+    const frame_reading reading = s.count != 0 ? read_robot_frame(s.frames[0]) : frame_reading{};
+    const auto name = reading.command ? command_name(reading.command->code, reading.command->robot) : std::nullopt;
+    if (!name) return std::to_chars(put_text(out, "signal_"), out + 16, ++nameless_before).ptr;
+    out = put_text(out, text(*name));
+    const std::size_t slot = static_cast<std::size_t>(reading.command->code) + (reading.command->robot == MODEL_V1 ? 0x1000 : 0);
+    if (const std::uint32_t before = named_before[slot % named_before.size()]++; before != 0)
+        out = std::to_chars(put_text(out, "_"), out + 12, before + 1).ptr;
+    return out;
+}
+
+}  // namespace
+
 outcome signal_flipper(const ir_signal& s, bool first) {
     static std::array<char, 256 + max_signal_frames * (max_frame_durations + 1) * 9> area;
     char* out = area.data();
     if (first) out = put_text(out, "Filetype: IR signals file\nVersion: 1\n");
     out = put_text(out, "#\nname: ");
-    std::optional<name_text> name;
-    std::int32_t code = -1;
-    if (s.count != 0) {
-        if (const auto reading = read_robot_frame(s.frames[0]); reading.command) {
-            code = reading.command->code;
-            name = command_name(code, reading.command->robot);
-        }
-    }
-    if (name) {
-        out = put_text(out, text(*name));
-    } else if (code >= 0) {
-        out = put_text(out, "0x");
-        out = put_hex(out, static_cast<std::uint32_t>(code), hex_digits(static_cast<std::uint32_t>(code)));
-    } else {
-        out = put_text(out, "unknown");
-    }
+    out = put_signal_name(out, s);
     out = put_text(out, "\ntype: raw\nfrequency: ");
     out = std::to_chars(out, out + 10, s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz).ptr;
     out = put_text(out, "\nduty_cycle: 0.330000\ndata:");

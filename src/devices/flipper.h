@@ -53,7 +53,8 @@ bool drop_flipper_signal(flipper_reader& r);
 // A signal as a Flipper Zero file: the header when first is true, then "name:", "type: raw",
 // "frequency:" (the signal's carrier or the robots' 39105), "duty_cycle: 0.330000" and "data:"
 // with the frames' durations and the spaces between them, each line ending in a newline. The
-// name is that of the command the signal names, its code where the code has none.
+// name is the signal's own where a file named it, else that of the command it names ("_2" and
+// on after the first of a run), else "signal_1", "signal_2" ...: never two alike in a run.
 [[nodiscard]] outcome signal_flipper(const ir_signal& s, bool first);
 
 }  // namespace vexlo

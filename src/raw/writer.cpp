@@ -11,6 +11,7 @@ namespace {
 // "+16777215" and the space before the next value.
 constexpr std::size_t longest_value = 10;
 constexpr std::size_t longest_comment = 64;
+constexpr std::size_t longest_name_comment = 80;  // "# name: ", a file's signal name of 64 bytes, "\n"
 
 char* put_duration(char* out, bool pulse, std::uint32_t us) {
     *out++ = pulse ? '+' : '-';
@@ -74,8 +75,9 @@ struct list_writer {
 };
 
 outcome signal_list(const ir_signal& s) {
-    static std::array<char, longest_comment + max_signal_frames * (max_frame_durations + 1) * longest_value> area;
+    static std::array<char, longest_name_comment + longest_comment + max_signal_frames * (max_frame_durations + 1) * longest_value> area;
     list_writer w{area.data()};
+    if (!s.signal_name.empty()) w.out = put_text(put_text(put_text(w.out, "# name: "), s.signal_name.substr(0, 64)), "\n");
     if (s.origin != ORIGIN_CODE) w.out = put_carrier_comment(w.out, s.count != 0 ? s.frames[0].carrier_hz : 0);
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];

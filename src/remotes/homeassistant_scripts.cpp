@@ -78,7 +78,7 @@ struct homeassistant_scripts {
                 put(" ");
                 put(prefix);
                 put(name);
-                put("\"\n  sequence:\n    - service: remote.send_command\n      target:\n        entity_id: ");
+                put("\"\n  sequence:\n    - action: remote.send_command\n      target:\n        entity_id: ");
                 put(std::string_view(&entity_mark, 1));
                 put("\n      data:\n        command: \"b64:");
                 put_packet_base64(put, code, robot);

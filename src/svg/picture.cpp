@@ -15,6 +15,8 @@ namespace {
 struct drawn_frame {
     raw_frame frame;
     bool ideal;  // a code's own frame: no ideal frame to draw behind it
+    char name[64];  // the name of the signal it is of, from a file of signals; cut to fit
+    std::size_t name_size;
 };
 constinit std::array<drawn_frame, max_drawn_frames> drawn{};
 std::size_t drawn_count;
@@ -151,6 +153,14 @@ void put_pulses(const raw_frame& f, double y0, double scale, std::string_view co
     put("\"/>\n");
 }
 
+// The name of the signal a frame is of, where a file named it: "frame 2 (Power)".
+void put_signal_name(const drawn_frame& d) {
+    if (d.name_size == 0) return;
+    put(" (");
+    put_escaped(std::string_view(d.name, d.name_size));
+    put(")");
+}
+
 void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t step_ms, std::uint64_t longest_us) {
     const raw_frame& f = d.frame;
     const double y0 = top + static_cast<double>(row) * row_height;
@@ -161,6 +171,7 @@ void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t 
         put_text(left, y0 + 16, text_colour, 13, "start", [&] {
             put("frame ");
             put_number(f.number);
+            put_signal_name(d);
             put(": ");
             put(name ? text(*name) : std::string_view("(no name)"));
             put(" \u00b7 0x");
@@ -171,7 +182,13 @@ void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t 
         });
         if (!d.ideal) put_pulses(code_signal(reading.command->code, reading.command->robot).frames[0], y0, scale, pulse_colour, " fill-opacity=\"0.2\"");
     } else {
-        put_text(left, y0 + 16, fault_colour, 12, "start", [&] { put_escaped(reading.refusal); });
+        put_text(left, y0 + 16, fault_colour, 12, "start", [&] {
+            if (d.name_size != 0) {
+                put_escaped(std::string_view(d.name, d.name_size));
+                put(": ");
+            }
+            put_escaped(reading.refusal);
+        });
     }
     // The wave: its pulses filled on the line of its spaces, the durations at fault in the
     // second colour with their lengths.
@@ -280,6 +297,8 @@ void add_to_picture(const ir_signal& s) {
         f.carrier_hz = from.carrier_hz;
         f.gap_us = from.gap_us;
         f.fault = from.fault;
+        drawn[drawn_count].name_size = std::min(s.signal_name.size(), sizeof drawn[drawn_count].name);
+        std::copy_n(s.signal_name.data(), drawn[drawn_count].name_size, drawn[drawn_count].name);
         drawn[drawn_count++].ideal = s.origin == ORIGIN_CODE;
     }
 }
