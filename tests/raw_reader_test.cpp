@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "raw/reader.h"
+#include "raw/lines.h"
 #include "raw/stream.h"
 
 namespace {
@@ -349,6 +350,40 @@ end remote
 )",
          {f(walk), f(stop)}},  // LIRC's irrecord, a file of raw codes
     });
+}
+
+// Durations read a line at a time, as every line-reading source reads: a line of 65,536
+// characters is read, one of 65,537 refused whole by its number with the frame it would have
+// joined, with LF, CR LF or a lone CR, in a piece of any size, and reading goes on after it.
+TEST(RawReader, ALineLongerThan64KiBIsRefusedWhereverItStands) {
+    static raw_lines lines;
+    auto frames_of_lines = [](const std::vector<std::string_view>& pieces) {
+        frames out;
+        start_lines(lines.lines);
+        lines.reader = raw_reader{};
+        auto take = [&](const raw_frame& frame) {
+            out.push_back(copy_of(frame));
+            return true;
+        };
+        for (auto piece : pieces) feed_raw_lines(lines, piece, take);
+        finish_raw_lines(lines, take);
+        return out;
+    };
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        for (const std::size_t length : {line_capacity, line_capacity + 1}) {
+            std::string line = "data: 1 2 3";
+            line.resize(length, ' ');
+            const std::string text = "+7" + end + line + end + "data: 4 5 6" + end;
+            const frames expected = length <= line_capacity ? frames{f({7}), f({1, 2, 3}), f({4, 5, 6})}
+                                                            : frames{f({7}, 0, "vexlo: line 2: longer than 65536 characters"), f({4, 5, 6})};
+            SCOPED_TRACE("a line of " + std::to_string(length) + " ending in " + (end == "\n" ? "LF" : end == "\r" ? "CR" : "CR LF"));
+            EXPECT_EQ(frames_of_lines({text}), expected);
+            for (std::size_t cut : {std::size_t{3}, std::size_t{100}, line_capacity, line_capacity + 3}) {
+                SCOPED_TRACE("cut at " + std::to_string(cut));
+                EXPECT_EQ(frames_of_lines({std::string_view(text).substr(0, cut), std::string_view(text).substr(cut)}), expected);
+            }
+        }
+    }
 }
 
 TEST(RawReader, AFrameHoldsAtMostAThousandDurations) {

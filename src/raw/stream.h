@@ -55,7 +55,11 @@ inline std::size_t whole_lines(std::string_view piece) {
     if (last == std::string_view::npos) return 0;
     if (last < line_capacity) return last + 1;  // no line in it can be longer
     std::size_t run = 0;
-    for (std::size_t end; (end = piece.find('\n', run)) <= last && end - run <= line_capacity + 1;) run = end + 1;
+    for (std::size_t end; (end = piece.find('\n', run)) <= last;) {
+        const std::size_t length = end - run - (end > run && piece[end - 1] == '\r' ? 1 : 0);
+        if (length > line_capacity) break;
+        run = end + 1;
+    }
     return run;
 }
 
