@@ -12,19 +12,29 @@ namespace vexlo {
 // Raw durations arrive as the list format of ir-ctl and of board arrays ("+6674 -3324 +844",
 // "{9000, 4500, 560}", "[4088, -1542]": "+" a pulse, "-" a space, unsigned numbers alternating,
 // separated by white space, commas, semicolons, brackets or braces; a sign may stand apart from
-// its number, "+ 900") or as mode2 lines ("pulse 844", "space 844", "timeout 125000",
-// "carrier 38000"); "#" starts a comment to the end of the line, and a comment that reads
-// "timeout N" or "carrier N" (as ir-ctl writes them into its list output) counts as that line.
-// The dumps that tools print around their durations are read too: "//" and "/* */" comments,
-// and a label before the durations on their line, everything up to the last ":" or "=" before
-// any comment in the line's first line_head_size characters ("data:", "Received Raw:" after a
-// log prefix, "code:", "uint16_t rawData[17] =", "rawData[18]:"), whose numbers are no
-// durations; a label ending "frequency:" gives the carrier instead ("frequency: 38000",
-// "carrier_frequency: 39105Hz") and one ending "duty_cycle:" is passed over. A line without a
-// digit that is no mode2 line or comment (a tool's warning, a heading) is passed over.
+// its number, "+ 900"; a number may have a decimal part, "6674.3", rounded to the nearest
+// microsecond) or as mode2 lines ("pulse 844", "space 844", "timeout 125000", "carrier 38000");
+// "#" starts a comment to the end of the line, and a comment that reads "timeout N" or
+// "carrier N" (as ir-ctl writes them into its list output) counts as that line.
+// The dumps that tools print around their durations are read too, a line at a time as told by
+// its first line_head_size characters: "//" and "/* */" comments, and a label before the
+// durations on their line, everything up to the last ":" or "=" before any comment ("data:",
+// "Received Raw:" after a log prefix, "uint16_t rawData[17] =", Tasmota's "RawData":[...] up to
+// its "]"), whose numbers are no durations; a label ending "frequency:" gives the carrier instead
+// ("frequency: 38000", "carrier_frequency: 39105Hz", "38kHz"), one ending "duty_cycle:" is passed
+// over. A capture on a labelled line begins and ends with it unless a comma ends the line before
+// or the line itself; a label alone ends the capture before it (the Flipper CLI's "RAW, N
+// samples:" makes the next line a capture that ends with it). A line is passed over, neither
+// ending, joining nor spoiling the capture around it, when it holds no digit and is no mode2
+// line or comment, when its first word after the label cannot begin durations (a decoder's
+// report, a banner, another component's log line), when it is a label and one number (a time
+// stamp, a count), a sentence with more words than numbers or Pronto words, and inside
+// IRremote's listing in ticks; one of digits and separators alone gets a note.
 // Adjacent durations of one kind add up, and spaces before a frame's first pulse are skipped.
-// A frame ends at a space of frame_gap_us or more, at a timeout and at the end of the text; the
-// space that ends it is not part of it.
+// A frame ends at a space of frame_gap_us or more, at a timeout, at the end of a labelled line,
+// at a blank line and at the end of the text; the space that ends it is not part of it. The
+// reader counts lines at LF; the line assembler (lines.h) before it ends them at a lone CR too
+// and refuses those too long for it (refuse_line).
 inline constexpr std::size_t line_head_size = 256;
 inline constexpr std::size_t max_frame_durations = 1000;
 
