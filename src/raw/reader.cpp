@@ -476,7 +476,7 @@ void tell_line(raw_reader& r, bool whole) {
 std::size_t take_line_start(raw_reader& r, std::string_view text) {
     if (r.head_size == 0 && !r.in_ticks && needs_no_telling(text)) {
         r.line_start = false;
-        r.line_labelled = std::exchange(r.next_labelled, false);
+        if (r.next_labelled) r.line_labelled = true, r.next_labelled = false;
         return 0;
     }
     std::size_t n = 0;
@@ -514,10 +514,16 @@ std::size_t take_common_word(raw_reader& r, std::string_view text) {
         value > max_duration_us)
         return 0;
     add_duration(r, pulse, value);
-    r.line_blank = false;
-    r.last_comma = text[at] == ',';
-    if (text[at] == '\n') end_line(r);
-    if (text[at] == ']' && std::exchange(r.until_bracket, false)) r.skip_line = true;
+    if (text[at] == '\n') {  // end_line, where no comment is open and the line ends in a digit
+        if (r.line_labelled) end_frame(r);
+        r.continued = r.line_labelled = r.last_comma = false;
+        r.line_blank = r.line_start = true;
+        ++r.line;
+    } else {
+        r.line_blank = false;
+        r.last_comma = text[at] == ',';
+        if (r.until_bracket && text[at] == ']') r.until_bracket = false, r.skip_line = true;
+    }
     return at + 1;
 }
 
