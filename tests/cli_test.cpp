@@ -42,7 +42,7 @@ const std::string usage =
     "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
     "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"
     "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd [v1|v2] [ENTITY]\n"
-    "        a command_or_code of - reads standard input, a code, a text or a frame at a time\n";
+    "        a text or capture given as - is read from standard input, a line or a frame at a time\n";
 
 std::string hex_refusal(const std::string& op) { return "vexlo: argument " + op + ": expected hex-constant starting with 0x\n"; }
 std::string unknown_name(const std::string& name) { return "vexlo: unrecognized command: " + name + "\n"; }
@@ -238,10 +238,9 @@ TEST(Cli, UnknownNamesGetAHintOnStandardError) {
          "vexlo: did you mean walk_forward, forward_step or lean_forward?\n"},
         {{"-v2cmd", "-v2hex", "D3_walkng"}, unknown_name("D3_walkng") + "0x0\n", 1, {}, "vexlo: did you mean D3_walking?\n"},
         {{"-v2cmd", "-v2cmd", "x"}, "unsupported combination\n", 1},
-        refused({"-v1cmd", "-raw", "walk_foward"}, unknown_name("walk_foward") + "vexlo: did you mean walk_forward?\nvexlo: unrecognized\n"),
+        refused({"-v1cmd", "-raw", "walk_foward"}, unknown_name("walk_foward") + "vexlo: did you mean walk_forward?\n"),
         refused({"-v2cmd", "-flipper", "DX_head_and_upper_body"},
-                unknown_name("DX_head_and_upper_body") + "vexlo: DX stands for a direction, D0 to D7: D3_head_and_upper_body\n"
-                "vexlo: unrecognized\n"),
+                unknown_name("DX_head_and_upper_body") + "vexlo: DX stands for a direction, D0 to D7: D3_head_and_upper_body\n"),
     });
 }
 
@@ -456,8 +455,8 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
         {{"-v2cmd", "-raw", "D3_walking"}, raw_303 + "\n", 0},
         refused({"-v1hex", "-raw", "0x0"}, "vexlo: unrecognized\n"),
         refused({"-v2hex", "-raw", "0xffffffff"}, "vexlo: unrecognized\n"),
-        refused({"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch") + "vexlo: unrecognized\n"),
-        refused({"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward") + "vexlo: unrecognized\n"),
+        refused({"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch")),
+        refused({"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward")),
         refused({"-v1hex", "-raw", "86"}, hex_refusal("86")),
         {{"-pronto", "-raw", pronto_86}, carrier_6a + raw_86 + "\n", 0},
         {{"-pronto", "-raw", pronto_86_17}, carrier_6a + raw_86 + "\n", 0},

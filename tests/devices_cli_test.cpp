@@ -34,7 +34,7 @@ TEST(DevicesCli, CodesToEachDevice) {
         {{"-v2hex", "-broadlink", "0x3aa"}, broadlink_3aa + "\n", 0},
         {{"-v1hex", "-sendir", "0x86"}, sendir_86 + "\r\n", 0},
         {{"-v1cmd", "-flipper", "walk_forward"}, flipper_head + flipper_86, 0},
-        refused({"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\nvexlo: unrecognized\n"),
+        refused({"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\n"),
         refused({"-v1hex", "-flipper", "0x0"}, "vexlo: unrecognized\n"),
     });
 }
@@ -308,12 +308,17 @@ TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
         refused({"-sendir", "-v1cmd", sendir_56k}, warned + slow_lead_in),
         refused({"-auto", "-v1hex", sendir_56k}, warned + slow_lead_in),
         refused({"-svg", "-raw", raw_86}, "vexlo: unsupported combination\n"),
-        refused({"-v1cmd", "-svg", "nosuch"}, "vexlo: unrecognized command: nosuch\nvexlo: unrecognized\n"),
+        refused({"-v1cmd", "-svg", "nosuch"}, "vexlo: unrecognized command: nosuch\n"),
         refused({"-broadlink", "-bad", broadlink_86}, "vexlo: unrecognized type -bad\n"),
         refused({"-v1cmd", "-flipper"}, "vexlo: missing command_or_code argument\n"),
         refused({"-v1hex", "-sendir", "86\n"}, "vexlo: argument 86\\n: expected hex-constant starting with 0x\n"),
-        // The first tool's rows keep theirs among the answers.
-        {{"-bad", "-raw", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        refused({"-bad", "-raw", "x"}, "vexlo: unrecognized type -bad\n"),
+        refused({"-auto", "-v1hex", "R0800"}, "vexlo: the text decodes to no command\n"),
+        refused({"-auto", "-uirt", "0000 006A 0000 0000 "}, "vexlo: the frequency is 39105.150943Hz\nvexlo: the text holds no value to convert\n"),
+        // The first tool's rows keep theirs among the answers, and so does a run of no type.
+        {{"-bad", "-worse", "x"}, "vexlo: unrecognized type -bad\n", 1},
+        {{"-lircd", "v1"}, "vexlo: unrecognized type -lircd\n", 1},
+        {{"-bad", "-v1cmd", "x"}, "vexlo: unrecognized type -bad\n", 1},
         {{"-v1cmd", "-bad", "x"}, "vexlo: unrecognized type -bad\n", 1},
         {{"-v1hex", "-v1cmd", "86\n"}, "vexlo: argument 86\n: expected hex-constant starting with 0x\n", 1},
     });
@@ -341,6 +346,20 @@ TEST(Channels, SignalsKeepTheirNames) {
                                         signal("signal_1", "+100") + signal("stop", raw_3aa) + signal("signal_2", "+200"),
          0, raw_86 + " -40000\n" + raw_86 + " -40000\n+100 -40000\n" + raw_3aa + " -40000\n+200\n"},
     });
+    // No suffix makes another command's name (0x310 is _head_and_upper_body_2), and a file's own
+    // names alike are told apart.
+    const std::string head = out_of({"-v2hex", "-raw", "0x320"}), head_2 = out_of({"-v2hex", "-raw", "0x310"});
+    const auto heads = run_vexlo_binary({"-raw", "-flipper", "-"}, head + "-40000\n" + head + "-40000\n" + head_2 + "-40000\n" + head_2);
+    std::string names;
+    for (std::size_t at = 0; (at = heads.out.find("name: ", at)) != std::string::npos; at += 6)
+        names += heads.out.substr(at + 6, heads.out.find('\n', at) - at - 6) + " ";
+    EXPECT_EQ(names, "_head_and_upper_body _head_and_upper_body_3 _head_and_upper_body_2 _head_and_upper_body_2_2 ");
+    const std::string twice = file + file.substr(flipper_head.size());
+    EXPECT_EQ(out_of({"-auto", "-flipper", twice}), flipper_head + flipper_fwd + "#\nname: Fwd_2" + flipper_fwd.substr(11));
+    // A name longer than a signal keeps is cut to whole characters.
+    const std::string long_name = std::string(63, 'a') + "\u00e9";
+    EXPECT_EQ(out_of({"-flipper", "-raw", flipper_head + "#\nname: " + long_name + "\ntype: raw\nfrequency: 38000\ndata: 100\n"}),
+              "# name: " + std::string(63, 'a') + "\n# carrier 38000 Hz\n+100\n");
     const auto picture = run_vexlo_binary({"-flipper", "-svg", file});
     EXPECT_NE(picture.out.find(">frame 1 (Fwd): walk_forward \u00b7 0x86 \u00b7 Sapien v1<"), std::string::npos);
 }

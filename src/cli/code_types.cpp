@@ -41,13 +41,14 @@ void hint_at(std::string_view name, model robot) {
 
 }  // namespace
 
-// A name the tables lack is said, and then converted as the code 0, as the first tool did: its
-// answer follows ("0x0", "unrecognized").
+// A name the tables lack is said. The first tool's rows then convert it as the code 0, as it
+// did, and its answer follows ("0x0", "unrecognized"); the others have said all there is.
 void read_name(conversion& c) {
     const auto code = find_command(c.operand, c.from.robot);
     if (!code) {
         refuse(c, {"vexlo: unrecognized command: ", c.operand});
         hint_at(c.operand, c.from.robot);
+        if (!is_legacy(c.to)) return;
     }
     deliver(c, value{VALUE_CODE, code.value_or(0), c.from.robot, {}});
 }

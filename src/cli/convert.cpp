@@ -72,10 +72,24 @@ void print_refusal(const conversion& c, std::initializer_list<std::string_view> 
 
 }  // namespace
 
+namespace {
+
+// What a failed answer of the first tool's rows says, as a line of its own apart from the
+// answers: its words where it has words ("unrecognized"), else what its text shows, a code of no
+// command ("0xffffffff") or a text without a value ("R", "0000 006A 0000 0000 ").
+std::string_view apart_from_answers(std::string_view text) {
+    if (text.starts_with("0x")) return "the text decodes to no command";
+    if (text.find_first_not_of("R\n") == std::string_view::npos || text.starts_with("0000 "))
+        return "the text holds no value to convert";
+    return text;
+}
+
+}  // namespace
+
 void answer(conversion& c, outcome line) {
     if (line.failed) c.failed = true;
     if (line.failed)
-        print_refusal(c, {line.text});
+        print_refusal(c, {notes_go == NOTES_APART ? apart_from_answers(line.text) : line.text});
     else if (c.newline)
         print_line({line.text});
     else

@@ -58,12 +58,15 @@ int run_vexlo(int argc, const char* const* argv) {
     if (std::string_view(argv[1]) == "-export") return run_export({argv + 2, argv + argc});
     if (argc == 2) return single_operand(argv[1]);
 
+    // A run of a later type says its diagnostics apart, also when the other operand is no type;
+    // a run of none keeps the first tool's check.
+    const type_row* named_from = find_type(argv[1]);
+    const type_row* named_to = find_type(argv[2]);
+    if ((named_from && !is_legacy(*named_from)) || (named_to && !is_legacy(*named_to))) notes_go = NOTES_APART;
     const type_row* from = type_operand(argv[1]);
     if (!from) return status_refused;
-    if (!is_legacy(*from)) notes_go = NOTES_APART;
     const type_row* to = type_operand(argv[2]);
     if (!to) return status_refused;
-    if (!is_legacy(*to)) notes_go = NOTES_APART;
 
     if (joins_models(*from, *to) || to->role == SOURCE_ONLY || from->role == TARGET_ONLY) {
         print_diagnostic({"vexlo: unsupported combination"});

@@ -40,7 +40,7 @@ constexpr auto usage_text = [](auto put) {
         put(export_formats[i]);
     }
     put(" [v1|v2] [ENTITY]\n"
-        "        a command_or_code of - reads standard input, a code, a text or a frame at a time\n");
+        "        a text or capture given as - is read from standard input, a line or a frame at a time\n");
 };
 
 }  // namespace

@@ -53,7 +53,21 @@ bool read_data(std::string_view data) {
     return true;
 }
 
-std::string_view name_of(const flipper_reader& r) { return kept(r.name, r.name_length, sizeof r.name); }
+// A text cut to fit ends with whole characters: a UTF-8 sequence that the cut left short goes.
+std::string_view whole_characters(std::string_view text) {
+    for (std::size_t back = 1; back <= 4 && back <= text.size(); ++back) {
+        const auto c = static_cast<unsigned char>(text[text.size() - back]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: its lead is further back
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return length > back ? text.substr(0, text.size() - back) : text;
+    }
+    return text;
+}
+
+std::string_view name_of(const flipper_reader& r) {
+    const std::string_view name = kept(r.name, r.name_length, sizeof r.name);
+    return r.name_length > sizeof r.name ? whole_characters(name) : name;
+}
 
 flipper_signal answer_of(const flipper_reader& r) {
     auto refused = [&](auto... pieces) -> flipper_signal {
@@ -141,25 +155,55 @@ bool finish_flipper(flipper_reader& r, flipper_signal* out) {
 
 namespace {
 
-// How many signals of a run were written under each command's name, and how many under none.
-constinit std::array<std::uint32_t, 0x1000 + 0x100> named_before{};
-std::uint32_t nameless_before;
+// The names written so far in the run, as hashes in a fixed open-addressed table; past three
+// quarters full a name is no longer checked (a file of over 6,000 signals).
+constinit std::array<std::uint64_t, 8192> written_names{};
+std::size_t written_count;
 
-// The name a signal is written under, never the same twice in a run: its own, from the file
-// it was read from; else its command's, with "_2", "_3" ... after the first of the run; else
-// "signal_1", "signal_2" ...
-char* put_signal_name(char* out, const ir_signal& s) {
-    if (!s.signal_name.empty()) return put_text(out, s.signal_name);
-    const frame_reading reading = s.count != 0 ? read_robot_frame(s.frames[0]) : frame_reading{};
-    const auto name = reading.command ? command_name(reading.command->code, reading.command->robot) : std::nullopt;
-    if (!name) return std::to_chars(put_text(out, "signal_"), out + 16, ++nameless_before).ptr;
-    out = put_text(out, text(*name));
-    const std::size_t slot = static_cast<std::size_t>(reading.command->code) + (reading.command->robot == MODEL_V1 ? 0x1000 : 0);
-    if (const std::uint32_t before = named_before[slot % named_before.size()]++; before != 0)
-        out = std::to_chars(put_text(out, "_"), out + 12, before + 1).ptr;
-    return out;
+std::uint64_t hash_of(std::string_view name) {
+    std::uint64_t h = 14695981039346656037u;  // FNV-1a
+    for (unsigned char c : name) h = (h ^ c) * 1099511628211u;
+    return h | 1;  // 0 marks an empty slot
 }
 
+// Notes a name as written; false when it was written before.
+bool first_time(std::string_view name) {
+    if (written_count >= written_names.size() / 4 * 3) return true;
+    const std::uint64_t h = hash_of(name);
+    for (std::size_t at = h % written_names.size();; at = (at + 1) % written_names.size()) {
+        if (written_names[at] == h) return false;
+        if (written_names[at] == 0) {
+            written_names[at] = h;
+            ++written_count;
+            return true;
+        }
+    }
+}
+
+bool is_command_name(std::string_view name) { return find_command(name, MODEL_V1) || find_command(name, MODEL_V2); }
+
+// The name a signal is written under, never the same twice in a run: its own, from the file
+// it was read from; else its command's; else "signal". A name written before, and every
+// "signal", takes "_2", "_3" ... (or "_1" on for "signal"), passing over any that is a
+// command's own name ("_head_and_upper_body_2").
+char* put_signal_name(char* out, const ir_signal& s) {
+    std::string_view base = s.signal_name;
+    std::optional<name_text> command;
+    if (base.empty() && s.count != 0) {
+        if (const frame_reading reading = read_robot_frame(s.frames[0]); reading.command)
+            command = command_name(reading.command->code, reading.command->robot);
+        base = command ? text(*command) : std::string_view("signal");
+    }
+    const bool numbered = s.signal_name.empty() && !command;
+    if (!numbered && first_time(base)) return put_text(out, base);
+    char name[sizeof(flipper_reader::name) + 16];
+    std::copy(base.begin(), base.end(), name);
+    for (std::uint32_t n = numbered ? 1 : 2;; ++n) {
+        char* end = std::to_chars(put_text(name + base.size(), "_"), name + sizeof name, n).ptr;
+        const std::string_view candidate(name, static_cast<std::size_t>(end - name));
+        if (!is_command_name(candidate) && first_time(candidate)) return put_text(out, candidate);
+    }
+}
 }  // namespace
 
 outcome signal_flipper(const ir_signal& s, bool first) {

@@ -183,11 +183,12 @@ void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t 
         if (!d.ideal) put_pulses(code_signal(reading.command->code, reading.command->robot).frames[0], y0, scale, pulse_colour, " fill-opacity=\"0.2\"");
     } else {
         put_text(left, y0 + 16, fault_colour, 12, "start", [&] {
-            if (d.name_size != 0) {
-                put_escaped(std::string_view(d.name, d.name_size));
-                put(": ");
-            }
-            put_escaped(reading.refusal);
+            if (d.name_size == 0) return put_escaped(reading.refusal);
+            put("frame ");  // "frame 2 (Power): ...", as the titles of named frames
+            put_number(f.number);
+            put_signal_name(d);
+            put(": ");
+            put_escaped(reading.reason);
         });
     }
     // The wave: its pulses filled on the line of its spaces, the durations at fault in the
