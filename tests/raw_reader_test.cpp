@@ -383,6 +383,16 @@ TEST(RawReader, ALineLongerThan64KiBIsRefusedWhereverItStands) {
                 EXPECT_EQ(frames_of_lines({std::string_view(text).substr(0, cut), std::string_view(text).substr(cut)}), expected);
             }
         }
+        // A line that just fills the reader's head is told whole whatever its end, and wherever
+        // the text is cut: its report is passed over (found by the stream's fuzz target).
+        std::string report = "id 1";
+        report.resize(line_head_size - 6, ' ');
+        report += " a:esl";
+        const std::string text = "+7" + end + report + end + "data: 4 5 6" + end;
+        for (std::size_t cut = line_head_size - 2; cut < line_head_size + 8; ++cut) {
+            SCOPED_TRACE("a line of " + std::to_string(report.size()) + ", cut at " + std::to_string(cut));
+            EXPECT_EQ(frames_of_lines({std::string_view(text).substr(0, cut), std::string_view(text).substr(cut)}), (frames{f({7}), f({4, 5, 6})}));
+        }
     }
 }
 

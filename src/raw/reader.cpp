@@ -481,7 +481,9 @@ std::size_t take_line_start(raw_reader& r, std::string_view text) {
     }
     std::size_t n = 0;
     while (n < text.size() && text[n] != '\n' && r.head_size < line_head_size) r.head[r.head_size++] = text[n++];
-    if (n < text.size()) tell_line(r, text[n] == '\n');
+    // A line fills the head whole also where its CR LF stands just after it: the assembler
+    // hands a line with both or without its CR, and either reads the same.
+    if (n < text.size()) tell_line(r, text[n] == '\n' || (text[n] == '\r' && n + 1 < text.size() && text[n + 1] == '\n'));
     return n;
 }
 
