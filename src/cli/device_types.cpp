@@ -22,7 +22,7 @@ bool deliver_reading(conversion& c, const signal_reading& r) {
 
 bool is_blank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
-line_assembler lines;
+constinit line_assembler lines{};
 
 // Codes of one line each: every line that is not blank is read as one code and answered as it
 // ends, its refusals naming it in a stream.

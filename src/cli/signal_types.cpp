@@ -15,6 +15,10 @@
 namespace vexlo {
 namespace {
 
+// What a durations source holds between reads: the line being assembled and the reader's
+// state. Constant-initialized, so that no run pays for it before it reads.
+constinit raw_lines lines{};
+
 void read_text_signal(conversion& c, const signal_reading& r) {
     if (r.why.failed)
         answer(c, r.why);
@@ -31,7 +35,6 @@ void read_pronto(conversion& c) { read_text_signal(c, pronto_signal(c.operand));
 // refusals naming the line it begins on in a stream; a note for each line passed over that
 // could be a mistyped one.
 void read_raw(conversion& c) {
-    static raw_lines lines;
     start_lines(lines.lines);
     lines.reader = raw_reader{};
     auto take = [&](const raw_frame& frame) {

@@ -59,14 +59,15 @@ bool is_whole(const pronto_gather& g) {
     return !g.words_only || (g.words >= 4 && (g.header[0] != 0 || g.words >= 4 + 2 * (std::size_t{g.header[2]} + g.header[3])));
 }
 
+constinit pronto_gather pronto{};
+constinit line_assembler lines{};
+
 }  // namespace
 
 // Standard input as texts of a source read one by one: a UIRT text a line, a Pronto text over
 // the lines its pair counts ask for; each is read as operand 3 would be, by the row's own
 // reader (null: the type's), its refusals naming its first line, its answer a line of its own.
 void read_texts(conversion& c, read_fn read) {
-    static pronto_gather pronto;
-    static line_assembler lines;
     pronto = {};
     c.newline = true;  // a stream's answers are one a line, whatever the row's of one operand
     bool any = false;

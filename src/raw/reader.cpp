@@ -302,7 +302,7 @@ std::string_view word_at(std::string_view text, std::size_t& at) {
     while (at < text.size() && separators[static_cast<unsigned char>(text[at])]) ++at;
     const std::size_t start = at;
     while (at < text.size() && !separators[static_cast<unsigned char>(text[at])]) ++at;
-    return text.substr(start, at - start);
+    return {text.data() + start, at - start};
 }
 
 bool all_digits(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos; }
