@@ -19,6 +19,10 @@ std::string_view without_leading_space(std::string_view text) {
     return text;
 }
 
+// Where a text's first line ends, at its LF or CR: two searches at the C library's speed, where
+// find_first_of would search the set of two for every character.
+std::size_t line_end(std::string_view text) { return std::min(text.find('\n'), text.find('\r')); }
+
 bool all_of(std::string_view text, bool (*is)(char)) {
     for (char c : text)
         if (!is(c)) return false;
@@ -69,7 +73,7 @@ bool is_broadlink_hex(std::string_view first) {
 // "sg", "1w"), with or without "b64:" before it, or its hexadecimal.
 bool is_broadlink(std::string_view text) {
     if (text.starts_with("b64:")) return true;
-    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+    const std::string_view first = text.substr(0, line_end(text));
     if ((first.starts_with("Jg") || first.starts_with("sg") || first.starts_with("1w")) && all_of(first.substr(0, 8), is_base64_digit))
         return true;  // the decoder reads the rest
     return is_broadlink_hex(first);
@@ -88,7 +92,7 @@ std::string_view without_comments(std::string_view text) {
     for (;;) {
         text = without_leading_space(text);
         if (!text.starts_with('#')) return text;
-        const std::size_t end = text.find_first_of("\r\n");
+        const std::size_t end = line_end(text);
         if (end == std::string_view::npos) return {};
         text.remove_prefix(end);
     }
@@ -98,7 +102,7 @@ std::string_view without_comments(std::string_view text) {
 // no comment has ended, or the buffer is full.
 bool is_told(std::string_view start) {
     const std::string_view text = without_comments(start);
-    return !text.empty() && text.find_first_of("\r\n") != std::string_view::npos;
+    return !text.empty() && line_end(text) != std::string_view::npos;
 }
 
 bool has_digit(std::string_view text) { return text.find_first_of("0123456789") != std::string_view::npos; }

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <new>
+
 #include <cerrno>
 #include <cstring>
 
@@ -36,16 +38,17 @@ void read_pronto(conversion& c) { read_text_signal(c, pronto_signal(c.operand));
 // could be a mistyped one.
 void read_raw(conversion& c) {
     start_lines(lines.lines);
-    lines.reader = raw_reader{};
+    ::new (&lines.reader) raw_reader;  // its counts and flags as at a text's start, its arrays left as they are
+    const bool stream = is_stream(c);
     auto take = [&](const raw_frame& frame) {
-        c.line = is_stream(c) ? frame.line : 0;
-        const bool more = deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, ir_signal{&frame, 1, ORIGIN_CAPTURE}}) || !is_stream(c);
+        c.line = stream ? frame.line : 0;
+        const bool more = deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, ir_signal{&frame, 1, ORIGIN_CAPTURE}}) || !stream;
         c.line = 0;
         return more;
     };
     auto note = [&](std::string_view line) {
         print_diagnostic({line});
-        return output.error == 0 || !is_stream(c);
+        return output.error == 0 || !stream;
     };
     if (!read_source(c, [&](std::string_view piece) { return feed_raw_lines(lines, piece, take, note); })) return;
     if (!finish_raw_lines(lines, take, note)) return;

@@ -55,6 +55,13 @@ bool gather(pronto_gather& g, std::string_view line, std::uint32_t number) {
     return true;
 }
 
+// Sets a gathering up for the next text; the text's area is left as it is.
+void start_gather(pronto_gather& g) {
+    g.size = g.words = 0;
+    g.words_only = true;
+    g.first_line = 0;
+}
+
 bool is_whole(const pronto_gather& g) {
     return !g.words_only || (g.words >= 4 && (g.header[0] != 0 || g.words >= 4 + 2 * (std::size_t{g.header[2]} + g.header[3])));
 }
@@ -68,7 +75,7 @@ constinit line_assembler lines{};
 // the lines its pair counts ask for; each is read as operand 3 would be, by the row's own
 // reader (null: the type's), its refusals naming its first line, its answer a line of its own.
 void read_texts(conversion& c, read_fn read) {
-    pronto = {};
+    start_gather(pronto);
     c.newline = true;  // a stream's answers are one a line, whatever the row's of one operand
     bool any = false;
     const bool is_pronto = is_type(c.from, TYPE_PRONTO);
@@ -86,14 +93,14 @@ void read_texts(conversion& c, read_fn read) {
     auto flush = [&] {
         if (pronto.size == 0) return true;
         const bool more = convert_text({pronto.text, pronto.size}, pronto.first_line);
-        pronto = {};
+        start_gather(pronto);
         return more;
     };
     auto on_line = [&](const text_line& line) {
         if (is_blank(line.text)) return flush();
         if (!is_pronto) return convert_text(trimmed(line.text), line.number);
         if (!gather(pronto, line.text, line.number)) {
-            pronto = {};
+            start_gather(pronto);
             refuse(c, {"vexlo: line ", text(decimal(line.number)), ": a Pronto text longer than ", text(decimal(line_capacity)), " characters"});
             return output.error == 0;
         }
@@ -101,7 +108,7 @@ void read_texts(conversion& c, read_fn read) {
     };
     auto on_long = [&](long_line) {
         any = true;
-        pronto = {};
+        start_gather(pronto);
         return output.error == 0;
     };
     if (!read_lines(c, lines, on_line, on_long) || !flush()) return;

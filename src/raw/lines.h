@@ -65,6 +65,16 @@ bool end_line(line_assembler& a, std::string_view in_piece, std::string_view wit
 
 }  // namespace detail
 
+// Takes the start of a line, or more of it, that runs on into the next piece: a part with no
+// LF or CR.
+inline void hold_line(line_assembler& a, std::string_view part) {
+    const std::size_t kept = std::min(line_capacity - a.size, part.size());
+    std::copy_n(part.data(), kept, a.text + a.size);
+    a.size += kept;
+    a.too_long = a.too_long || kept < part.size();
+    a.open = true;
+}
+
 // Hands every line that ends in a piece to on_line(text_line) and every line too long to
 // on_long(long_line); either gives false to stop.
 template <typename OnLine, typename OnLong>
@@ -79,11 +89,7 @@ bool feed_lines(line_assembler& a, std::string_view piece, OnLine&& on_line, OnL
     while (!piece.empty()) {
         const std::size_t end = std::min(piece.find('\n'), cr_at);
         if (end == std::string_view::npos) {  // the line runs on into the next piece
-            const std::size_t kept = std::min(line_capacity - a.size, piece.size());
-            std::copy_n(piece.data(), kept, a.text + a.size);
-            a.size += kept;
-            a.too_long = a.too_long || kept < piece.size();
-            a.open = true;
+            hold_line(a, piece);
             return true;
         }
         const bool cr = piece[end] == '\r';

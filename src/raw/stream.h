@@ -74,7 +74,12 @@ bool feed_raw_lines(raw_lines& s, std::string_view piece, OnFrame&& on_frame, On
         return !s.reader.frame_ready || on_frame(s.reader.frame);
     };
     while (!piece.empty()) {
-        if (!s.lines.open && !s.lines.after_cr) {
+        const std::size_t lf = piece.find('\n'), cr = lf == std::string_view::npos ? piece.find('\r') : 0;
+        if (lf == std::string_view::npos && cr == std::string_view::npos && !s.lines.after_cr) {
+            hold_line(s.lines, piece);  // no line ends here: all of it runs on
+            return true;
+        }
+        if (lf != std::string_view::npos && !s.lines.open && !s.lines.after_cr) {
             if (const std::size_t run = whole_lines(piece); run != 0) {
                 if (!feed_frames(s.reader, piece.substr(0, run), on_frame, on_note)) return false;
                 piece.remove_prefix(run);
@@ -83,7 +88,7 @@ bool feed_raw_lines(raw_lines& s, std::string_view piece, OnFrame&& on_frame, On
         }
         // One line through the assembler: one begun in an earlier piece, one with a lone CR,
         // one too long, or the start of one that runs on into the next piece.
-        std::size_t end = std::min(piece.find_first_of("\r\n"), piece.size());
+        std::size_t end = std::min({piece.find('\n'), piece.find('\r'), piece.size()});
         if (end < piece.size()) end += piece[end] == '\r' && end + 1 < piece.size() && piece[end + 1] == '\n' ? 2 : 1;
         if (!feed_lines(s.lines, piece.substr(0, end), on_line, on_long)) return false;
         piece.remove_prefix(end);
