@@ -50,8 +50,16 @@ void read_raw(conversion& c) {
         print_diagnostic({line});
         return output.error == 0 || !stream;
     };
-    if (!read_source(c, [&](std::string_view piece) { return feed_raw_lines(lines, piece, take, note); })) return;
-    if (!finish_raw_lines(lines, take, note)) return;
+    // One operand of one line, as most are, is read where it stands: the assembler would hand
+    // on the same line.
+    const bool one_line = c.operands.size() == 1 && !stream && c.operand.size() <= line_capacity &&
+                          c.operand.find('\n') == std::string_view::npos && c.operand.find('\r') == std::string_view::npos;
+    if (one_line) {
+        if (!feed_frames(lines.reader, c.operand, take, note) || !finish_frames(lines.reader, take, note)) return;
+    } else {
+        if (!read_source(c, [&](std::string_view piece) { return feed_raw_lines(lines, piece, take, note); })) return;
+        if (!finish_raw_lines(lines, take, note)) return;
+    }
     if (lines.reader.frames == 0) answer(c, failure("vexlo: no durations in the text"));
 }
 
