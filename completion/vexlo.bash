@@ -44,17 +44,17 @@ _vexlo() {
     COMPREPLY=()
     case $COMP_CWORD in
     1)
-        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -auto -commands -commandsv2 -lircd -export -h --help -? /? -V --version"
+        words="-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -auto -commands -commandsv2 -lircd -export -h --help -? /? -V --version"
         ;;
     2)
-        local signals="-uirt -pronto -raw -broadlink -flipper -sendir"
+        local signals="-uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota"
         case ${COMP_WORDS[1]} in
-        -export) words="flipper esphome arduino homeassistant lircd" ;;
+        -export) words="flipper esphome arduino homeassistant lircd zigbee2mqtt tasmota" ;;
         -v1hex) words="-v1cmd $signals -svg" ;;
         -v2hex) words="-v2cmd $signals -svg" ;;
         -v1cmd) words="-v1hex $signals -svg" ;;
         -v2cmd) words="-v2hex $signals -svg" ;;
-        -uirt | -pronto | -raw | -broadlink | -flipper | -sendir | -auto)
+        -uirt | -pronto | -raw | -broadlink | -flipper | -sendir | -tuya | -tasmota | -auto)
             words="-v1hex -v2hex -v1cmd -v2cmd"
             local type
             for type in $signals; do [[ $type != "${COMP_WORDS[1]}" ]] && words+=" $type"; done
@@ -65,7 +65,8 @@ _vexlo() {
     3)
         if [[ ${COMP_WORDS[1]} == -export ]]; then
             [[ ${COMP_WORDS[2]} == flipper || ${COMP_WORDS[2]} == esphome || ${COMP_WORDS[2]} == arduino ||
-                ${COMP_WORDS[2]} == homeassistant || ${COMP_WORDS[2]} == lircd ]] && words="v1 v2"
+                ${COMP_WORDS[2]} == homeassistant || ${COMP_WORDS[2]} == lircd || ${COMP_WORDS[2]} == zigbee2mqtt ||
+                ${COMP_WORDS[2]} == tasmota ]] && words="v1 v2"
         else
             case ${COMP_WORDS[1]} in
             -v1cmd) mapfile -t COMPREPLY < <(compgen -W "$(_vexlo_names "$(_vexlo_command "${COMP_WORDS[0]}")" -commands)" -- "$cur") ;;
@@ -76,7 +77,7 @@ _vexlo() {
                     compopt -o nospace 2>/dev/null
                 fi
                 ;;
-            -raw | -broadlink | -flipper | -sendir | -auto) [[ -z $cur ]] && COMPREPLY=(-) ;;
+            -raw | -broadlink | -flipper | -sendir | -tuya | -tasmota | -auto) [[ -z $cur ]] && COMPREPLY=(-) ;;
             esac
             return 0
         fi

@@ -29,10 +29,22 @@ constexpr auto compiled_text() {
     return text;
 }
 
+// The page's build (Emscripten) makes each text as it prints it, piece by piece, from the same
+// function: the texts held whole would be three quarters of the page's size.
+#ifdef VEXLO_TEXTS_AT_RUN_TIME
+inline constexpr bool texts_at_run_time = true;
+#else
+inline constexpr bool texts_at_run_time = false;
+#endif
+
 template <typename Text>
 void print_compiled() {
-    static constexpr auto text = compiled_text<Text>();
-    print_text({std::string_view(text.data(), text.size())});
+    if constexpr (texts_at_run_time) {
+        Text{}([](std::string_view piece) { print_piece(piece); });
+    } else {
+        static constexpr auto text = compiled_text<Text>();
+        print_text({std::string_view(text.data(), text.size())});
+    }
 }
 
 // A number as "%x" writes it: lower-case hexadecimal without leading zeros.

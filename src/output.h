@@ -28,8 +28,22 @@ inline output_buffer output;
 // a line at a time. Its failed writes end nothing: the answers are what a run is for.
 inline output_buffer notes;
 
+// Where the bytes of a run leave, and where its standard input comes from: the file
+// descriptors, or, for a run inside another program (the library), a function that is handed
+// every piece with the descriptor it was meant for, and a text read in place of standard input.
+struct output_sink {
+    void (*take)(void* to, int fd, std::string_view bytes);  // nullptr: the file descriptors
+    void* to;
+    std::string_view input;
+};
+inline output_sink sink{};
+
 // Writes a text whole to a file descriptor, unless a write to it has failed.
 inline void write_whole(output_buffer& to, int fd, const char* text, std::size_t size) {
+    if (sink.take != nullptr) {
+        if (to.error == 0 && size != 0) sink.take(sink.to, fd, std::string_view(text, size));
+        return;
+    }
     while (to.error == 0 && size != 0) {
         const ssize_t n = write(fd, text, size);
         if (n > 0) {
@@ -80,6 +94,12 @@ inline void print_spliced(std::string_view text, std::span<const std::uint32_t> 
     std::size_t bytes = 0;
     auto send = [&] {
         if (output.error != 0 || count == 0) return;
+        if (sink.take != nullptr) {
+            for (int i = 0; i < count; ++i) write_output(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
+            count = 0;
+            bytes = 0;
+            return;
+        }
         ssize_t n;
         while ((n = writev(STDOUT_FILENO, pieces, count)) < 0 && errno == EINTR) {}
         if (n < 0) {
@@ -108,6 +128,14 @@ inline void print_spliced(std::string_view text, std::span<const std::uint32_t> 
     }
     add(text.data() + at, text.size() - at);
     send();
+}
+
+// Empties both buffers and forgets their failed writes, for the next run in the same process.
+inline void start_output() {
+    output.size = 0;
+    output.error = 0;
+    notes.size = 0;
+    notes.error = 0;
 }
 
 // print_text({"D", digit, name}) writes the pieces one after another.

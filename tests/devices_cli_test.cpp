@@ -24,6 +24,12 @@ const std::string broadlink_3aa = "JgAcANscHBwcbRxtHG0cHBxtHBwcbRwcHG0cHBwADQU="
 const std::string sendir_86 = "sendir,1:1,1,39105,1,1,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955";
 const std::string raw_86 = "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844";
 const std::string flipper_head = "Filetype: IR signals file\nVersion: 1\n";
+const std::string tuya_86 = "BRIa/AxMA+AHAUATwBc=";
+const std::string durations_86 = "6674,3324,844,844,844,844,844,844,844,844,844,3324,844,3324,844,844,844";
+const std::string tasmota_86 = "IRsend 39105," + durations_86;
+const std::string tasmota_3aa = "IRsend 39105,6674,844,844,844,844,3324,844,3324,844,3324,844,844,844,3324,844,844,844,3324,844,844,844,3324,844,844,844";
+const std::string received_86 = "{\"Time\":\"2026-12-24T20:00:00\",\"IrReceived\":{\"Protocol\":\"UNKNOWN\",\"Bits\":17,\"Hash\":\"0x1234ABCD\","
+                                "\"Repeat\":0,\"RawData\":\"+6675-3325+845cCcCcCcCbCbCcC\",\"RawDataInfo\":[17,17,0]}}";
 const std::string flipper_86 =
     "#\nname: walk_forward\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\n"
     "data: 6674 3324 844 844 844 844 844 844 844 844 844 3324 844 3324 844 844 844\n";
@@ -36,6 +42,9 @@ TEST(DevicesCli, CodesToEachDevice) {
         {{"-v1cmd", "-flipper", "walk_forward"}, flipper_head + flipper_86, 0},
         refused({"-v1cmd", "-broadlink", "nosuch"}, "vexlo: unrecognized command: nosuch\n"),
         refused({"-v1hex", "-flipper", "0x0"}, "vexlo: unrecognized\n"),
+        {{"-v1cmd", "-tuya", "walk_forward"}, tuya_86 + "\n", 0},
+        {{"-v2hex", "-tasmota", "0x3aa"}, tasmota_3aa + "\n", 0},
+        refused({"-v1hex", "-tuya", "0x0"}, "vexlo: unrecognized\n"),
     });
 }
 
@@ -54,6 +63,22 @@ TEST(DevicesCli, EachDeviceToCodesNamesAndTexts) {
                                                "+6683 -3326 +854 -854 +854 -854 +854 -854 +854 -854 +854 -3326 +854 -3326 +854 -854 +854\n", 0},
         {{"-sendir", "-broadlink", sendir_86}, broadlink_86 + "\n", 0},
         refused({"-broadlink", "-broadlink", broadlink_86}, "vexlo: unsupported combination\n"),
+        {{"-tuya", "-v1cmd", tuya_86}, "walk_forward\n", 0},
+        {{"-tuya", "-tasmota", tuya_86}, tasmota_86 + "\n", 0},
+        {{"-tuya", "-raw", tuya_86}, "# carrier 39105 Hz, assumed: the text gives none\n" + raw_86 + "\n", 0},
+        // An NEC remote's code, learned by a blaster: its frame and three repeats refused one by one.
+        refused({"-tuya", "-v2cmd", "Bb8jphFIAuAXAQF9BuAVA0ABwCPgAwFAE0ABwAdAAUALwANAAUALCcqdvyPBCEgC///gAgcCCEgC"},
+                "vexlo: frame 1: 33 bits, where the robots send 8 or 12\nvexlo: frame 2: 1 bit, where the robots send 8 or 12\n"
+                "vexlo: frame 3: 1 bit, where the robots send 8 or 12\nvexlo: frame 4: 1 bit, where the robots send 8 or 12\n"),
+        refused({"-tuya", "-v1cmd", "QAA="}, "vexlo: tuya: the copy block at byte 1 reaches 1 byte back, where 0 bytes have been made\n"),
+        refused({"-tuya", "-tuya", tuya_86}, "vexlo: unsupported combination\n"),
+        {{"-tasmota", "-v1hex", "IRsend 0,+6674-3324+844cCcCcCcCbCbCcC"}, "0x86\n", 0},
+        {{"-tasmota", "-v1cmd", received_86}, "walk_forward\n", 0},
+        {{"-tasmota", "-tuya", "IRSend 38000," + durations_86}, tuya_86 + "\n", 0},
+        {{"-tasmota", "-raw", "IRsend 0," + durations_86}, "# carrier 38000 Hz\n" + raw_86 + "\n", 0},
+        {{"-sendir", "-tasmota", sendir_86}, tasmota_86 + "\n", 0},
+        refused({"-tasmota", "-v1cmd", "IRsend 0,+6674-3324+844cCcCcCcCbCbCcG"},
+                "vexlo: tasmota: the letter \"G\" at character 37 stands for no number yet (the device would send 0)\n"),
     });
 }
 
@@ -73,6 +98,10 @@ TEST(DevicesCli, StandardInputCodeByCode) {
         {{"-flipper", "-v2cmd", "-"}, "stop\n", 1, flipper_two,
          "vexlo: line 8: signal 1 (walk_forward): not recognized\nvexlo: line 16: signal 2 (Power): a parsed NECext signal, not durations\n"},
         refused({"-flipper", "-v1cmd", "-"}, "vexlo: no signal in the Flipper file\n", "Filetype: IR signals file\n"),
+        {{"-tuya", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, tuya_86 + "\nBRIa/Aw=\n\n" + tuya_86,
+         "vexlo: line 2: tuya: the code stops inside the literal block at byte 1: it takes 6 more bytes, 4 follow\n"},
+        {{"-tasmota", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, tasmota_86 + "\r\n" + received_86 + "\n"},
+        refused({"-tuya", "-v1cmd", "-"}, "vexlo: no code in the text\n", "\n \n"),
     });
 }
 
@@ -163,7 +192,7 @@ TEST(DevicesCli, EverySourceReadsStandardInput) {
     });
 }
 
-// The form decides the type, in the order UIRT, Pronto, Broadlink, Flipper, sendir, durations.
+// The form decides the type, in the order UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations.
 TEST(DevicesCli, AutoTellsEachForm) {
     const std::string pronto = chomped(out_of({"-v1cmd", "-pronto", "walk_forward"}));
     const std::string esphome = "[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891, -800, 891, -800, 891, -800, 891, "
@@ -180,13 +209,21 @@ TEST(DevicesCli, AutoTellsEachForm) {
         {{"-auto", "-v1cmd", esphome}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", irremote}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", raw_86}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", tuya_86}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", tasmota_86}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", "irsend 0,+6674-3324+844cCcCcCcCbCbCcC"}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", "0,+6674-3324+844cCcCcCcCbCbCcC"}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", received_86}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, tuya_86 + "\n" + tuya_86 + "\n"},
+        // A carrier and durations without a letter are durations, as they were before Tasmota.
+        {{"-auto", "-raw", "38000,6674,3324,844"}, "# carrier 39105 Hz, assumed: the text gives none\n+38000 -6674 +3324\n", 0},
         {{"-auto", "-raw", irremote}, "# carrier 39105 Hz, assumed: the text gives none\n+6680 -3320 +880 -820 +880 -820 +880 -820 +880 -820 +880 -3320 +880 -3320 +880 -820 +880\n", 0},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "Warning: Running as root.\n" + std::string("pulse 6674\nspace 3324\n") +
                                                          "pulse 844\nspace 844\npulse 844\nspace 844\npulse 844\nspace 844\npulse 844\n"
                                                          "space 844\npulse 844\nspace 3324\npulse 844\nspace 3324\npulse 844\n"
                                                          "space 844\npulse 844\n"},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
-        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, durations\n"),
+        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations\n"),
         refused({"-v1cmd", "-auto", "walk_forward"}, "vexlo: unsupported combination\n"),
     });
 }
@@ -249,7 +286,7 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
         expect_runs({{{"-flipper", "-" + robot + "cmd", "-"}, names, 0, run.out}});
     }
     const std::string export_usage = "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an "
-                                     "entity id), lircd, for v1, v2 or both robots\n";
+                                     "entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n";
     expect_runs({
         refused({"-export", "flipper"}, export_usage),
         refused({"-export", "nosuch", "v1"}, export_usage),
@@ -257,7 +294,22 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
         refused({"-export", "homeassistant", "v1", "remote.Living"}, "vexlo: \"remote.Living\" is no entity id of a remote (remote.living_room)\n"),
         refused({"-export", "homeassistant", "light.kitchen"}, "vexlo: \"light.kitchen\" is no entity id of a remote (remote.living_room)\n"),
         {{"-export", "lircd"}, out_of({"-lircd"}), 0},
+        refused({"-export", "zigbee2mqtt", "v1", ""}, "vexlo: the device name \"\" is empty: the MQTT topic needs a name\n"),
+        refused({"-export", "zigbee2mqtt", "ir+blaster"},
+                "vexlo: the device name \"ir+blaster\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold\n"),
+        refused({"-export", "tasmota", "v2", "ir/#"},
+                "vexlo: the topic \"ir/#\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold\n"),
+        refused({"-export", "tasmota", "v1", "ir\"1"},
+                "vexlo: the topic \"ir\"1\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold\n"),
+        refused({"-export", "tasmota", "v1", "ir", "more"}, export_usage),
     });
+    // A friendly name with spaces is Zigbee2MQTT's own; the defaults are ir_blaster and tasmota.
+    const std::string blaster = out_of({"-export", "zigbee2mqtt", "v1", "Living room blaster"});
+    EXPECT_NE(blaster.find("\n        topic: \"zigbee2mqtt/Living room blaster/set\"\n        payload: '{\"ir_code_to_send\": \"" + tuya_86 + "\"}'\n"),
+              std::string::npos);
+    EXPECT_NE(out_of({"-export", "zigbee2mqtt"}).find("topic: \"zigbee2mqtt/ir_blaster/set\""), std::string::npos);
+    EXPECT_NE(out_of({"-export", "tasmota", "v1"}).find("topic: \"cmnd/tasmota/IRsend\"\n        payload: \"" + tasmota_86.substr(7) + "\"\n"),
+              std::string::npos);
     const std::string v1 = out_of({"-export", "lircd", "v1"});
     EXPECT_NE(v1.find("name       sapien_v1"), std::string::npos);
     EXPECT_EQ(v1.find("sapien_v2\n"), std::string::npos);
@@ -280,7 +332,7 @@ const std::string capture = raw_86 + " -40000\n" + bad_frame + " -40000\n" + raw
 // Sent to a file, a run with a refusal leaves in it exactly the answers, which read back; the
 // refusal goes to the terminal.
 TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
-    for (const std::string target : {"-flipper", "-broadlink", "-sendir"}) {
+    for (const std::string target : {"-flipper", "-broadlink", "-sendir", "-tuya", "-tasmota"}) {
         SCOPED_TRACE(target);
         const auto run = run_vexlo_binary({"-raw", target, "-"}, capture);
         EXPECT_EQ(run.err, bad_frame_refusal);
@@ -294,7 +346,7 @@ TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
     EXPECT_EQ(picture.err, "");  // a refused frame is drawn in red: that is its answer
     expect_runs({
         refused({"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant "
-                                        "(and an entity id), lircd, for v1, v2 or both robots\n"),
+                                        "(and an entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n"),
     });
 }
 

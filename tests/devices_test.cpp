@@ -3,14 +3,19 @@
 // misses and foreign signals refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "devices/base64.h"
 #include "devices/broadlink.h"
 #include "devices/flipper.h"
 #include "devices/sendir.h"
+#include "devices/tasmota.h"
+#include "devices/tuya.h"
 #include "irtext/pronto.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
@@ -84,6 +89,8 @@ const std::vector<format> formats = {
     {"broadlink", signal_broadlink, broadlink_signal},
     {"sendir", signal_sendir, sendir_signal},
     {"flipper", [](const ir_signal& s) { return signal_flipper(s, true); }, flipper_file_signal},
+    {"tuya", signal_tuya, tuya_signal},
+    {"tasmota", signal_tasmota, tasmota_signal},
 };
 
 // Every code of both models, written in each signal format and read back, then written in every
@@ -210,6 +217,227 @@ TEST(Devices, FlipperFilesSignalBySignal) {
     // A code with no name has a name of its own, one no other signal of the run has.
     EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_1\n");
     EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_2\n");
+}
+
+std::vector<std::uint32_t> durations_of(const raw_frame& f) { return {f.durations, f.durations + f.count}; }
+
+// The bytes of a Tuya code's base64, for the size of its stream.
+std::size_t stream_size(std::string_view code) {
+    std::uint8_t bytes[4096];
+    return base64_read(code, bytes).value_or(0);
+}
+
+// Codes that Tuya blasters learned from other remotes, as their owners published them: every
+// block form (literal runs, short and long copies, copies that overlap what they make).
+TEST(Devices, TuyaCodesAsTheBlastersLearnThem) {
+    // An air conditioner's remote: one frame of 335 durations (its 8 ms spaces end none).
+    const frames_copy ac = copy_of(tuya_signal(
+        "A/IEiwFAAwbJAfIE8gSLIAUBiwFAC+ADAwuLAfIE8gSLAckBRx9AB0ADBskB8gTyBIsgBQGLAUALA4sB8gRAB8ADBfIEiwHJAeARLwHJAeAFAwHyBOC5LwGLAeA97wOLAfIE"
+        "4RcfBYsB8gTyBEAFAYsB4AcrCYsB8gTyBIsByQHgPY8DyQHyBOAHAwHyBEAX4BVfBIsB8gTJoAMF8gSLAckB4BUvAckB4AEDBfIEiwHJAQ=="));
+    ASSERT_EQ(ac.why, "");
+    ASSERT_EQ(ac.frames.size(), 1u);
+    const std::vector<std::uint32_t> head = {1266, 395, 1266, 395, 457, 1266, 1266, 395, 1266, 395, 457, 1266,
+                                             457,  1266, 457, 1266, 457, 1266, 395, 1266, 1266, 395, 457, 8007};
+    const auto ac_durations = durations_of(ac.frames[0]);
+    ASSERT_EQ(ac_durations.size(), 335u);
+    EXPECT_EQ(std::vector<std::uint32_t>(ac_durations.begin(), ac_durations.begin() + 24), head);
+    EXPECT_EQ(std::accumulate(ac_durations.begin(), ac_durations.end(), 0u), 371057u);
+    // An NEC remote's frame and three repeats, their spaces 65535 µs.
+    const frames_copy nec = copy_of(tuya_signal("Bb8jphFIAuAXAQF9BuAVA0ABwCPgAwFAE0ABwAdAAUALwANAAUALCcqdvyPBCEgC///gAgcCCEgC"));
+    ASSERT_EQ(nec.frames.size(), 4u);
+    EXPECT_EQ(nec.frames[0].count, 67u);
+    EXPECT_EQ(std::vector<std::uint32_t>(nec.frames[0].durations, nec.frames[0].durations + 4), (std::vector<std::uint32_t>{9151, 4518, 584, 584}));
+    EXPECT_EQ(nec.frames[0].gap_us, 40394u);
+    EXPECT_EQ(durations_of(nec.frames[1]), (std::vector<std::uint32_t>{9151, 2241, 584}));
+    EXPECT_EQ(nec.frames[1].gap_us, 65535u);
+    EXPECT_EQ(durations_of(nec.frames[3]), (std::vector<std::uint32_t>{9151, 2241, 584}));
+    // A Sony remote's 12 bits sent three times.
+    const frames_copy sony = copy_of(tuya_signal("C38JNwLVBDcCgAI3AuAHB+ADE0ALgAEBnGTgGzPAAUA3AYAC4BUzQAHAewmAAjcCgAI3AoAC"));
+    ASSERT_EQ(sony.frames.size(), 3u);
+    EXPECT_EQ(durations_of(sony.frames[2]), (std::vector<std::uint32_t>{2431, 567, 1237, 567, 640, 567, 1237, 567, 640, 567, 1237, 567, 640,
+                                                                        567, 567, 567, 1237, 567, 640, 567, 640, 567, 640, 567, 640}));
+    EXPECT_EQ(sony.frames[0].gap_us, 25756u);
+}
+
+TEST(Devices, TuyaCodesWrittenAndRefused) {
+    // walk_forward: a literal block of 10 bytes, then its 844 µs repeated by copies of 16 and
+    // 4 bytes from 2 back (overlapping what they make), a literal 3324, and a copy of 10 bytes.
+    EXPECT_EQ(signal_tuya(code_signal(0x86, MODEL_V1)).text, "BRIa/AxMA+AHAUATwBc=");
+    EXPECT_EQ(named(tuya_signal("BRIa/AxMA+AHAUATwBc=")), "v1 134");
+    EXPECT_EQ(named(tuya_signal("  BRIa/AxMA+AHAUATwBc\r\n")), "v1 134");  // no padding
+    EXPECT_EQ(named(tuya_signal("BRIa/AxMAw==")), "vexlo: frame 1: 1 bit, where the robots send 8 or 12");
+    struct read_case { std::string text; std::string named; };
+    const read_case cases[] = {
+        {"BRIa/Ax!", "vexlo: tuya: the text is not the base64 of a Tuya IR code"},
+        {"", "vexlo: tuya: no code in the text"},
+        {"QAA=", "vexlo: tuya: the copy block at byte 1 reaches 1 byte back, where 0 bytes have been made"},
+        {"ARIaIAU=", "vexlo: tuya: the copy block at byte 4 reaches 6 bytes back, where 2 bytes have been made"},
+        {"BRIa/Aw=", "vexlo: tuya: the code stops inside the literal block at byte 1: it takes 6 more bytes, 4 follow"},
+        {"ARIaIA==", "vexlo: tuya: the code stops inside the copy block at byte 4: it takes 1 more byte, 0 follow"},
+        {"ARIa4A==", "vexlo: tuya: the code stops inside the copy block at byte 4: it takes 2 more bytes, 0 follow"},  // the long form's length byte
+        {"AhIa/A==", "vexlo: tuya: the code makes 3 bytes, an odd number: its durations are two bytes each"},
+        // 60000 µs, a space of 0 and 60000 again: one pulse of 120000 µs.
+        {"BWDqAABg6g==", "vexlo: frame 1: tuya: durations joined across one of 0 \u00b5s add up to 120000 \u00b5s, where a code holds at most 65535"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(named(tuya_signal(c.text)), c.named);
+    }
+    // Every frame's space is written, so that frames come back apart: 50 ms as 50,000.
+    raw_frame two[2] = {code_signal(0x86, MODEL_V1).frames[0], code_signal(0x86, MODEL_V1).frames[0]};
+    two[1].number = 2;
+    const frames_copy back = copy_of(tuya_signal(std::string(signal_tuya({two, 2, ORIGIN_CAPTURE}).text)));
+    ASSERT_EQ(back.frames.size(), 2u);
+    EXPECT_EQ(back.frames[0].gap_us, 50000u);
+    EXPECT_EQ(durations_of(back.frames[1]), durations_of(two[0]));
+    raw_frame held = two[1];
+    held.durations[2] = 65535;
+    EXPECT_FALSE(signal_tuya({&held, 1, ORIGIN_CAPTURE}).failed);
+    held.durations[2] = 65536;
+    EXPECT_EQ(signal_tuya({&held, 1, ORIGIN_CAPTURE}).text, "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
+    two[0].gap_us = 70000;
+    EXPECT_EQ(signal_tuya({two, 2, ORIGIN_CAPTURE}).text, "vexlo: frame 1: a space of 70000 \u00b5s, where a Tuya code holds at most 65535");
+}
+
+// The stream is never longer than its bytes as literal blocks of 32, and much shorter for a
+// frame repeated; what it holds reads back as it was written.
+TEST(Devices, TuyaStreamsNoLongerThanLiterals) {
+    std::mt19937 random(27);
+    for (int trial = 0; trial < 300; ++trial) {
+        raw_frame frame{};
+        frame.number = 1;
+        frame.count = 1 + 2 * (random() % 400);
+        // Few distinct durations that repeat, as a remote's do, or many that rarely do; spaces
+        // below 10 ms, so that the frame stays one.
+        const std::uint32_t kinds = 1 + random() % 6;
+        for (std::size_t i = 0; i < frame.count; ++i)
+            frame.durations[i] = trial % 2 ? 300 + random() % 9000 : 300 + (random() % kinds) * 1500 + (i % 2 == 0 ? 50000 : 0);
+        const std::string code(signal_tuya({&frame, 1, ORIGIN_CAPTURE}).text);
+        const std::size_t raw = 2 * frame.count;
+        ASSERT_LE(stream_size(code), raw + (raw + 31) / 32) << code;
+        const frames_copy back = copy_of(tuya_signal(code));
+        ASSERT_EQ(back.why, "");
+        ASSERT_EQ(durations_of(back.frames[0]), durations_of(frame)) << code;
+    }
+    raw_frame repeated{};
+    repeated.number = 1;
+    for (int i = 0; i < 401; ++i) repeated.durations[repeated.count++] = i % 2 ? 600 : 1700;
+    EXPECT_LT(stream_size(signal_tuya({&repeated, 1, ORIGIN_CAPTURE}).text), 20u);  // copies of 264 bytes
+}
+
+// A frame of more than max_frame_durations refuses its signal, also when a later frame follows.
+TEST(Devices, OverlongFrameBeforeAnotherRefused) {
+    raw_frame frames[2]{};
+    for (std::size_t i = 0; i < max_frame_durations; ++i) frames[0].durations[frames[0].count++] = 600;
+    frames[0].number = 1;
+    frames[1] = code_signal(0x86, MODEL_V1).frames[0];
+    frames[1].number = 2;
+    std::vector<std::uint8_t> raw;
+    for (std::size_t i = 0; i < max_frame_durations + 1; ++i)
+        for (std::uint32_t us : {600u, 600u}) raw.insert(raw.end(), {static_cast<std::uint8_t>(us), static_cast<std::uint8_t>(us >> 8)});
+    raw.insert(raw.end(), {0x50, 0xc3});  // a space of 50000 µs
+    for (std::size_t i = 0; i < frames[1].count; ++i)
+        raw.insert(raw.end(), {static_cast<std::uint8_t>(frames[1].durations[i]), static_cast<std::uint8_t>(frames[1].durations[i] >> 8)});
+    std::string literal;
+    for (std::size_t at = 0; at < raw.size(); at += 32) {
+        const std::size_t run = std::min<std::size_t>(32, raw.size() - at);
+        literal += static_cast<char>(run - 1);
+        literal.append(reinterpret_cast<const char*>(raw.data() + at), run);
+    }
+    std::string code(base64_size(literal.size()), '\0');
+    base64_put({reinterpret_cast<const std::uint8_t*>(literal.data()), literal.size()}, code.data());
+    EXPECT_EQ(named(tuya_signal(code)), "vexlo: a frame of more than 1000 durations");
+}
+
+TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
+    const std::string walk = "6674,3324,844,844,844,844,844,844,844,844,844,3324,844,3324,844,844,844";
+    EXPECT_EQ(signal_tasmota(code_signal(0x86, MODEL_V1)).text, "IRsend 39105," + walk);
+    struct read_case { std::string text; std::string named; std::uint32_t carrier_hz; };
+    const read_case cases[] = {
+        {"IRsend 39105," + walk, "v1 134", 39105},
+        {"IRSend 0," + walk + "\r\n", "v1 134", 38000},
+        {"irsend2 38," + walk, "v1 134", 38000},  // the repeat index; kHz below 1000
+        {"40000," + walk, "v1 134", 40000},
+        {"IRsend 0,+6674-3324+844cCcCcCcCbCbCcC", "v1 134", 38000},
+        {"0, +6674, -3324, +844, c, C", "vexlo: frame 1: 2 bits, where the robots send 8 or 12", 38000},
+        {"{\"Time\":\"2026-12-24T20:00:00\",\"IrReceived\":{\"Protocol\":\"UNKNOWN\",\"Bits\":17,\"Hash\":\"0x1234ABCD\",\"Repeat\":0,"
+         "\"RawData\":\"+6675-3325+845cCcCcCcCbCbCcC\",\"RawDataInfo\":[17,17,0]}}", "v1 134", 0},
+        {"tele/tasmota/RESULT = {\"IrReceived\":{\"RawData\" : [" + walk + "],\"RawDataInfo\":[17,17,0]}}", "v1 134", 0},
+        {"IRsend 0,+6674-3324+844cCcCcCcCbCbCcG", "vexlo: tasmota: the letter \"G\" at character 37 stands for no number yet (the device would send 0)", 0},
+        {"IRsend 0,+0-3324b", "vexlo: tasmota: the letter \"b\" at character 17 stands for no number yet (the device would send 0)", 0},
+        {"IRsend 0,6674,70000,844", "vexlo: tasmota: the duration \"70000\" at character 15 is more than the 65535 \u00b5s that the device holds", 0},
+        {"IRsend 0,6674;3324", "vexlo: tasmota: the character \";\" at character 14 is neither a number, a letter, a sign nor a comma", 0},
+        {"IRsend 65536,6674", "vexlo: tasmota: the carrier \"65536\" at character 8 is no figure from 0 to 65535 (0 for 38 kHz, below 1000 in kHz)", 0},
+        {"IRsendx 0,6674", "vexlo: tasmota: the command \"IRsendx\" at character 1 is not IRsend", 0},
+        {"IRsend raw,0,889,000000100110000001001", "vexlo: tasmota: IRsend raw and gc forms (bit streams, Global Cach\u00e9 periods) are not read: durations only", 0},
+        {"IRsend {\"Protocol\":\"NEC\",\"Bits\":32,\"Data\":\"0x20DF10EF\"}", "vexlo: tasmota: IRsend with a protocol's JSON names no durations", 0},
+        {"IRsend 6674", "vexlo: tasmota: no carrier and durations: IRsend takes <Hz>,<duration>,<duration>,...", 0},
+        {"IRsend 0,", "vexlo: tasmota: no durations in the text", 0},
+        {"{\"IrReceived\":{\"RawData\":[6674,3324", "vexlo: tasmota: \"RawData\" is cut short: its list or text has no end", 0},
+        {"IRsend 0,60000,0,60000", "vexlo: frame 1: tasmota: durations joined across one of 0 \u00b5s add up to 120000 \u00b5s, where the device holds at most 65535", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const signal_reading r = tasmota_signal(c.text);
+        EXPECT_EQ(named(r), c.named);
+        if (!r.why.failed) {
+            EXPECT_EQ(r.value.frames[0].carrier_hz, c.carrier_hz);
+        }
+    }
+    // The compact example of Tasmota's own page, letters given to numbers in the order written;
+    // its last space is the frame's gap.
+    const frames_copy example = copy_of(tasmota_signal("IRsend 0,+8570-4240+550-1580C-510+565-1565F-505Fh"));
+    ASSERT_EQ(example.frames.size(), 1u);
+    EXPECT_EQ(durations_of(example.frames[0]), (std::vector<std::uint32_t>{8570, 4240, 550, 1580, 550, 510, 565, 1565, 565, 505, 565}));
+    EXPECT_EQ(example.frames[0].gap_us, 505u);
+    // Carriers: in whole Hz up to 65535, whole kHz beyond, anything else refused.
+    raw_frame frame = code_signal(0x86, MODEL_V1).frames[0];
+    frame.carrier_hz = 455000;
+    EXPECT_EQ(signal_tasmota({&frame, 1, ORIGIN_CAPTURE}).text, "IRsend 455," + walk);
+    EXPECT_EQ(tasmota_signal("IRsend 455," + walk).value.frames[0].carrier_hz, 455000u);
+    for (const std::uint32_t hz : {456789u, 999u}) {
+        frame.carrier_hz = hz;
+        EXPECT_EQ(signal_tasmota({&frame, 1, ORIGIN_CAPTURE}).text,
+                  "vexlo: frame 1: a carrier of " + std::to_string(hz) + " Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999");
+    }
+    frame.carrier_hz = 0;
+    frame.durations[1] = 65536;
+    EXPECT_EQ(signal_tasmota({&frame, 1, ORIGIN_CAPTURE}).text, "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
+}
+
+// A received capture in the compact form, as Tasmota reports it (each duration rounded to 5 µs,
+// the first 26 values given letters), reads as the same capture in the plain form.
+TEST(Devices, TasmotaCompactCaptureAsThePlainOne) {
+    const std::vector<std::uint32_t> capture = {
+        8574, 4224, 574, 1558, 572, 502, 570, 1562, 570, 502, 572, 502, 570, 1562, 570, 502, 570, 1562, 572, 500, 572, 1560, 572, 500,
+        572,  1560, 572, 1560, 570, 504, 568, 1560, 570, 502, 572, 502, 570, 1562, 570, 502, 570, 1560, 570, 502, 572, 500, 570, 502,
+        572,  502,  570, 1560, 570, 504, 572, 1558, 572, 502, 570, 1564, 568, 1562, 570, 1560, 572, 1560, 572, 25258, 8574, 4222, 572};
+    std::string plain = "{\"IrReceived\":{\"Protocol\":\"PIONEER\",\"Bits\":64,\"RawData\":[", compact;
+    std::vector<std::uint32_t> letters;
+    for (std::size_t i = 0; i < capture.size(); ++i) {
+        plain += i ? "," : "";
+        plain += std::to_string(capture[i]);
+        const std::uint32_t rounded = (capture[i] + 2) / 5 * 5;
+        const auto seen = std::find(letters.begin(), letters.end(), rounded);
+        if (seen != letters.end()) {
+            compact += static_cast<char>((i % 2 ? 'a' : 'A') + (seen - letters.begin()));
+        } else {
+            if (letters.size() < 26) letters.push_back(rounded);
+            compact += i % 2 ? "-" : "+";
+            compact += std::to_string(rounded);
+        }
+    }
+    plain += "]}}";
+    const frames_copy from_plain = copy_of(tasmota_signal(plain));
+    const frames_copy from_compact = copy_of(tasmota_signal("{\"IrReceived\":{\"RawData\":\"" + compact + "\",\"RawDataInfo\":[71,71,0]}}"));
+    ASSERT_EQ(from_plain.frames.size(), 2u);
+    ASSERT_EQ(from_compact.frames.size(), 2u);
+    for (std::size_t f = 0; f < 2; ++f) {
+        ASSERT_EQ(from_compact.frames[f].count, from_plain.frames[f].count);
+        for (std::size_t i = 0; i < from_plain.frames[f].count; ++i)
+            EXPECT_NEAR(from_compact.frames[f].durations[i], from_plain.frames[f].durations[i], 2.5) << f << " " << i;
+        EXPECT_NEAR(from_compact.frames[f].gap_us, from_plain.frames[f].gap_us, 2.5);
+    }
 }
 
 // Receivers inside the envelope, in every device's format; another remote's NEC frame and frames

@@ -2,9 +2,10 @@
 # The whole remotes, read by what reads them on the devices' side, none of it written by vexlo:
 # Python's yaml reads the ESPHome package and the Home Assistant scripts (every command there,
 # the ESPHome durations those of -raw, each Broadlink packet decoded here within one tick of
-# them); g++ compiles the Arduino header into a program that prints every command's durations,
-# compared with -raw, and avr-g++ compiles it into an Arduino Uno sketch whose static RAM is
-# checked. Usage: export_test.sh VEXLO
+# them, each Tuya code and IRsend payload decoded here to them exactly); g++ compiles the
+# Arduino header into a program that prints every command's durations, compared with -raw, and
+# avr-g++ compiles it into an Arduino Uno sketch whose static RAM is checked.
+# Usage: export_test.sh VEXLO
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/peer.sh"
 peer_tool python3 python3
@@ -28,8 +29,10 @@ done >keys
 
 "$vexlo" -export esphome >sapien.yaml || fail "-export esphome ended with status $?"
 "$vexlo" -export homeassistant remote.living_room >scripts.yaml || fail "-export homeassistant ended with status $?"
+"$vexlo" -export zigbee2mqtt "Living room blaster" >zigbee2mqtt.yaml || fail "-export zigbee2mqtt ended with status $?"
+"$vexlo" -export tasmota tasmota_ir >tasmota.yaml || fail "-export tasmota ended with status $?"
 python3 - <<'PY' || fail "the YAML files do not hold what the keys say"
-import base64, re, sys, yaml
+import base64, json, re, sys, yaml
 keys = [line.split() for line in open("keys")]
 failed = False
 def check(ok, what):
@@ -72,6 +75,41 @@ for (script_id, script), (robot, name, *durations) in zip(scripts.items(), keys)
     us = [abs(int(d)) for d in durations]
     check(len(ticks) - 1 == len(us) and all(abs(t * 1e6 / 32768 - u) <= 1e6 / 32768 for t, u in zip(ticks, us)),
           f"{name}: ticks {ticks} against {us}")
+
+# A Tuya code as the blasters read it: FastLZ blocks (top three bits 0: that many literal bytes
+# plus one; else a copy of that many bytes plus two, 7 taking one more length byte, from the low
+# five bits and the next byte plus one back), then durations of two bytes little-endian.
+def tuya_durations(code):
+    stream, made, at = base64.b64decode(code, validate=True), bytearray(), 0
+    while at < len(stream):
+        kind, low = stream[at] >> 5, stream[at] & 0x1f
+        at += 1
+        if kind == 0:
+            made += stream[at:at + low + 1]; at += low + 1
+            continue
+        if kind == 7:
+            kind += stream[at]; at += 1
+        back = (low << 8 | stream[at]) + 1; at += 1
+        for _ in range(kind + 2):
+            made.append(made[-back])
+    return [made[i] | made[i + 1] << 8 for i in range(0, len(made), 2)]
+
+def check_mqtt_scripts(path, topic, durations_of):
+    scripts = yaml.safe_load(open(path))
+    check(len(scripts) == len(keys), f"{path}: {len(scripts)} scripts")
+    for (script_id, script), (robot, name, *durations) in zip(scripts.items(), keys):
+        check(re.fullmatch(r"[a-z0-9_]+", script_id) is not None, f"{path}: script id {script_id}")
+        check(script["alias"] == f"Sapien {robot} {name}", f"{path}: alias {script['alias']}")
+        step = script["sequence"][0]
+        check(step["action"] == "mqtt.publish" and step["data"]["topic"] == topic, f"{path}: {name}: {step}")
+        check(durations_of(step["data"]["payload"]) == [abs(int(d)) for d in durations], f"{path}: {name}: {step['data']['payload']}")
+
+check_mqtt_scripts("zigbee2mqtt.yaml", "zigbee2mqtt/Living room blaster/set",
+                   lambda payload: tuya_durations(json.loads(payload)["ir_code_to_send"]))
+def irsend_durations(payload):
+    carrier, *durations = [int(figure) for figure in payload.split(",")]
+    return durations if carrier == 39105 else None
+check_mqtt_scripts("tasmota.yaml", "cmnd/tasmota_ir/IRsend", irsend_durations)
 sys.exit(1 if failed else 0)
 PY
 

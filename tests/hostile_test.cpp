@@ -13,8 +13,8 @@ namespace {
 using vexlo::testing::join;
 using vexlo::testing::run_vexlo_binary;
 
-const std::vector<std::string> types = {"-v1hex", "-v2hex",     "-v1cmd",   "-v2cmd",  "-uirt", "-pronto",
-                                        "-raw",   "-broadlink", "-flipper", "-sendir", "-auto", "-svg"};
+const std::vector<std::string> types = {"-v1hex", "-v2hex",     "-v1cmd",   "-v2cmd",  "-uirt", "-pronto", "-raw",
+                                        "-broadlink", "-flipper", "-sendir", "-tuya", "-tasmota", "-auto", "-svg"};
 
 constexpr std::size_t longest_argument = 32 * 4096 - 1;
 
@@ -221,7 +221,8 @@ TEST(Hostile, LongestOperandsConvertCompletely) {
 // The sources of durations and devices' codes read every operand from the third on, joined by
 // spaces, as a shell splits an unquoted text.
 bool reads_every_operand(const std::string& type) {
-    return type == "-raw" || type == "-broadlink" || type == "-flipper" || type == "-sendir" || type == "-auto";
+    return type == "-raw" || type == "-broadlink" || type == "-flipper" || type == "-sendir" || type == "-tuya" || type == "-tasmota" ||
+           type == "-auto";
 }
 
 // Zero to five operands for every pair: no operand and one give the usage text (a type alone is

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -33,7 +34,9 @@ TEST(SixDecimals, ExactHalvesAndExtremeValues) {
     EXPECT_EQ(std::string(text(vexlo::six_decimals(4145146.0 / 256))), "16191.976562");  // ...9765625
     EXPECT_EQ(std::string(text(vexlo::six_decimals(0.0000005))), printf_text(0.0000005));
     EXPECT_EQ(std::string(text(vexlo::six_decimals(0.0000015))), printf_text(0.0000015));
-    for (double value : {0.0, 1e-300, 0x1p-11, 0x1p31, 1e300, 1.7976931348623157e308, 0.5, 1.0, 2097151.9999995})
+    for (double value : {0.0, -0.0, 1e-300, 0x1p-11, 0x1p31, 1e300, 1.7976931348623157e308, 0.5, 1.0, 2097151.9999995,
+                         -39105.150943396, 4.9e-324, 0x1p-1022, 0x1.fffffffffffffp-1023, 1e22, 0x1p53, 0x1p64 + 0x1p12, 999999.9999995,
+                         0.0000025, 0.0000035, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()})
         EXPECT_EQ(std::string(text(vexlo::six_decimals(value))), printf_text(value)) << value;
 }
 

@@ -6,9 +6,11 @@
 #include <cstring>
 
 #include "convert.h"
+#include "devices/tasmota.h"
 #include "input.h"
 #include "irtext/hex_scan.h"
 #include "irtext/pronto.h"
+#include "text_from.h"
 #include "types.h"
 
 namespace vexlo {
@@ -105,6 +107,30 @@ bool is_told(std::string_view start) {
     return !text.empty() && line_end(text) != std::string_view::npos;
 }
 
+// A line of base64 digits alone, padded to whole groups, whose first digit makes the byte of a
+// literal block (0 to 31 give "A" to "H"): as Zigbee2MQTT hands a learned code on.
+bool is_tuya(std::string_view text) {
+    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+    return first.size() >= 8 && first.size() % 4 == 0 && first[0] >= 'A' && first[0] <= 'H' &&
+           all_of(first, [](char c) { return c != ' ' && c != '\t' && is_base64_digit(c); });
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// "IRsend" in any case, a received line's "RawData", or the compact form without the command:
+// a carrier, a comma, then signs, digits and at least one letter.
+bool is_tasmota(std::string_view text) {
+    if (begins_with_irsend(text)) return true;
+    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+    if (first.find("\"RawData\"") != std::string_view::npos) return true;
+    const std::size_t comma = first.find(',');
+    if (comma == 0 || comma == std::string_view::npos || !all_of(first.substr(0, comma), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const std::string_view data = text_from(first, comma + 1);
+    return !all_of(data, [](char c) { return !is_letter(c); }) &&
+           all_of(data, [](char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ','; });
+}
+
 bool has_digit(std::string_view text) { return text.find_first_of("0123456789") != std::string_view::npos; }
 
 // The forms in the order they are told apart; the first that fits is the text's.
@@ -116,11 +142,15 @@ const type_row* told_type(std::string_view text, bool stream) {
     if (is_broadlink(text)) return &types[TYPE_BROADLINK];
     if (is_flipper(text)) return &types[TYPE_FLIPPER];
     if (is_sendir(text)) return &types[TYPE_SENDIR];
+    if (is_tasmota(text)) return &types[TYPE_TASMOTA];
+    if (is_tuya(text)) return &types[TYPE_TUYA];
     if (stream || has_digit(text)) return &types[TYPE_RAW];
     return nullptr;
 }
 
 }  // namespace
+
+const type_row* type_of_form(std::string_view text) { return told_type(text, false); }
 
 // The form is told by operand 3, or by the start of standard input (its first line that is no
 // comment, or its first 64 KiB, or all of it when shorter), which the reader of that form then
@@ -131,7 +161,7 @@ void read_auto(conversion& c) {
     if (is_stream(c)) {
         std::size_t size = 0;
         for (ssize_t n = 1; n != 0 && size < start.size() && !is_told({start.data(), size});) {
-            n = read(STDIN_FILENO, start.data() + size, start.size() - size);
+            n = read_input(start.data() + size, start.size() - size);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return refuse(c, {"vexlo: read error: ", std::strerror(errno)});
             size += static_cast<std::size_t>(n);
@@ -140,7 +170,7 @@ void read_auto(conversion& c) {
         read_again(text);
     }
     const type_row* type = told_type(text, is_stream(c));
-    if (!type) return refuse(c, {"vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, durations"});
+    if (!type) return refuse(c, {"vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations"});
     // Told, a text converts even to its own type: written again as that type writes it.
     if (!convert_from(*type, c.to, c.operands, false)) c.failed = true;
 }

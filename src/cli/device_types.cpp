@@ -5,6 +5,8 @@
 #include "devices/broadlink.h"
 #include "devices/flipper.h"
 #include "devices/sendir.h"
+#include "devices/tasmota.h"
+#include "devices/tuya.h"
 #include "input.h"
 #include "raw/lines.h"
 #include "types.h"
@@ -60,6 +62,8 @@ signal_reading sendir_any_case(std::string_view line) {
 
 void read_broadlink(conversion& c) { read_line_codes(c, broadlink_signal); }
 void read_sendir(conversion& c) { read_line_codes(c, sendir_any_case); }
+void read_tuya(conversion& c) { read_line_codes(c, tuya_signal); }
+void read_tasmota(conversion& c) { read_line_codes(c, tasmota_signal); }
 
 // Each signal of the file, as it ends: a raw one at the end of its "data:" line.
 void read_flipper(conversion& c) {
@@ -89,11 +93,16 @@ void read_flipper(conversion& c) {
 
 outcome write_broadlink(const value& v) { return signal_broadlink(v.frames); }
 outcome write_sendir(const value& v) { return signal_sendir(v.frames); }
+outcome write_tuya(const value& v) { return signal_tuya(v.frames); }
+outcome write_tasmota(const value& v) { return signal_tasmota(v.frames); }
+
+namespace {
+bool flipper_header_due = true;
+}  // namespace
 
 // A run writes one file: the header before its first signal only.
-outcome write_flipper(const value& v) {
-    static bool first = true;
-    return signal_flipper(v.frames, std::exchange(first, false));
-}
+outcome write_flipper(const value& v) { return signal_flipper(v.frames, std::exchange(flipper_header_due, false)); }
+
+void start_writers() { flipper_header_due = true; }
 
 }  // namespace vexlo

@@ -20,6 +20,7 @@ namespace vexlo {
 // Standard input as the readers take it: what was read of it to tell its form, then the rest.
 [[nodiscard]] ssize_t read_input(char* buffer, std::size_t size);
 void read_again(std::string_view start);  // a piece read from it, to be read first again
+void start_input();                        // forgets that piece, for the next run in the process
 
 // Whether a source reads standard input: operand 3 is "-" and nothing follows it.
 [[nodiscard]] bool is_stream(const conversion& c);

@@ -1,6 +1,3 @@
-#include "print.h"
-#include "vexlo.h"
+#include <vexlo/vexlo.h>
 
-int main(int argc, char** argv) {
-    return vexlo::finish_output(vexlo::run_vexlo(argc, argv));
-}
+int main(int argc, char** argv) { return vexlo::run_tool(argc, argv); }

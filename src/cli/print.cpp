@@ -13,13 +13,6 @@ number_text decimal(std::uint64_t value) {
     return n;
 }
 
-decimal_text six_decimals(double value) {
-    decimal_text n{};
-    const auto end = std::to_chars(n.digits, n.digits + sizeof n.digits, value, std::chars_format::fixed, 6).ptr;
-    n.size = static_cast<std::size_t>(end - n.digits);
-    return n;
-}
-
 void print_diagnostic(std::initializer_list<std::string_view> pieces) {
     if (notes_go == NOTES_WITH_ANSWERS) return print_line(pieces);
     constexpr std::string_view lead = "vexlo: ";

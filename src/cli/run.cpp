@@ -4,10 +4,12 @@
 
 #include "convert.h"
 #include "export.h"
-#include "remotes/remotes.h"
+#include "input.h"
 #include "listings.h"
 #include "output.h"
 #include "print.h"
+#include "remotes/remotes.h"
+#include "svg/picture.h"
 #include "types.h"
 #include "usage.h"
 #include "vexlo.h"
@@ -48,9 +50,19 @@ const type_row* type_operand(const char* op) {
 // carrier) before a pair of the same type is refused; the other types refuse it at once.
 bool reads_before_same_type(const type_row& type) { return type.operand == OPERAND_CODE || is_type(type, TYPE_PRONTO); }
 
+// What a run leaves behind in the process, made new for the next.
+void start_run() {
+    start_output();
+    start_input();
+    start_writers();
+    start_picture();
+    notes_go = NOTES_WITH_ANSWERS;
+}
+
 }  // namespace
 
 int run_vexlo(int argc, const char* const* argv) {
+    start_run();
     if (argc <= 1) {
         print_usage();
         return status_refused;

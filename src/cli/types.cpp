@@ -14,6 +14,8 @@ void read_as(const type_row& type, conversion& c) {
     case TYPE_BROADLINK: return read_broadlink(c);
     case TYPE_FLIPPER: return read_flipper(c);
     case TYPE_SENDIR: return read_sendir(c);
+    case TYPE_TUYA: return read_tuya(c);
+    case TYPE_TASMOTA: return read_tasmota(c);
     case TYPE_AUTO: return read_auto(c);
     case TYPE_SVG: break;  // a target only: the front end refuses it as a source
     }
@@ -32,6 +34,8 @@ outcome write_as(const type_row& type, const value& v) {
     case TYPE_BROADLINK: return write_broadlink(v);
     case TYPE_FLIPPER: return write_flipper(v);
     case TYPE_SENDIR: return write_sendir(v);
+    case TYPE_TUYA: return write_tuya(v);
+    case TYPE_TASMOTA: return write_tasmota(v);
     case TYPE_AUTO:
     case TYPE_SVG: break;  // the picture is drawn once the source has been read (convert_from)
     }

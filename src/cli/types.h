@@ -45,7 +45,8 @@ struct type_row {
 };
 
 enum type_index {
-    TYPE_V1HEX, TYPE_V2HEX, TYPE_V1CMD, TYPE_V2CMD, TYPE_UIRT, TYPE_PRONTO, TYPE_RAW, TYPE_BROADLINK, TYPE_FLIPPER, TYPE_SENDIR, TYPE_AUTO, TYPE_SVG,
+    TYPE_V1HEX, TYPE_V2HEX, TYPE_V1CMD, TYPE_V2CMD, TYPE_UIRT, TYPE_PRONTO, TYPE_RAW, TYPE_BROADLINK, TYPE_FLIPPER, TYPE_SENDIR, TYPE_TUYA, TYPE_TASMOTA,
+    TYPE_AUTO, TYPE_SVG,
 };
 
 inline constexpr type_row types[] = {
@@ -60,6 +61,8 @@ inline constexpr type_row types[] = {
     {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
     {"-flipper",   "Flipper Zero infrared file (.ir)",                                      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
     {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
+    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET},
     {"-auto",      "any of the forms above, told by its form (a source only)",              MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY},
     {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY},
 };
@@ -76,6 +79,13 @@ static_assert(std::string_view(types[TYPE_PRONTO].option) == "-pronto" && std::s
 void read_as(const type_row& type, conversion& c);
 [[nodiscard]] outcome write_as(const type_row& type, const value& v);
 
+// The type -auto tells a text to be by its form, or nothing for none of the forms it reads:
+// type_of_form("0000 006A ...") -> the row of -pronto.
+[[nodiscard]] const type_row* type_of_form(std::string_view text);
+
+// The writers' state of a run (a Flipper file's header is written once), made new for the next.
+void start_writers();
+
 void read_hex(conversion& c);
 void read_name(conversion& c);
 void read_uirt(conversion& c);
@@ -84,6 +94,8 @@ void read_raw(conversion& c);
 void read_broadlink(conversion& c);
 void read_flipper(conversion& c);
 void read_sendir(conversion& c);
+void read_tuya(conversion& c);
+void read_tasmota(conversion& c);
 void read_auto(conversion& c);
 [[nodiscard]] outcome write_hex(const value& v);
 [[nodiscard]] outcome write_v1cmd(const value& v);
@@ -94,6 +106,8 @@ void read_auto(conversion& c);
 [[nodiscard]] outcome write_broadlink(const value& v);
 [[nodiscard]] outcome write_flipper(const value& v);
 [[nodiscard]] outcome write_sendir(const value& v);
+[[nodiscard]] outcome write_tuya(const value& v);
+[[nodiscard]] outcome write_tasmota(const value& v);
 
 // The type an option names, matched whole and case-sensitively: "-v1hex" -> its row; "-V1HEX"
 // and "-commands" -> nothing.

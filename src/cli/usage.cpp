@@ -39,7 +39,7 @@ constexpr auto usage_text = [](auto put) {
         if (i != 0) put("|");
         put(export_formats[i]);
     }
-    put(" [v1|v2] [ENTITY]\n"
+    put(" [v1|v2] [ENTITY|DEVICE|TOPIC]\n"
         "        a text or capture given as - is read from standard input, a line or a frame at a time\n");
 };
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base64.h"
 #include "broadlink.h"
 #include "irtext/hex_scan.h"
 #include "irtext/put_text.h"
@@ -16,15 +17,6 @@ constexpr std::size_t header_size = 4;
 
 // Durations of a whole signal, three bytes each at most, and the header, end and padding.
 constexpr std::size_t largest_packet = header_size + max_signal_frames * (max_frame_durations + 1) * 3 + 3 + broadlink_packet_alignment;
-
-
-// Every byte's value as a base64 digit, or -1.
-constexpr auto base64_values = [] {
-    std::array<std::int8_t, 256> values{};
-    values.fill(-1);
-    for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(base64_digits[i])] = static_cast<std::int8_t>(i);
-    return values;
-}();
 
 std::array<std::uint8_t, largest_packet> packet;
 message refusal;
@@ -47,37 +39,6 @@ std::optional<std::size_t> hex_bytes(std::string_view text) {
         }
     }
     if (high >= 0) return std::nullopt;
-    return size;
-}
-
-// The bytes of base64 text, its padding optional; nothing when it is not that.
-std::optional<std::size_t> base64_bytes(std::string_view text) {
-    std::size_t size = 0, digits = 0;
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (is_space(c)) continue;
-        if (c == '=') {
-            for (; i < text.size(); ++i)
-                if (text[i] != '=' && !is_space(text[i])) return std::nullopt;
-            break;
-        }
-        const int value = base64_values[static_cast<unsigned char>(c)];
-        if (value < 0) return std::nullopt;
-        bits = bits << 6 | static_cast<std::uint32_t>(value);
-        if (++digits % 4 == 0) {
-            if (size + 3 > packet.size()) return std::nullopt;
-            packet[size++] = static_cast<std::uint8_t>(bits >> 16);
-            packet[size++] = static_cast<std::uint8_t>(bits >> 8);
-            packet[size++] = static_cast<std::uint8_t>(bits);
-            bits = 0;
-        }
-    }
-    const std::size_t left = digits % 4;  // 2 digits make one more byte, 3 make two
-    if (left == 1) return std::nullopt;
-    if (left != 0 && size + left - 1 > packet.size()) return std::nullopt;
-    if (left >= 2) packet[size++] = static_cast<std::uint8_t>(bits >> (left == 2 ? 4 : 10));
-    if (left == 3) packet[size++] = static_cast<std::uint8_t>(bits >> 2);
     return size;
 }
 
@@ -131,19 +92,11 @@ struct packet_writer {
     }
 };
 
-std::array<char, (largest_packet + 2) / 3 * 4> text_area;
+std::array<char, base64_size(largest_packet)> text_area;
 
 std::string_view base64_text(std::size_t size) {
-    std::size_t out = 0;
-    for (std::size_t at = 0; at < size; at += 3) {
-        const std::uint32_t bits = std::uint32_t{packet[at]} << 16 | (at + 1 < size ? std::uint32_t{packet[at + 1]} << 8 : 0) |
-                                   (at + 2 < size ? packet[at + 2] : 0);
-        text_area[out++] = base64_digits[bits >> 18 & 0x3f];
-        text_area[out++] = base64_digits[bits >> 12 & 0x3f];
-        text_area[out++] = at + 1 < size ? base64_digits[bits >> 6 & 0x3f] : '=';
-        text_area[out++] = at + 2 < size ? base64_digits[bits & 0x3f] : '=';
-    }
-    return {text_area.data(), out};
+    const char* end = base64_put(std::span<const std::uint8_t>(packet.data(), size), text_area.data());
+    return {text_area.data(), static_cast<std::size_t>(end - text_area.data())};
 }
 
 }  // namespace
@@ -153,8 +106,8 @@ signal_reading broadlink_signal(std::string_view text) {
     while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
     const bool base64 = text.starts_with("b64:");
     if (base64) text.remove_prefix(4);
-    auto size = base64 ? base64_bytes(text) : hex_bytes(text);
-    if (!size && !base64) size = base64_bytes(text);
+    auto size = base64 ? base64_read(text, packet) : hex_bytes(text);
+    if (!size && !base64) size = base64_read(text, packet);
     if (!size) return refused("vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet");
     return packet_signal(*size);
 }

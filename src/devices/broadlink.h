@@ -20,7 +20,6 @@ inline constexpr std::uint8_t broadlink_ir_packet = 0x26;
 inline constexpr std::uint8_t broadlink_packet_end[] = {0x00, 0x0d, 0x05};
 inline constexpr std::size_t broadlink_packet_alignment = 16;
 inline constexpr std::uint32_t broadlink_ticks_per_second = 32768;
-inline constexpr char base64_digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // A duration in the packet's ticks, rounded to the nearest, at least 1 (a 0 byte begins a long
 // count) and at most what two bytes hold.

@@ -155,7 +155,7 @@ bool finish_flipper(flipper_reader& r, flipper_signal* out) {
 
 namespace {
 
-// The names written so far in the run, as hashes in a fixed open-addressed table; past three
+// The names written so far in the file, as hashes in a fixed open-addressed table; past three
 // quarters full a name is no longer checked (a file of over 6,000 signals).
 constinit std::array<std::uint64_t, 8192> written_names{};
 std::size_t written_count;
@@ -209,6 +209,10 @@ char* put_signal_name(char* out, const ir_signal& s) {
 outcome signal_flipper(const ir_signal& s, bool first) {
     static std::array<char, 256 + max_signal_frames * (max_frame_durations + 1) * 9> area;
     char* out = area.data();
+    if (first && written_count != 0) {  // a file of a later run in the same process: its names start again
+        written_names.fill(0);
+        written_count = 0;
+    }
     if (first) out = put_text(out, "Filetype: IR signals file\nVersion: 1\n");
     out = put_text(out, "#\nname: ");
     out = put_signal_name(out, s);

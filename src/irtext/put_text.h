@@ -35,6 +35,14 @@ constexpr char* put_pronto_word(char* out, std::uint32_t word) {
     return out;
 }
 
+// A number in decimal without leading zeros, as std::to_chars writes it, at compile time too.
+constexpr char* put_decimal_text(char* out, std::uint32_t value) {
+    int count = 1;
+    for (std::uint32_t rest = value; rest >= 10; rest /= 10) ++count;
+    for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
+    return out + count;
+}
+
 // A byte as two lower-case hexadecimal digits.
 constexpr char* put_hex_byte(char* out, std::uint32_t byte) { return put_hex(out, byte, 2); }
 

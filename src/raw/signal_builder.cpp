@@ -23,9 +23,10 @@ void detail::end_signal_frame() {
     frame_builder& builder = signal_made.builder;
     builder.finish();
     if (++signal_made.count == signal_made.frames.size()) return;
-    const bool too_long = builder.too_long;
+    const bool too_long = builder.too_long, too_many = builder.too_many;  // a fault of any frame refuses the signal
     builder = frame_builder{&start_frame(signal_made.count, builder.frame->carrier_hz)};
     builder.too_long = too_long;
+    builder.too_many = too_many;
 }
 
 signal_reading finish_signal(signal_origin origin) {

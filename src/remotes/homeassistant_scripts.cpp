@@ -1,8 +1,10 @@
 #include <array>
 
 #include "compiled_text.h"
+#include "devices/base64.h"
 #include "devices/broadlink.h"
 #include "remotes.h"
+#include "scripts.h"
 #include "signal_text.h"
 
 #ifndef VEXLO_VERSION
@@ -11,9 +13,6 @@
 
 namespace vexlo {
 namespace {
-
-// Where the entity goes in the text put together at compile time; it is written in at run time.
-constexpr char entity_mark = '\x01';
 
 // The Broadlink packet of a code in base64, as the formats' Broadlink writer makes it: 0x26,
 // sent once, the length, the durations in ticks, the learned packets' end, zeros to a multiple
@@ -35,23 +34,9 @@ constexpr void put_packet_base64(Put& put, std::int32_t code, model robot) {
     packet[0] = broadlink_ir_packet;
     packet[2] = static_cast<std::uint8_t>(size - 4);
     while (size % broadlink_packet_alignment != 0) packet[size++] = 0;
-    for (std::size_t at = 0; at < size; at += 3) {  // a multiple of 16 bytes: the last group may be short
-        const std::uint32_t bits = std::uint32_t{packet[at]} << 16 | (at + 1 < size ? std::uint32_t{packet[at + 1]} << 8 : 0) |
-                                   (at + 2 < size ? packet[at + 2] : 0);
-        const char digits[] = {base64_digits[bits >> 18 & 0x3f], base64_digits[bits >> 12 & 0x3f],
-                               at + 1 < size ? base64_digits[bits >> 6 & 0x3f] : '=', at + 2 < size ? base64_digits[bits & 0x3f] : '='};
-        put(std::string_view(digits, 4));
-    }
-}
-
-// A script a command, its id the robot and the command in lower case (Home Assistant's object
-// ids are lower-case letters, digits and underscores), its alias "Sapien v2 D3_walking".
-template <typename Put>
-constexpr void put_lower(Put& put, std::string_view text) {
-    for (char c : text) {
-        const char lower[] = {c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c};
-        put(std::string_view(lower, 1));
-    }
+    char digits[base64_size(sizeof packet)] = {};
+    const char* end = base64_put(std::span<const std::uint8_t>(packet.data(), size), digits);
+    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 template <remote_robots robots>
@@ -64,22 +49,14 @@ struct homeassistant_scripts {
             "# Add them to scripts.yaml, or save the file as sapien_scripts.yaml and include it in\n"
             "# configuration.yaml (script: !include sapien_scripts.yaml), then reload the scripts.\n"
             "# The Broadlink remote entity: ");
-        put(std::string_view(&entity_mark, 1));
+        put(std::string_view(&device_mark, 1));
         put("\n");
         for (const model robot : {MODEL_V1, MODEL_V2}) {
             if (!holds(robots, robot)) continue;
             for_each_key(robot, [&](std::string_view prefix, std::string_view name, int code) {
-                put(robot_id(robot));
-                put("_");
-                put_lower(put, prefix);
-                put(name);
-                put(":\n  alias: \"");
-                put(robot_title(robot));
-                put(" ");
-                put(prefix);
-                put(name);
-                put("\"\n  sequence:\n    - action: remote.send_command\n      target:\n        entity_id: ");
-                put(std::string_view(&entity_mark, 1));
+                put_script_head(put, robot, prefix, name);
+                put("    - action: remote.send_command\n      target:\n        entity_id: ");
+                put(std::string_view(&device_mark, 1));
                 put("\n      data:\n        command: \"b64:");
                 put_packet_base64(put, code, robot);
                 put("\"\n");
@@ -88,28 +65,10 @@ struct homeassistant_scripts {
     }
 };
 
-// The places of the entity are found when the program is compiled, as the text is.
-template <typename Text>
-void print_with_entity(std::string_view entity) {
-    static constexpr auto text = compiled_text<Text>();
-    static constexpr auto places = [] {
-        constexpr std::size_t count = [] {
-            std::size_t n = 0;
-            for (char c : text) n += c == entity_mark;
-            return n;
-        }();
-        std::array<std::uint32_t, count> at{};
-        for (std::size_t i = 0, n = 0; i < text.size(); ++i)
-            if (text[i] == entity_mark) at[n++] = static_cast<std::uint32_t>(i);
-        return at;
-    }();
-    print_spliced(std::string_view(text.data(), text.size()), places, entity);
-}
-
 }  // namespace
 
 void print_homeassistant_scripts(remote_robots robots, std::string_view entity) {
-    for_robots<homeassistant_scripts>(robots, [entity](auto text) { print_with_entity<decltype(text)>(entity); });
+    for_robots<homeassistant_scripts>(robots, [entity](auto text) { print_with_device<decltype(text)>(entity); });
 }
 
 }  // namespace vexlo

@@ -27,4 +27,12 @@ void print_arduino_header(remote_robots robots);
 // ("-export homeassistant v1 remote.living_room").
 void print_homeassistant_scripts(remote_robots robots, std::string_view entity);
 
+// Home Assistant scripts: every command's Tuya code published to a Zigbee2MQTT blaster's "set"
+// topic ("-export zigbee2mqtt v1 living_room_blaster").
+void print_zigbee2mqtt_scripts(remote_robots robots, std::string_view device);
+
+// Home Assistant scripts: every command's IRsend payload published to a Tasmota device's command
+// topic ("-export tasmota v2 tasmota_ir").
+void print_tasmota_scripts(remote_robots robots, std::string_view topic);
+
 }  // namespace vexlo

@@ -282,6 +282,12 @@ void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t 
 
 }  // namespace
 
+void start_picture() {
+    drawn_count = 0;
+    left_out = 0;
+    carrier_hz = 0;
+}
+
 void add_to_picture(const ir_signal& s) {
     for (std::size_t i = 0; i < s.count; ++i) {
         if (drawn_count == 0 && left_out == 0) carrier_hz = s.frames[i].carrier_hz;

@@ -14,6 +14,9 @@ namespace vexlo {
 // rest are counted.
 inline constexpr std::size_t max_drawn_frames = 32;
 
+// Forgets the frames added, for the next run in the same process.
+void start_picture();
+
 // Adds a signal's frames to the picture.
 void add_to_picture(const ir_signal& s);
 

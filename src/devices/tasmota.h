@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "irtext/put_text.h"
+#include "outcome.h"
+#include "raw/ir_signal.h"
+
+namespace vexlo {
+
+// Tasmota's raw IR forms, as its IRsend command takes them and its receiver reports them:
+//   IRsend <Hz>,<d1>,<d2>,...         durations in µs, pulse first; 0 Hz means 38 kHz, and a
+//                                     figure below 1000 is kHz, as the IR library takes it
+//   IRsend 0,+8570-4240+550-1580C-510 the compact form: each number a duration, its sign the
+//                                     kind; every number written is given the next letter of
+//                                     A to Z, and a letter stands for that number again, upper
+//                                     case as a pulse, lower case as a space
+//   {"IrReceived":{...,"RawData":[8574,4224,...]}} or "RawData":"+8570-4240..." received
+// The device counts durations in 16 bits and sends each by its place (pulse, space, pulse...),
+// whatever its sign or case.
+inline constexpr std::uint32_t tasmota_longest_duration = 0xffff;
+inline constexpr std::uint32_t tasmota_default_hz = 38000;
+inline constexpr std::uint32_t tasmota_lowest_hz = 1000, tasmota_highest_hz = 0xffff;
+
+// The payload of IRsend for durations at a carrier: "39105,6674,3324,844". Gives the end. The
+// one writer of the payload: the conversions and the whole remotes call it.
+constexpr char* put_irsend_payload(std::uint32_t hz, std::span<const std::uint32_t> durations, char* out) {
+    out = put_decimal_text(out, hz);
+    for (const std::uint32_t us : durations) {
+        *out++ = ',';
+        out = put_decimal_text(out, us);
+    }
+    return out;
+}
+
+// Whether a text begins with the command's name, in any case as Tasmota takes it: "IRsend",
+// "IRSend", "irsend".
+[[nodiscard]] bool begins_with_irsend(std::string_view text);
+
+// An IRsend command (with or without "IRsend ", in any case, with its repeat index as in
+// "IRsend2") or a received JSON line: its durations split into frames at spaces of 10 ms or
+// more, or the line that says why there are none, naming the character at fault. A letter that
+// stands for no number yet is refused (the device would send 0 for it).
+// tasmota_signal("IRsend 0,+6674-3324+844") -> one frame, carrier 38000: 6674, 3324, 844
+[[nodiscard]] signal_reading tasmota_signal(std::string_view text);
+
+// A signal as IRsend commands, one line a frame: "IRsend 39105,6674,3324,...", the carrier in
+// whole Hz (the robots' where the signal states none), or in kHz for a whole number of kHz
+// beyond 65535 Hz. Any other carrier, or a duration above 65535 µs, is refused, naming its frame. The text lives in an area that the
+// next call reuses.
+[[nodiscard]] outcome signal_tasmota(const ir_signal& s);
+
+}  // namespace vexlo
