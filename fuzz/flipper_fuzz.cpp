@@ -1,7 +1,7 @@
 // The Flipper reader on any text, fed through the line assembler whole and cut in two at a place
-// the input chooses: the same answers, sound frames summed within the figure of the signal's
-// "data:" line, and every frame it names named the same once its signal is written as a Flipper
-// file and read back.
+// the input chooses, lines of up to 64 KiB and beyond among them when the input asks: the same
+// answers, sound frames summed within the figure of the signal's "data:" line, and every frame
+// it names named the same once its signal is written as a Flipper file and read back.
 #include <string>
 
 #include "devices/flipper.h"
@@ -43,7 +43,6 @@ std::string answers_of(std::string_view first, std::string_view second, bool che
     static vexlo::flipper_reader reader;
     static vexlo::line_assembler lines;
     vexlo::start_flipper(reader);
-    lines = {};
     std::string answers;
     vexlo::flipper_signal signal{};
     // The first "data:" line of the signal being read, whose figure its frames must keep.
@@ -65,16 +64,22 @@ std::string answers_of(std::string_view first, std::string_view second, bool che
             data = value;
             has_data = true;
         }
-        if (vexlo::feed_flipper(reader, line.text, &signal)) take();
+        const bool ended = vexlo::feed_flipper(reader, line.text, &signal);
+        if (ended) take();
         if (key == "name") {
             in_signal = true;
             has_data = false;
         }
         return true;
     };
-    vexlo::feed_lines(lines, first, on_line);
-    vexlo::feed_lines(lines, second, on_line);
-    vexlo::finish_lines(lines, on_line);
+    auto on_long = [&](vexlo::long_line line) {
+        answers += "long " + std::to_string(line.number) + (vexlo::drop_flipper_signal(reader) ? " dropped|" : "|");
+        return true;
+    };
+    vexlo::start_lines(lines);
+    vexlo::feed_lines(lines, first, on_line, on_long);
+    vexlo::feed_lines(lines, second, on_line, on_long);
+    vexlo::finish_lines(lines, on_line, on_long);
     if (vexlo::finish_flipper(reader, &signal)) take();
     return answers;
 }
@@ -100,7 +105,7 @@ vexlo::signal_reading read_file(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::string_view text = input_text(data + 1, size - 1);
+    const std::string_view text = lengthened(input_text(data + 1, size - 1), data[0]);
     const std::size_t cut = data[0] % (text.size() + 1);
     const std::string whole = answers_of(text, {}, false);
     FUZZ_CHECK(answers_of(text.substr(0, cut), text.substr(cut), false) == whole);

@@ -1,8 +1,10 @@
-// The reader of durations and the frame decoder on any text: the text cut in two at a place
-// the input chooses reads as it does whole, frames stay within their bounds, a sound frame
-// alternates from a pulse with no duration of 0, a frame named as a command lies inside the
-// robots' timing envelope (worked out here on its own terms), and the durations written for
-// that command are named the same.
+// The reader of durations and the frame decoder on any text, read a line at a time through the
+// line assembler as every source reads it (lines of up to 64 KiB and beyond, when the input
+// asks): the text cut in two at a place the input chooses reads as it does whole, frames stay
+// within their bounds, what the frames hold never adds up to more than the text's own figure
+// (every number in it, in 64 bits), a sound frame alternates from a pulse with no duration of
+// 0, a frame named as a command lies inside the robots' timing envelope (worked out here on its
+// own terms), and the durations written for that command are named the same.
 #include <algorithm>
 #include <vector>
 
@@ -20,17 +22,43 @@ struct seen {
     bool operator==(const seen&) const = default;
 };
 
+vexlo::raw_lines lines;
+
+void start(vexlo::raw_lines& s) {
+    vexlo::start_lines(s.lines);
+    s.reader = {};
+}
+
 std::vector<seen> frames_of(std::string_view first, std::string_view second) {
     std::vector<seen> frames;
-    vexlo::raw_reader reader{};
+    start(lines);
     auto take = [&](const vexlo::raw_frame& f) {
         frames.push_back({{f.durations, f.durations + f.count}, f.number, f.carrier_hz, f.fault.kind});
         return true;
     };
-    vexlo::feed_frames(reader, first, take);
-    vexlo::feed_frames(reader, second, take);
-    vexlo::finish_frames(reader, take);
+    vexlo::feed_raw_lines(lines, first, take);
+    vexlo::feed_raw_lines(lines, second, take);
+    vexlo::finish_raw_lines(lines, take);
     return frames;
+}
+
+// The text's own figure of how long it lasts at most: every run of digits in it taken as
+// microseconds, and one more for each (a decimal part may round up), in 64 bits.
+std::uint64_t figure_of(std::string_view text) {
+    constexpr std::uint64_t most = std::uint64_t{1} << 62;
+    std::uint64_t total = 0, run = 0;
+    bool in_run = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            run = std::min<std::uint64_t>(run * 10 + static_cast<std::uint64_t>(c - '0'), most);
+            in_run = true;
+        } else if (in_run) {
+            total = std::min(total + run + 1, most);
+            run = 0;
+            in_run = false;
+        }
+    }
+    return in_run ? std::min(total + run + 1, most) : total;
 }
 
 // Whether one shift s, |s| <= 150 µs, added to every pulse and taken from every space, brings
@@ -74,15 +102,19 @@ const vexlo::raw_frame& only_frame_of(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     if (size == 0) return 0;
-    const std::string_view text = input_text(data + 1, size - 1);
+    const std::string_view text = lengthened(input_text(data + 1, size - 1), data[0]);
     const std::size_t cut = data[0] % (text.size() + 1);
     const auto whole = frames_of(text, {});
     FUZZ_CHECK(frames_of(text.substr(0, cut), text.substr(cut)) == whole);
 
-    static vexlo::raw_reader reader;
-    reader = {};
+    static std::uint64_t figure, made;
+    figure = figure_of(text);
+    made = 0;
     auto check = [](const vexlo::raw_frame& f) {
         FUZZ_CHECK(f.count <= vexlo::max_frame_durations);
+        for (std::size_t i = 0; i < f.count; ++i) made += f.durations[i];
+        made += f.gap_us;
+        FUZZ_CHECK(made <= figure);
         if (f.fault.kind == vexlo::RAW_NO_FAULT) {
             FUZZ_CHECK(f.count % 2 == 1);
             for (std::size_t i = 0; i < f.count; ++i)
@@ -94,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         const auto reading = vexlo::read_robot_frame(f);
         FUZZ_CHECK(reading.command.has_value() == reading.refusal.empty());
         if (!reading.command) {
-            FUZZ_CHECK(reading.refusal.starts_with("vexlo: frame "));
+            FUZZ_CHECK(reading.refusal.starts_with(f.fault.kind == vexlo::RAW_LINE_TOO_LONG ? "vexlo: line " : "vexlo: frame "));
             return true;
         }
         const auto [code, robot] = *reading.command;
@@ -107,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         }
         return true;
     };
-    vexlo::feed_frames(reader, text, check);
-    vexlo::finish_frames(reader, check);
+    start(lines);
+    vexlo::feed_raw_lines(lines, text, check);
+    vexlo::finish_raw_lines(lines, check);
     return 0;
 }

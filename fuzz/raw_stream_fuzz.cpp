@@ -1,6 +1,7 @@
 // The stream of durations on any text, read in pieces of sizes the input chooses, with reads
-// interrupted by signals among them: its answers are those of the text read at once, and it
-// takes nothing from the heap, so what it holds cannot grow with the input.
+// interrupted by signals among them and lines of up to 64 KiB and beyond when the input asks:
+// its answers are those of the text read at once, and it takes nothing from the heap, so what
+// it holds cannot grow with the input.
 #include <sanitizer/allocator_interface.h>
 
 #include <algorithm>
@@ -45,8 +46,9 @@ struct pieces {
 };
 
 answers stream_answers(std::string_view text, pieces cuts) {
-    static vexlo::raw_reader reader;
-    reader = {};
+    static vexlo::raw_lines lines;
+    vexlo::start_lines(lines.lines);
+    lines.reader = {};
     answers out;
     std::size_t at = 0;
     auto read_some = [&](char* buffer, std::size_t size) -> ssize_t {
@@ -78,9 +80,9 @@ answers stream_answers(std::string_view text, pieces cuts) {
     };
     auto answered = [] { return true; };
     counting = true;
-    const auto end = vexlo::read_stream(read_some, reader, on_frame, answered);
+    const auto end = vexlo::read_stream(read_some, lines, on_frame, answered);
     counting = false;
-    FUZZ_CHECK(end == vexlo::STREAM_ENDED && at == text.size() && out.frames == reader.frames);
+    FUZZ_CHECK(end == vexlo::STREAM_ENDED && at == text.size() && out.frames == lines.reader.frames);
     return out;
 }
 
@@ -91,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (size < 2) return 0;
     constexpr std::uint32_t spans[] = {1, 2, 3, 7, 16, 64, 300, 5000};
     const pieces cuts{0x9e3779b9u ^ data[0], spans[data[1] % std::size(spans)]};
-    const std::string_view text = input_text(data + 2, size - 2);
+    const std::string_view text = lengthened(input_text(data + 2, size - 2), data[1]);
 
     allocations = 0;
     FUZZ_CHECK(stream_answers(text, cuts) == stream_answers(text, {1, 0}));

@@ -484,18 +484,18 @@ TEST(Cli, RawToCodesAndNames) {
     const std::string raw_8f = "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844";
     expect_runs({
         {{"-raw", "-v1hex", raw_86}, "0x86\n", 0},
-        refused({"-raw", "-v2hex", raw_86}, "vexlo: not recognized\n"),  // a code target names its own robot's frames alone
-        refused({"-raw", "-v1hex", raw_3aa}, "vexlo: not recognized\n"),
+        refused({"-raw", "-v2hex", raw_86}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\n"),  // a code target names its own robot's frames alone
+        refused({"-raw", "-v1hex", raw_3aa}, "vexlo: frame 1: a Sapien v2 command, not one of Sapien v1\n"),
         {{"-raw", "-v2hex", raw_3aa}, "0x3aa\n", 0},
         {{"-raw", "-v1cmd", raw_86}, "walk_forward\n", 0},
-        refused({"-raw", "-v1cmd", raw_8f}, "vexlo: not recognized\n"),
-        refused({"-raw", "-v1cmd", raw_3aa}, "vexlo: not recognized\n"),
+        refused({"-raw", "-v1cmd", raw_8f}, "vexlo: frame 1: not recognized\n"),
+        refused({"-raw", "-v1cmd", raw_3aa}, "vexlo: frame 1: a Sapien v2 command, not one of Sapien v1\n"),
         {{"-raw", "-v2cmd", raw_3aa}, "stop\n", 0},
         {{"-raw", "-v2cmd", raw_303}, "D3_walking\n", 0},
-        refused({"-raw", "-v2cmd", raw_86}, "vexlo: not recognized\n"),
+        refused({"-raw", "-v2cmd", raw_86}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\n"),
         {{"-raw", "-v1cmd", mode2_86}, "walk_forward\n", 0},
         {{"-raw", "-v1cmd", mode2_86 + mode2_86}, "walk_forward\nwalk_forward\n", 0},
-        {{"-raw", "-v1cmd", raw_86 + " -40000 " + raw_3aa}, "walk_forward\n", 1, {}, "vexlo: not recognized\n"},
+        {{"-raw", "-v1cmd", raw_86 + " -40000 " + raw_3aa}, "walk_forward\n", 1, {}, "vexlo: frame 2: a Sapien v2 command, not one of Sapien v1\n"},
         {{"-raw", "-v1cmd", "{" + raw_86 + "}"}, "walk_forward\n", 0},
         {operands({"-raw", "-v1cmd"}, words_of(raw_86)), "walk_forward\n", 0},  // unquoted, as a shell splits it
         {{"-raw", "-v1cmd", "carrier 36000\n" + mode2_86}, "walk_forward\n", 0, {},
@@ -513,7 +513,8 @@ TEST(Cli, RawFramesThatAreNoCommandAreRefusedWithStatusOne) {
         refused({"-raw", "-v1cmd", ""}, "vexlo: no durations in the text\n"),
         refused({"-raw", "-v1cmd", "# nothing"}, "vexlo: no durations in the text\n"),
         refused({"-raw", "-v1cmd", "hello"}, "vexlo: no durations in the text\n"),  // a line without a digit is passed over
-        refused({"-raw", "-v1cmd", "hello 5"}, f1 + "\"hello\" is no duration\n"),
+        refused({"-raw", "-v1cmd", "hello 5"}, "vexlo: no durations in the text\n"),  // nor one that begins with no duration
+        refused({"-raw", "-v1cmd", "+5 hello"}, f1 + "\"hello\" is no duration\n"),
         refused({"-raw", "-v1hex", "+99999999999"}, f1 + "\"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n"),
         refused({"-raw", "-v1hex", long_pulse}, f1 + "a pulse of 2600 \u00b5s is no 844 \u00b5s bit pulse\n"),
         refused({"-raw", "-v2cmd", long_space}, f1 + "a space of 1800 \u00b5s is neither a 0 nor a 1\n"),
@@ -552,11 +553,11 @@ TEST(Cli, RawFromStandardInput) {
     std::string many;
     for (int i = 0; i < 2000; ++i) many += mode2;
     expect_run({{"-raw", "-v1cmd", "-"}, repeat("walk_forward\n", 2000), 0}, many);
-    expect_run({{"-raw", "-v2hex", "-"}, "0x3aa\n", 1, {}, "vexlo: not recognized\n"}, raw_86 + "\ntimeout 1\n" + raw_3aa);
+    expect_run({{"-raw", "-v2hex", "-"}, "0x3aa\n", 1, {}, "vexlo: line 1: frame 1: a Sapien v1 command, not one of Sapien v2\n"}, raw_86 + "\ntimeout 1\n" + raw_3aa);
     expect_run({{"-raw", "-pronto", "-"}, pronto_86 + "\n", 0}, raw_86);
     expect_run(refused({"-raw", "-v1cmd", "-"}, "vexlo: no durations in the text\n"), "");
     expect_run(refused({"-raw", "-v1cmd", "-", raw_86}, "vexlo: frame 1: \"-\" is no duration\n"), "");
-    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: frame 2: 9 bits, where the robots send 8 or 12\n"},
+    expect_run({{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: line 1: frame 2: 9 bits, where the robots send 8 or 12\n"},
                raw_86 + " -20000 " + raw_86 + " -844 +844 -20000 " + raw_86);
 }
 

@@ -55,7 +55,7 @@ TEST(DevicesCli, EachDeviceToCodesNamesAndTexts) {
         {{"-broadlink", "-v2cmd", "b64:" + broadlink_3aa}, "stop\n", 0},
         {{"-broadlink", "-v1hex", "26001400db6d1c1c1c1c1c1c1c1c1c6d1c6d1c1c1c000d05"}, "0x86\n", 0},
         refused({"-broadlink", "-v1cmd", "sgAUANttHBw="}, "vexlo: a Broadlink RF packet (433 MHz), not infra-red\n"),
-        refused({"-broadlink", "-v2cmd", broadlink_86}, "vexlo: not recognized\n"),
+        refused({"-broadlink", "-v2cmd", broadlink_86}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\n"),
         {{"-sendir", "-v1cmd", sendir_86 + "\r\n"}, "walk_forward\n", 0},
         refused({"-sendir", "-v1cmd", "sendir,1:1,1,39105,1"}, "vexlo: sendir: the offset \"\" is no odd number\n"),
         {{"-flipper", "-v1cmd", flipper_head + flipper_86}, "walk_forward\n", 0},
@@ -94,15 +94,102 @@ TEST(DevicesCli, StandardInputCodeByCode) {
     expect_runs({
         {{"-broadlink", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n\nb64:" + broadlink_86 + "\n"},
         {{"-broadlink", "-v2hex", "-"}, "0x3aa\n0x3aa\n", 1, broadlink_3aa + "\r\nnonsense!\n" + broadlink_3aa,
-         "vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet\n"},
+         "vexlo: line 2: the text is neither the base64 nor the hexadecimal of a Broadlink packet\n"},
         {{"-sendir", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r\n" + sendir_86 + "\r\n"},
         {{"-flipper", "-v2cmd", "-"}, "stop\n", 1, flipper_two,
-         "vexlo: signal 1 (walk_forward): not recognized\nvexlo: signal 2 (Power): a parsed NECext signal, not durations\n"},
+         "vexlo: line 8: signal 1 (walk_forward): a Sapien v1 command, not one of Sapien v2\nvexlo: line 16: signal 2 (Power): a parsed NECext signal, not durations\n"},
         refused({"-flipper", "-v1cmd", "-"}, "vexlo: no signal in the Flipper file\n", "Filetype: IR signals file\n"),
         {{"-tuya", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, tuya_86 + "\nBRIa/Aw=\n\n" + tuya_86,
-         "vexlo: tuya: the code stops inside the literal block at byte 1: it takes 6 more bytes, 4 follow\n"},
+         "vexlo: line 2: tuya: the code stops inside the literal block at byte 1: it takes 6 more bytes, 4 follow\n"},
         {{"-tasmota", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, tasmota_86 + "\r\n" + received_86 + "\n"},
         refused({"-tuya", "-v1cmd", "-"}, "vexlo: no code in the text\n", "\n \n"),
+    });
+}
+
+// Every line-reading source reads standard input through the one line assembler: a line of
+// 65,535 or 65,536 characters is read whole, one of 65,537 is refused by its number and
+// reading goes on after it; the type told by -auto reads the same.
+TEST(DevicesCli, EveryLineReadingSourceTakesLinesUpTo64KiB) {
+    const std::string pronto_86 = chomped(out_of({"-v1cmd", "-pronto", "walk_forward"}));
+    const std::string uirt_86 = chomped(out_of({"-v1cmd", "-uirt", "walk_forward"}));
+    const std::string flipper_data = flipper_86.substr(flipper_86.find("data:"), flipper_86.size() - flipper_86.find("data:") - 1);
+    const struct {
+        std::string option, line, before;  // before: the lines that stand before the long one
+    } sources[] = {
+        {"-raw", "Received Raw: " + raw_86, ""},  // a labelled capture ends with its line
+        {"-broadlink", broadlink_86, ""},
+        {"-sendir", sendir_86, ""},
+        {"-flipper", flipper_data, flipper_head + flipper_86.substr(0, flipper_86.find("data:"))},
+        {"-pronto", pronto_86, ""},
+        {"-uirt", uirt_86, ""},
+    };
+    const std::size_t before_lines[] = {0, 0, 0, 7, 0, 0};
+    for (std::size_t s = 0; s < std::size(sources); ++s) {
+        const auto& source = sources[s];
+        for (const std::size_t length : {std::size_t{65535}, std::size_t{65536}, std::size_t{65537}}) {
+            std::string padded = source.line;
+            padded.resize(length, ' ');
+            const std::string input = source.before + padded + "\n" + source.line + "\n";
+            const std::string number = std::to_string(before_lines[s] + 1);
+            for (const std::string& from : {source.option, std::string("-auto")}) {
+                SCOPED_TRACE(from + " " + source.option + ", a line of " + std::to_string(length));
+                const auto run = run_vexlo_binary({from, "-v1cmd", "-"}, input);
+                if (length <= 65536) {
+                    EXPECT_EQ(run.out, source.option == "-flipper" ? "walk_forward\n" : "walk_forward\nwalk_forward\n");
+                    EXPECT_EQ(run.err, "");
+                    EXPECT_EQ(run.status, 0);
+                } else {  // the rows of the first tool's types say it among their answers
+                    const std::string refusal = "vexlo: line " + number + ": longer than 65536 characters\n";
+                    const bool legacy = from == "-pronto" || from == "-uirt";
+                    EXPECT_EQ(run.out, (legacy ? refusal : "") + (source.option == "-flipper" ? "" : "walk_forward\n"));
+                    EXPECT_EQ(run.err, legacy ? "" : refusal);
+                    EXPECT_EQ(run.status, 1);
+                }
+            }
+        }
+    }
+}
+
+// LF, CR LF and a lone CR each end a line (Global Cach\u00e9 ends its commands with a CR); a
+// refusal names the line it reads.
+TEST(DevicesCli, LinesEndAtEitherEndAndRefusalsNameThem) {
+    expect_runs({
+        {{"-sendir", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r" + sendir_86 + "\r"},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r" + sendir_86 + "\r"},
+        {{"-broadlink", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\r" + broadlink_86},
+        {{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, "data: " + raw_86 + "\rdata: " + raw_86 + "\r"},
+        {{"-sendir", "-v1cmd", "-"}, "walk_forward\n", 1, sendir_86 + "\r\n\rsendir,1:1,1,39105,1,1,261\r",
+         "vexlo: line 3: sendir: the durations do not come in on and off pairs\n"},
+        {{"-raw", "-v1cmd", "-"}, "walk_forward\n", 1, "# two\n" + raw_86 + "\n\n+6674 -3324 +844 -1800 +844\n",
+         "vexlo: line 4: frame 2: 2 bits, where the robots send 8 or 12\n"},
+        {{"-uirt", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0,
+         chomped(out_of({"-v1cmd", "-uirt", "walk_forward"})) + "\r" + chomped(out_of({"-v1cmd", "-uirt", "walk_forward"})) + "\r\n"},
+    });
+}
+
+// "-" reads standard input for every source: a UIRT text a line, a Pronto text over the lines its
+// pair counts ask for, each answered on its own line; -auto tells the form from the first line
+// that is no comment, however the input arrives.
+TEST(DevicesCli, EverySourceReadsStandardInput) {
+    const std::string pronto_86 = out_of({"-v1cmd", "-pronto", "walk_forward"});
+    const std::string pronto_3aa = out_of({"-v2cmd", "-pronto", "stop"});
+    const std::string uirt_86 = out_of({"-v1cmd", "-uirt", "walk_forward"});
+    std::string folded = pronto_86;  // over three lines, as a forum post wraps it
+    folded[19] = '\n';
+    folded[59] = '\n';
+    expect_runs({
+        {{"-pronto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, pronto_86 + folded},
+        {{"-pronto", "-v2hex", "-"}, "0x3aa\n0x0\n", 1, pronto_3aa + "\n0000 006A 0000 0001 0105 0082\n"},  // each as its operand reads
+        {{"-uirt", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, uirt_86 + "\n" + uirt_86},
+        {{"-uirt", "-v1cmd", uirt_86.substr(0, uirt_86.size() - 1)}, "walk_forward", 0},  // an operand as the first tool answered it
+        {{"-pronto", "-raw", "-"}, "# carrier 39105 Hz\n" + raw_86 + "\n", 0, folded},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, pronto_86},
+        {{"-auto", "-v2cmd", "-"}, "stop\n", 0, "\n" + pronto_3aa},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, uirt_86 + uirt_86},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "# my remote\n# learned\n" + flipper_head + flipper_86},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "SENDIR" + sendir_86.substr(6) + "\r"},
+        refused({"-auto", "-v1cmd", "-"}, "vexlo: line 1: frame 1: a lead-in pulse of 2650 \u00b5s is no 6674 \u00b5s lead-in\n",
+                "+2650" + raw_86.substr(5) + "\n"),  // durations that begin with 26 stay durations
     });
 }
 
@@ -164,21 +251,21 @@ TEST(DevicesCli, PastedNumbersReadWholeOrRefused) {
                 "vexlo: signal 1 (x): the frequency 99999999 Hz is more than 1000000\n"),
         // Each frame of a device's code is a Pronto text of its own, which reads back as that frame.
         {{"-flipper", "-pronto", three}, pronto_walk + pronto_stop + pronto_walk, 0},
-        {{"-flipper", "-v1cmd", three}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: signal 1 (three), frame 2: not recognized\n"},
-        {{"-sendir", "-v2cmd", out_of({"-flipper", "-sendir", three})}, "stop\n", 1, {}, "vexlo: not recognized\nvexlo: not recognized\n"},
-        {{"-broadlink", "-v1hex", out_of({"-flipper", "-broadlink", three})}, "0x86\n0x86\n", 1, {}, "vexlo: not recognized\n"},
+        {{"-flipper", "-v1cmd", three}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: signal 1 (three), frame 2: a Sapien v2 command, not one of Sapien v1\n"},
+        {{"-sendir", "-v2cmd", out_of({"-flipper", "-sendir", three})}, "stop\n", 1, {}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\nvexlo: frame 3: a Sapien v1 command, not one of Sapien v2\n"},
+        {{"-broadlink", "-v1hex", out_of({"-flipper", "-broadlink", three})}, "0x86\n0x86\n", 1, {}, "vexlo: frame 2: a Sapien v2 command, not one of Sapien v1\n"},
         // A code target names only its own robot's frames, from every signal source.
-        refused({"-raw", "-v1hex", out_of({"-v2cmd", "-raw", "stop"})}, "vexlo: not recognized\n"),
-        refused({"-broadlink", "-v1hex", broadlink_3aa}, "vexlo: not recognized\n"),
-        refused({"-sendir", "-v2hex", sendir_86}, "vexlo: not recognized\n"),
-        refused({"-flipper", "-v2hex", flipper_head + flipper_86}, "vexlo: signal 1 (walk_forward): not recognized\n"),
-        refused({"-auto", "-v2hex", raw_86}, "vexlo: not recognized\n"),
+        refused({"-raw", "-v1hex", out_of({"-v2cmd", "-raw", "stop"})}, "vexlo: frame 1: a Sapien v2 command, not one of Sapien v1\n"),
+        refused({"-broadlink", "-v1hex", broadlink_3aa}, "vexlo: frame 1: a Sapien v2 command, not one of Sapien v1\n"),
+        refused({"-sendir", "-v2hex", sendir_86}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\n"),
+        refused({"-flipper", "-v2hex", flipper_head + flipper_86}, "vexlo: signal 1 (walk_forward): a Sapien v1 command, not one of Sapien v2\n"),
+        refused({"-auto", "-v2hex", raw_86}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\n"),
         {{"-pronto", "-v2hex", pronto_walk}, "0x86\n", 0},  // the first tool's row: its decoder names no robot
     });
     // A Flipper file whose first signal is refused still begins with the file's header.
     expect_run({{"-raw", "-flipper", "-"}, flipper_head + "#\nname: walk_forward\ntype: raw\nfrequency: 38000\nduty_cycle: 0.330000\ndata: " + walk_data + "\n",
-                1, {}, "vexlo: frame 1: a carrier of 1000001 Hz is outside the Flipper's 10000 to 1000000 Hz\n"},
-               "carrier 1000001\n" + raw_86 + "\ntimeout 1\ncarrier 38000\n" + raw_86 + "\n");
+                1, {}, "vexlo: line 2: frame 1: a carrier of 9999 Hz is outside the Flipper's 10000 to 1000000 Hz\n"},
+               "carrier 9999\n" + raw_86 + "\ntimeout 1\ncarrier 38000\n" + raw_86 + "\n");
     // -auto draws its picture once, as the type it tells does.
     const std::string picture = out_of({"-raw", "-svg", raw_86});
     EXPECT_EQ(out_of({"-auto", "-svg", raw_86}), picture);
@@ -281,7 +368,7 @@ const std::string raw_3aa = "+6674 -844 +844 -844 +844 -3324 +844 -3324 +844 -33
                             "+844 -3324 +844 -844 +844";
 const std::string bad_frame = "+6674 -3324 +99999999999";
 const std::string bad_frame_refusal =
-    "vexlo: frame 2: \"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n";
+    "vexlo: line 2: frame 2: \"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n";
 // walk_forward, a frame whose text is at fault, and stop, as a capture on standard input.
 const std::string capture = raw_86 + " -40000\n" + bad_frame + " -40000\n" + raw_3aa + "\n";
 
@@ -295,7 +382,7 @@ TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
         EXPECT_EQ(run.status, 1);
         const auto back = run_vexlo_binary({target, "-v2cmd", "-"}, run.out);
         EXPECT_EQ(back.out, "stop\n");
-        EXPECT_EQ(back.err, target == "-flipper" ? "vexlo: signal 1 (walk_forward): not recognized\n" : "vexlo: not recognized\n");
+        EXPECT_EQ(back.err, target == "-flipper" ? "vexlo: line 8: signal 1 (walk_forward): a Sapien v1 command, not one of Sapien v2\n" : "vexlo: line 1: frame 1: a Sapien v1 command, not one of Sapien v2\n");
     }
     const auto picture = run_vexlo_binary({"-raw", "-svg", "-"}, capture);
     EXPECT_TRUE(picture.out.starts_with("<?xml"));

@@ -189,8 +189,8 @@ TEST(Hostile, RawOperandsGetTheirRefusal) {
         {"+0 -0 0", "vexlo: no durations in the text\n"},
         {"pulse space", "vexlo: frame 1: \"pulse\" without its number\n"},
         {all_high_bytes(), "vexlo: no durations in the text\n"},  // no digit: passed over as a heading would be
-        {all_high_bytes() + "5", "vexlo: frame 1: \"" + all_high_bytes().substr(0, 32) + "...\" is no duration\n"},
-        {repeated("+844 -844 ", longest_argument), "vexlo: frame 1: more than 1000 durations\n"},
+        {"+5 " + all_high_bytes() + "5", "vexlo: frame 1: \"" + all_high_bytes().substr(0, 32) + "...\" is no duration\n"},
+        {repeated("+844 -844 ", longest_argument), "vexlo: line 1: longer than 65536 characters\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operand.substr(0, 40));

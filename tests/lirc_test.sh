@@ -31,7 +31,7 @@ cut -d' ' -f2 keys >key_names
 diff -u key_names sent >/dev/null || fail "irsimsend did not send every key of the file in order"
 # A code target names its own robot's frames alone: the Sapien v1 keys come first in the file.
 { "$vexlo" -raw -v1hex - <simsend.out 2>v1_refused; "$vexlo" -raw -v2hex - <simsend.out 2>v2_refused; } >codes_read
-[[ $(grep -c "^vexlo: not recognized$" v1_refused) == 136 && $(grep -c "^vexlo: not recognized$" v2_refused) == 66 ]] ||
+[[ $(grep -c ": a Sapien v2 command, not one of Sapien v1$" v1_refused) == 136 && $(grep -c ": a Sapien v1 command, not one of Sapien v2$" v2_refused) == 66 ]] ||
     fail "-raw -v1hex and -raw -v2hex did not refuse exactly the other robot's keys"
 cut -d' ' -f3 keys | diff -u - codes_read || fail "the codes vexlo read from simsend.out differ from the keys"
 

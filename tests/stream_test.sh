@@ -18,20 +18,38 @@ IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
 [[ $first == walk_forward ]] || fail "first frame of an open stream: got '$first'"
 printf 'pulse 6674\nspace 844\npulse 844\ntimeout 1\n' >&"${stream[1]}"
 IFS= read -r -t 5 second <&"${stream[0]}" || second="(nothing within 5 s)"
-[[ $second == "vexlo: frame 2: 1 bit, where the robots send 8 or 12" ]] || fail "second frame: got '$second'"
+[[ $second == "vexlo: line 3: frame 2: 1 bit, where the robots send 8 or 12" ]] || fail "second frame: got '$second'"
 exec {stream[1]}>&-
 wait "$stream_PID"
 status=$?
 [[ $status == 1 ]] || fail "stream with a refused frame ended with status $status"
 
-# An endless line on standard input is one word: it is refused, and what vexlo holds of it does
-# not grow (the address space is capped far below the input's 100 MiB).
+# A capture on a labelled line is answered when its line ends, and a Flipper signal when its
+# data: line ends, while the input is still open.
+coproc stream { "$vexlo" -raw -v1cmd - 2>&1; }
+durations=${walk_forward//+/}
+printf '[12:34:56][I][remote.raw:041]: Received Raw: %s\n' "${durations// /, }" >&"${stream[1]}"
+IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
+[[ $first == walk_forward ]] || fail "a labelled capture of an open stream: got '$first'"
+exec {stream[1]}>&-
+wait "$stream_PID"
+
+coproc stream { "$vexlo" -flipper -v1cmd - 2>&1; }
+printf 'Filetype: IR signals file\nVersion: 1\n#\nname: a\ntype: raw\nfrequency: 39105\nduty_cycle: 0.33\ndata: %s\n' \
+    "$(tr -d '+-' <<<"$walk_forward")" >&"${stream[1]}"
+IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
+[[ $first == walk_forward ]] || fail "a Flipper signal of an open stream: got '$first'"
+exec {stream[1]}>&-
+wait "$stream_PID"
+
+# An endless line on standard input is refused as longer than a line can be, and what vexlo
+# holds of it does not grow (the address space is capped far below the input's 100 MiB).
 # A sanitizer reserves terabytes of address space up front, so there the cap is left off.
 cap=32768
 grep -q __asan_init "$vexlo" && { cap=unlimited; echo "NOTE: sanitized build, address space not capped"; }
 out=$(yes 2>/dev/null | tr -d '\n' | head -c 100M | (ulimit -v $cap && "$vexlo" -raw -v1hex - 2>&1))
 status=$?
-[[ $out == 'vexlo: frame 1: "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy..." is no duration' && $status == 1 ]] ||
+[[ $out == 'vexlo: line 1: longer than 65536 characters' && $status == 1 ]] ||
     fail "endless line: status $status, '$out'"
 
 # A standard input that cannot be read.

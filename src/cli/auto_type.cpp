@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -19,6 +20,10 @@ std::string_view without_leading_space(std::string_view text) {
     while (!text.empty() && is_scan_space(text.front())) text.remove_prefix(1);
     return text;
 }
+
+// Where a text's first line ends, at its LF or CR: two searches at the C library's speed, where
+// find_first_of would search the set of two for every character.
+std::size_t line_end(std::string_view text) { return std::min(text.find('\n'), text.find('\r')); }
 
 bool all_of(std::string_view text, bool (*is)(char)) {
     for (char c : text)
@@ -43,21 +48,64 @@ bool is_base64_digit(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=' || is_scan_space(c);
 }
 
+// The hexadecimal of a packet: bytes of two digits, in groups of whole bytes, the first an IR
+// or RF type byte, and as many after the four of the head as its length field says at least.
+// Durations that begin with 26 ("2650 844 844") have groups of odd length or a length field
+// far beyond what follows.
+bool is_broadlink_hex(std::string_view first) {
+    std::size_t digits = 0, group = 0;
+    std::uint32_t head[4] = {};
+    for (char c : first) {
+        if (is_scan_space(c)) {
+            if (group % 2 != 0) return false;
+            group = 0;
+            continue;
+        }
+        const int digit = hex_digit_or_negative(c);
+        if (digit < 0) return false;
+        if (digits < 8) head[digits / 2] = head[digits / 2] * 16 + static_cast<std::uint32_t>(digit);
+        ++digits;
+        ++group;
+    }
+    const bool type_byte = head[0] == 0x26 || head[0] == 0xb2 || head[0] == 0xd7;
+    return group % 2 == 0 && digits >= 8 && type_byte && digits / 2 >= 4 + (head[2] | head[3] << 8);
+}
+
 // The base64 of a packet that begins with an IR or RF type byte (0x26, 0xB2, 0xD7 give "Jg",
 // "sg", "1w"), with or without "b64:" before it, or its hexadecimal.
 bool is_broadlink(std::string_view text) {
     if (text.starts_with("b64:")) return true;
-    const std::string_view first = text.substr(0, text.find('\n'));
+    const std::string_view first = text.substr(0, line_end(text));
     if ((first.starts_with("Jg") || first.starts_with("sg") || first.starts_with("1w")) && all_of(first.substr(0, 8), is_base64_digit))
         return true;  // the decoder reads the rest
-    const bool hex_start = first.starts_with("26") || first.starts_with("b2") || first.starts_with("B2") ||
-                           first.starts_with("d7") || first.starts_with("D7");
-    return hex_start && first.size() >= 8 && all_of(first, [](char c) { return is_scan_space(c) || hex_digit_or_negative(c) >= 0; });
+    return is_broadlink_hex(first);
 }
 
 bool is_flipper(std::string_view text) { return text.starts_with("Filetype:") || text.starts_with("name:"); }
 
-bool is_sendir(std::string_view text) { return text.starts_with("sendir,"); }
+bool is_sendir(std::string_view text) {
+    constexpr std::string_view command = "sendir,";
+    return text.size() >= command.size() &&
+           std::equal(command.begin(), command.end(), text.begin(), [](char a, char b) { return a == (b | 0x20); });
+}
+
+// The text after its blank lines and "#" comment lines, as a Flipper file or a capture may begin.
+std::string_view without_comments(std::string_view text) {
+    for (;;) {
+        text = without_leading_space(text);
+        if (!text.starts_with('#')) return text;
+        const std::size_t end = line_end(text);
+        if (end == std::string_view::npos) return {};
+        text.remove_prefix(end);
+    }
+}
+
+// Whether the start read of standard input is enough to tell its form: its first line that is
+// no comment has ended, or the buffer is full.
+bool is_told(std::string_view start) {
+    const std::string_view text = without_comments(start);
+    return !text.empty() && line_end(text) != std::string_view::npos;
+}
 
 // A line of base64 digits alone, padded to whole groups, whose first digit makes the byte of a
 // literal block (0 to 31 give "A" to "H"): as Zigbee2MQTT hands a learned code on.
@@ -87,6 +135,7 @@ bool has_digit(std::string_view text) { return text.find_first_of("0123456789") 
 
 // The forms in the order they are told apart; the first that fits is the text's.
 const type_row* told_type(std::string_view text, bool stream) {
+    if (is_flipper(without_comments(text))) return &types[TYPE_FLIPPER];
     text = without_leading_space(text);
     if (is_uirt(text)) return &types[TYPE_UIRT];
     if (is_pronto(text)) return &types[TYPE_PRONTO];
@@ -103,16 +152,21 @@ const type_row* told_type(std::string_view text, bool stream) {
 
 const type_row* type_of_form(std::string_view text) { return told_type(text, false); }
 
-// The form is told by operand 3, or by the first piece of standard input, which the reader of
-// that form then reads again.
+// The form is told by operand 3, or by the start of standard input (its first line that is no
+// comment, or its first 64 KiB, or all of it when shorter), which the reader of that form then
+// reads again.
 void read_auto(conversion& c) {
     static std::array<char, 64 * 1024> start;
     std::string_view text = c.operand;
     if (is_stream(c)) {
-        ssize_t n;
-        while ((n = read_input(start.data(), start.size())) < 0 && errno == EINTR) {}
-        if (n < 0) return refuse(c, {"vexlo: read error: ", std::strerror(errno)});
-        text = std::string_view(start.data(), static_cast<std::size_t>(n));
+        std::size_t size = 0;
+        for (ssize_t n = 1; n != 0 && size < start.size() && !is_told({start.data(), size});) {
+            n = read_input(start.data() + size, start.size() - size);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return refuse(c, {"vexlo: read error: ", std::strerror(errno)});
+            size += static_cast<std::size_t>(n);
+        }
+        text = std::string_view(start.data(), size);
         read_again(text);
     }
     const type_row* type = told_type(text, is_stream(c));

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "catalogue/catalogue.h"
 #include "convert.h"
 #include "documented_rows.h"
+#include "input.h"
 #include "irtext/pronto.h"
 #include "output.h"
 #include "print.h"
@@ -21,6 +24,12 @@ void refuse_signal(conversion& c, const ir_signal& s, const raw_frame& frame, st
         refuse(c, {"vexlo: signal ", text(signal), " (", s.signal_name, "), frame ", text(frame_number), ": ", reason});
 }
 
+// Why a frame's command has no text as the target: the other robot's, or none of its names.
+std::string_view why_unwritten(const type_row& to, model robot, std::string_view refusal) {
+    if (to.robot == MODEL_NONE || robot == to.robot) return refusal;
+    return robot == MODEL_V1 ? "a Sapien v1 command, not one of Sapien v2" : "a Sapien v2 command, not one of Sapien v1";
+}
+
 // A signal's frames one by one as commands: the carrier warning a frame calls for, then its
 // command written as the target, or the line that refuses it.
 void deliver_commands(conversion& c, const ir_signal& s) {
@@ -33,10 +42,12 @@ void deliver_commands(conversion& c, const ir_signal& s) {
         else if (!reading.command)
             answer(c, failure(reading.refusal));
         else if (const outcome written = write_as(c.to, value{VALUE_CODE, reading.command->code, reading.command->robot, {}});
-                 written.failed && s.signal_number != 0)
-            refuse_signal(c, s, frame, written.text);
-        else
+                 !written.failed)
             answer(c, written);
+        else if (const std::string_view why = why_unwritten(c.to, reading.command->robot, written.text); s.signal_number != 0)
+            refuse_signal(c, s, frame, why);
+        else
+            refuse(c, {"vexlo: frame ", text(decimal(frame.number)), ": ", why});
     }
 }
 
@@ -48,6 +59,23 @@ bool is_sound(conversion& c, const ir_signal& s) {
             return false;
         }
     return true;
+}
+
+// A refusal of what a line of a stream holds names the line first:
+// "vexlo: line 12: frame 3: a space of 1800 µs is neither a 0 nor a 1".
+void print_refusal(const conversion& c, std::initializer_list<std::string_view> pieces) {
+    constexpr std::string_view lead = "vexlo: ";
+    if (c.line == 0 || notes_go == NOTES_WITH_ANSWERS || pieces.size() == 0 || pieces.begin()->starts_with("vexlo: line "))
+        return print_diagnostic(pieces);  // the first tool's rows keep its lines as they were
+    static char joined[512];
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) {
+        if (piece.data() == pieces.begin()->data() && piece.starts_with(lead)) piece.remove_prefix(lead.size());
+        const std::size_t n = std::min(piece.size(), sizeof joined - size);
+        std::copy_n(piece.data(), n, joined + size);
+        size += n;
+    }
+    print_diagnostic({"vexlo: line ", text(decimal(c.line)), ": ", std::string_view(joined, size)});
 }
 
 }  // namespace
@@ -68,10 +96,8 @@ std::string_view apart_from_answers(std::string_view text) {
 
 void answer(conversion& c, outcome line) {
     if (line.failed) c.failed = true;
-    if (line.failed && notes_go == NOTES_APART)
-        print_diagnostic({apart_from_answers(line.text)});
-    else if (line.failed)
-        print_diagnostic({line.text});
+    if (line.failed)
+        print_refusal(c, {notes_go == NOTES_APART ? apart_from_answers(line.text) : line.text});
     else if (c.newline)
         print_line({line.text});
     else
@@ -80,7 +106,7 @@ void answer(conversion& c, outcome line) {
 
 void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
     c.failed = true;
-    print_diagnostic(pieces);
+    print_refusal(c, pieces);
 }
 
 bool deliver(conversion& c, const value& v) {
@@ -115,7 +141,9 @@ bool convert_from(const type_row& from, const type_row& to, std::span<const char
     std::string_view operand = operands.empty() ? std::string_view() : operands[0];
     if (is_type(from, TYPE_PRONTO)) operand = pronto_text(operand);  // whatever its spacing, for every row
     conversion c{from, to, operand, operands, row.write_code, row.newline, same_type};
-    if (row.read)
+    if ((is_type(from, TYPE_PRONTO) || is_type(from, TYPE_UIRT)) && is_stream(c))
+        read_texts(c, row.read);
+    else if (row.read)
         row.read(c);
     else
         read_as(from, c);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -20,6 +21,7 @@ struct conversion {
     bool newline = true;            // false where a documented row ends its answer without one
     bool same_type = false;         // a pair of one type, refused once its operand is read
     bool failed = false;            // a line said why something asked for was not made
+    std::uint32_t line = 0;         // the line of a stream being answered, named by its refusals; 0 for none
 };
 
 // Prints a line of the answer; a failed one makes the run end with status 1.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "convert.h"
 #include "devices/broadlink.h"
 #include "devices/flipper.h"
@@ -21,46 +24,69 @@ bool deliver_reading(conversion& c, const signal_reading& r) {
 
 bool is_blank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
+constinit line_assembler lines{};
+
 // Codes of one line each: every line that is not blank is read as one code and answered as it
-// ends.
+// ends, its refusals naming it in a stream.
 void read_line_codes(conversion& c, signal_reading (*parse)(std::string_view)) {
-    line_assembler lines;
     bool any = false;
+    const bool stream = is_stream(c);
     auto on_line = [&](const text_line& line) {
         if (is_blank(line.text)) return true;
         any = true;
-        if (line.cut) {
-            answer(c, failure("vexlo: a line longer than 65536 characters"));
-            return true;
-        }
-        return deliver_reading(c, parse(line.text)) || !is_stream(c);
+        c.line = stream ? line.number : 0;
+        const bool more = deliver_reading(c, parse(line.text)) || !stream;
+        c.line = 0;
+        return more;
     };
-    if (!read_source(c, [&](std::string_view piece) { return feed_lines(lines, piece, on_line); })) return;
-    finish_lines(lines, on_line);
-    if (!any) answer(c, failure("vexlo: no code in the text"));
+    auto on_long = [&](long_line) {
+        any = true;
+        return output.error == 0 || !is_stream(c);
+    };
+    if (read_lines(c, lines, on_line, on_long) && !any) answer(c, failure("vexlo: no code in the text"));
+}
+
+// A command whose name is written in capitals ("SENDIR,1:1,...") is the same command.
+signal_reading sendir_any_case(std::string_view line) {
+    static char lowered[line_capacity];
+    constexpr std::string_view name = "sendir";
+    const auto same_letter = [](char a, char b) { return a == (b | 0x20); };
+    if (line.size() < name.size() || line.starts_with(name) || !std::equal(name.begin(), name.end(), line.begin(), same_letter))
+        return sendir_signal(line);
+    std::copy(line.begin(), line.end(), lowered);
+    std::copy(name.begin(), name.end(), lowered);
+    return sendir_signal({lowered, line.size()});
 }
 
 }  // namespace
 
 void read_broadlink(conversion& c) { read_line_codes(c, broadlink_signal); }
-void read_sendir(conversion& c) { read_line_codes(c, sendir_signal); }
+void read_sendir(conversion& c) { read_line_codes(c, sendir_any_case); }
 void read_tuya(conversion& c) { read_line_codes(c, tuya_signal); }
 void read_tasmota(conversion& c) { read_line_codes(c, tasmota_signal); }
 
-// Each signal of the file, as it ends.
+// Each signal of the file, as it ends: a raw one at the end of its "data:" line.
 void read_flipper(conversion& c) {
     static flipper_reader reader;
     start_flipper(reader);
-    line_assembler lines;
     flipper_signal signal{};
     bool any = false;
+    const bool stream = is_stream(c);
     auto take = [&] {
         any = true;
-        return deliver_reading(c, signal.reading) || !is_stream(c);
+        return deliver_reading(c, signal.reading) || !stream;
     };
-    auto on_line = [&](const text_line& line) { return !feed_flipper(reader, line.text, &signal) || take(); };
-    if (!read_source(c, [&](std::string_view piece) { return feed_lines(lines, piece, on_line); })) return;
-    finish_lines(lines, on_line);
+    auto on_line = [&](const text_line& line) {
+        c.line = stream ? line.number : 0;
+        const bool more = !feed_flipper(reader, line.text, &signal) || take();
+        c.line = 0;
+        return more;
+    };
+    auto on_long = [&](long_line) {
+        any = any || drop_flipper_signal(reader);
+        return output.error == 0 || !is_stream(c);
+    };
+    if (!read_lines(c, lines, on_line, on_long)) return;
     if (finish_flipper(reader, &signal)) take();
     if (!any) answer(c, failure("vexlo: no signal in the Flipper file"));
 }

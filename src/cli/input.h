@@ -6,10 +6,13 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "convert.h"
 #include "outcome.h"
 #include "output.h"
+#include "print.h"
+#include "raw/lines.h"
 #include "raw/stream.h"
 
 namespace vexlo {
@@ -38,6 +41,27 @@ bool read_source(conversion& c, OnPiece&& on_piece) {
     if (read_pieces(read_input, on_piece, answered) != STREAM_FAILED) return output.error == 0;
     refuse(c, {"vexlo: read error: ", std::strerror(errno)});
     return false;
+}
+
+// Standard input as texts of a UIRT or Pronto source read one by one, each as operand 3 would
+// be, by read (null: the type's own reader).
+void read_texts(conversion& c, read_fn read);
+
+// Hands every line of a source to on_line(text_line) as it ends, through the one line
+// assembler: a line longer than it holds is refused here, by its number, and on_long(long_line)
+// then lets the source drop what the line would have joined. Either gives false to stop.
+// False when reading stopped early.
+template <typename OnLine, typename OnLong>
+bool read_lines(conversion& c, line_assembler& lines, OnLine&& on_line, OnLong&& on_long) {
+    auto refuse_long = [&](long_line l) {
+        const std::uint32_t line = std::exchange(c.line, 0);
+        refuse(c, {"vexlo: line ", text(decimal(l.number)), ": longer than ", text(decimal(line_capacity)), " characters"});
+        c.line = line;
+        return on_long(l);
+    };
+    start_lines(lines);
+    return read_source(c, [&](std::string_view piece) { return feed_lines(lines, piece, on_line, refuse_long); }) &&
+           finish_lines(lines, on_line, refuse_long);
 }
 
 }  // namespace vexlo

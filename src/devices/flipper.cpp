@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <utility>
 
 #include "text_from.h"
 #include "catalogue/catalogue.h"
@@ -159,7 +160,9 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
             r.bad_line = true;
         }
         if (data.fault != FLIPPER_NUMBERS_SOUND) number_fault(r, data.fault, data.number);
-        return false;
+        *out = answer_of(r);
+        r.in_signal = false;  // what follows up to the next "name:" is no part of it
+        return true;
     }
     value = trimmed(value);
     if (key == "name") {
@@ -193,6 +196,8 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
     }
     return false;
 }
+
+bool drop_flipper_signal(flipper_reader& r) { return std::exchange(r.in_signal, false); }
 
 bool finish_flipper(flipper_reader& r, flipper_signal* out) {
     if (!r.in_signal) return false;

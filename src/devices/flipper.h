@@ -19,8 +19,8 @@ inline constexpr std::uint32_t flipper_lowest_carrier = 10000, flipper_highest_c
 inline constexpr std::size_t flipper_most_values = 1024;
 enum flipper_number_fault { FLIPPER_NUMBERS_SOUND, FLIPPER_CARRIER_LOW, FLIPPER_CARRIER_HIGH, FLIPPER_DURATION_LONG, FLIPPER_TOO_MANY_VALUES };
 
-// Reads a file line by line and gives each signal as it ends: at the next "name:" line or at
-// the end of the file. The reader keeps only the signal being read (its name and carrier,
+// Reads a file line by line and gives each signal as it ends: a raw one at the end of its
+// "data:" line, a parsed one at the next "name:" line or at the end of the file. The reader keeps only the signal being read (its name and carrier,
 // and its durations in the area of signal_builder), so a file of any length reads in the same
 // memory. Lines are given without their newline.
 struct flipper_reader {
@@ -49,6 +49,10 @@ void start_flipper(flipper_reader& r);
 
 // Takes one line; gives true when it ended a signal, which then stands in *out.
 [[nodiscard]] bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out);
+
+// Drops the signal being read, refused whole where the reader's caller found a line of it too
+// long to read; true when there was one.
+bool drop_flipper_signal(flipper_reader& r);
 
 // Ends the file; true when it ended a signal.
 [[nodiscard]] bool finish_flipper(flipper_reader& r, flipper_signal* out);

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <utility>
 
 #include "text_from.h"
 #include "message.h"
+#include "lines.h"
 #include "reader.h"
 
 namespace vexlo {
@@ -20,7 +22,11 @@ constexpr std::uint32_t too_long = max_duration_us + 1;
 
 std::string_view text_of(const raw_word& w) { return {w.text, std::min(w.length, raw_word_kept)}; }
 
-bool is_number(const raw_word& w) { return !w.other && w.digits > 0; }
+// A number, with a decimal part or without: "6674", "+6674.0", "-3324.49", never "6674." or ".5".
+bool is_number(const raw_word& w) { return !w.other && w.digits > 0 && (!w.point || w.decimals > 0); }
+
+// A number's whole microseconds, rounded to the nearest.
+std::uint32_t microseconds(const raw_word& w) { return w.value + (w.round_up ? 1 : 0); }
 bool is_unsigned_number(const raw_word& w) { return is_number(w) && w.sign == 0; }
 
 raw_keyword keyword_of(const raw_word& w) {
@@ -37,6 +43,10 @@ void add_char(raw_word& w, char c) {
     if (w.length < raw_word_kept) w.text[w.length] = c;
     if (w.length == 0 && (c == '+' || c == '-')) {
         w.sign = c;
+    } else if (c >= '0' && c <= '9' && w.point) {
+        if (w.decimals++ == 0) w.round_up = c >= '5';
+    } else if (c == '.' && w.digits > 0 && !w.point && !w.other) {
+        w.point = true;
     } else if (c >= '0' && c <= '9') {
         ++w.digits;
         w.value = std::min<std::uint32_t>(w.value * 10 + static_cast<std::uint32_t>(c - '0'), too_long);
@@ -50,6 +60,7 @@ void start_frame(raw_reader& r) {
     r.in_frame = true;
     r.frame.count = 0;
     r.frame.number = r.frames + 1;
+    r.frame.line = r.line;
     r.frame.fault = raw_fault{};
     r.run_is_pulse = true;
     r.run_us = 0;
@@ -61,6 +72,7 @@ void fault(raw_reader& r, raw_fault_kind kind, std::string_view word, std::size_
     raw_fault& f = r.frame.fault;
     if (f.kind != RAW_NO_FAULT) return;
     f.kind = kind;
+    f.line = r.line;
     f.word_length = length;
     std::copy(word.begin(), word.end(), f.word);
 }
@@ -115,7 +127,7 @@ void apply_keyword(raw_reader& r, raw_keyword keyword, std::uint32_t value) {
     case KEYWORD_PULSE: add_duration(r, true, value); break;
     case KEYWORD_SPACE: add_duration(r, false, value); break;
     case KEYWORD_TIMEOUT: end_frame(r); break;
-    case KEYWORD_CARRIER: r.carrier_hz = value; break;
+    case KEYWORD_CARRIER: r.carrier_hz = value; break;  // checked against max_carrier_hz by the caller
     case KEYWORD_NONE: break;
     }
 }
@@ -130,10 +142,13 @@ void take_word(raw_reader& r, const raw_word& w) {
     if (r.keyword != KEYWORD_NONE) {
         const raw_keyword keyword = std::exchange(r.keyword, KEYWORD_NONE);
         if (is_unsigned_number(w)) {
-            if (w.value > max_duration_us && keyword != KEYWORD_TIMEOUT && keyword != KEYWORD_CARRIER)
+            const std::uint32_t value = microseconds(w);
+            if (keyword == KEYWORD_CARRIER && value > max_carrier_hz)
+                fault(r, RAW_BAD_CARRIER, w);
+            else if (value > max_duration_us && keyword != KEYWORD_TIMEOUT && keyword != KEYWORD_CARRIER)
                 fault(r, RAW_TOO_LONG, w);
             else
-                apply_keyword(r, keyword, w.value);
+                apply_keyword(r, keyword, value);
             return;
         }
         const std::string_view name = keyword_text[keyword];
@@ -143,10 +158,10 @@ void take_word(raw_reader& r, const raw_word& w) {
         r.sign = w.sign;
     } else if (is_number(w)) {
         const char kind = w.sign != 0 ? w.sign : sign;
-        if (w.value > max_duration_us)
+        if (microseconds(w) > max_duration_us)
             fault(r, RAW_TOO_LONG, w);
         else
-            add_duration(r, kind == 0 ? !r.last_was_pulse : kind == '+', w.value);
+            add_duration(r, kind == 0 ? !r.last_was_pulse : kind == '+', microseconds(w));
     } else if (const raw_keyword keyword = keyword_of(w); keyword != KEYWORD_NONE) {
         r.keyword = keyword;
     } else {
@@ -161,7 +176,10 @@ void take_comment_word(raw_reader& r, const raw_word& w) {
         const raw_keyword keyword = keyword_of(w);
         if (keyword == KEYWORD_TIMEOUT || keyword == KEYWORD_CARRIER) r.comment_keyword = keyword;
     } else if (r.comment_words == 2 && r.comment_keyword != KEYWORD_NONE && is_unsigned_number(w)) {
-        apply_keyword(r, r.comment_keyword, w.value);
+        if (r.comment_keyword == KEYWORD_CARRIER && microseconds(w) > max_carrier_hz)
+            fault(r, RAW_BAD_CARRIER, w);
+        else
+            apply_keyword(r, r.comment_keyword, microseconds(w));
     }
 }
 
@@ -172,10 +190,10 @@ void end_word(raw_reader& r) {
     } else {
         take_word(r, r.word);
     }
-    r.word.length = r.word.digits = 0;
+    r.word.length = r.word.digits = r.word.decimals = 0;
     r.word.value = 0;
     r.word.sign = 0;
-    r.word.other = false;
+    r.word.other = r.word.point = r.word.round_up = false;
 }
 
 void end_line_comment(raw_reader& r) {
@@ -185,6 +203,29 @@ void end_line_comment(raw_reader& r) {
     r.comment_keyword = KEYWORD_NONE;
 }
 
+constexpr bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The end of a line: a capture on a labelled line ends with it unless a comma leaves it open
+// (ESPHome goes on with a long capture in its next log line), and any capture ends at a blank
+// line.
+void end_line(raw_reader& r) {
+    if (r.in_comment) end_line_comment(r);
+    r.until_bracket = false;
+    if ((r.line_labelled && !r.last_comma) || r.line_blank) end_frame(r);
+    r.continued = r.last_comma;
+    ++r.line;
+    r.line_blank = true;
+    r.line_labelled = r.last_comma = false;
+    r.line_start = true;
+}
+
+// What a character leaves as the line's last: a comma, or something else than white space.
+void mark_last(raw_reader& r, char c) {
+    if (is_white(c)) return;
+    r.line_blank = false;
+    if (!r.in_comment) r.last_comma = c == ',';
+}
+
 // One character of the text after a line's start has been told. A "/" is held until the next
 // character says whether it begins a comment.
 void take_char(raw_reader& r, char c) {
@@ -192,6 +233,8 @@ void take_char(raw_reader& r, char c) {
         if (r.star && c == '/') r.in_block_comment = false;
         r.star = c == '*';
         r.line_start = c == '\n';
+        if (c == '\n') ++r.line;
+        r.line_blank = false;
         return;
     }
     if (std::exchange(r.slash, false)) {
@@ -204,12 +247,11 @@ void take_char(raw_reader& r, char c) {
         }
         add_char(r.word, '/');
     }
+    if (c != '\n') mark_last(r, c);
     if (separators[static_cast<unsigned char>(c)]) {
         end_word(r);
-        if (c == '\n') {
-            if (r.in_comment) end_line_comment(r);
-            r.line_start = true;
-        }
+        if (c == '\n') end_line(r);
+        if (c == ']' && std::exchange(r.until_bracket, false)) r.skip_line = true;
     } else if (r.in_comment) {
         add_char(r.word, c);
     } else if (c == '#') {
@@ -255,48 +297,176 @@ bool needs_no_telling(std::string_view text) {
     return text.size() >= 2 && (text[0] == '+' || text[0] == '-') && text[1] >= '0' && text[1] <= '9';
 }
 
-// Tells the line whose start stands in the head (all of it when whole): a line without a digit
-// that is no mode2 line or comment is passed over, a label's text is dropped (or read for the
-// carrier), and the rest is read again from the head.
+// The next word of a text from at, separators skipped; at moves past it.
+std::string_view word_at(std::string_view text, std::size_t& at) {
+    while (at < text.size() && separators[static_cast<unsigned char>(text[at])]) ++at;
+    const std::size_t start = at;
+    while (at < text.size() && !separators[static_cast<unsigned char>(text[at])]) ++at;
+    return {text.data() + start, at - start};
+}
+
+bool all_digits(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos; }
+
+// Digits, with a decimal part or without: "6674", "3324.49".
+bool is_decimal(std::string_view word) {
+    const std::size_t point = word.find('.');
+    return all_digits(word.substr(0, point)) && (point == std::string_view::npos || all_digits(text_from(word, point + 1)));
+}
+
+// Whether a word can begin durations: a number, a sign with its number or apart from it, a
+// mode2 keyword.
+bool begins_durations(std::string_view word) {
+    if (is_mode2_word(word)) return true;
+    if (!word.empty() && (word[0] == '+' || word[0] == '-')) word.remove_prefix(1);
+    return word.empty() || is_decimal(word);
+}
+
+// The words of a Pronto text ("0000 006D 0022 0000 015B ..."), as ESPHome logs one beside its
+// raw capture: the same signal again, not durations.
+bool is_pronto_words(std::string_view rest) {
+    std::size_t at = 0, words = 0;
+    for (std::string_view word = word_at(rest, at); !word.empty(); word = word_at(rest, at), ++words)
+        if (word.size() != 4 || word.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos ||
+            (words == 0 && word != "0000"))
+            return false;
+    return words >= 4;
+}
+
+// A sentence that holds a number or two ("5000 us is the (minimum) gap, after which the start
+// of a new IR packet is assumed"): more words of letters than numbers.
+bool is_prose(std::string_view rest) {
+    std::size_t at = 0;
+    int balance = 0;
+    for (std::string_view word = word_at(rest, at); !word.empty(); word = word_at(rest, at)) {
+        if (word.find_first_of("0123456789") != std::string_view::npos && begins_durations(word))
+            --balance;
+        else if (word.size() >= 2 && !is_mode2_word(word) &&
+                 std::all_of(word.begin(), word.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }))
+            ++balance;
+    }
+    return balance > 0;
+}
+
+// A carrier label's value: "38000", "39105Hz", "38kHz", "38 kHz"; checked against
+// max_carrier_hz before it is multiplied. Nothing for any other text.
+std::optional<std::uint32_t> carrier_of(std::string_view value) {
+    const std::size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
+    std::string_view unit = text_from(value, digits);
+    while (!unit.empty() && is_white(unit.front())) unit.remove_prefix(1);
+    const bool khz = ends_with_key(unit, "khz") && unit.size() == 3;
+    if (digits == 0 || !(unit.empty() || khz || (ends_with_key(unit, "hz") && unit.size() == 2))) return std::nullopt;
+    std::uint64_t number = 0;
+    if (std::from_chars(value.data(), value.data() + digits, number).ec != std::errc{}) return std::nullopt;  // beyond 64 bits
+    const std::uint64_t per_unit = khz ? 1000 : 1;
+    if (number > max_carrier_hz / per_unit) return std::nullopt;
+    return static_cast<std::uint32_t>(number * per_unit);
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && is_white(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_white(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+void keep_word(raw_fault& f, std::string_view text) {
+    f.word_length = text.size();
+    std::copy_n(text.begin(), std::min(text.size(), raw_word_kept), f.word);
+}
+
+// A note of a line passed over that holds nothing but digits and separators, so could be a
+// mistyped line of durations ("6674:3324").
+void note_line(raw_reader& r, std::string_view line) {
+    r.note = raw_fault{};
+    r.note.line = r.line;
+    keep_word(r.note, trimmed(line));
+    r.note_ready = true;
+}
+
+// Passes over the line whose start stands in the head, all of it when it is longer: it leaves
+// the capture around it as it found it.
+void pass_over(raw_reader& r, bool whole) {
+    r.head_size = 0;
+    r.skip_line = !whole;
+    r.line_blank = false;
+    r.line_labelled = false;
+    r.last_comma = r.continued;
+}
+
+// Tells the line whose start stands in the head (all of it when whole). A blank line is left
+// to end the capture before it; a line whose first word after its label cannot begin
+// durations (a heading, a banner, a decoder's report, another component's log line) is passed
+// over, and so is a label with one number after it (a time stamp, a count, a version), with a
+// note where the line holds nothing but digits and separators, as it could be a mistyped
+// capture; a label alone ends the capture before it, as the next one's, and so does a labelled
+// capture of its own. A label's text is dropped (or read for the carrier), and the rest is
+// read again from the head.
 void tell_line(raw_reader& r, bool whole) {
     const std::string_view line(r.head, r.head_size);
+    r.line_start = false;
+    r.head_at = 0;
+    r.line_labelled = std::exchange(r.next_labelled, false);
+    if (whole && line.find_first_not_of(" \t\r\v\f") == std::string_view::npos) {
+        r.head_size = 0;
+        return;
+    }
+    if (r.in_ticks) {  // IRremote's listing in ticks of 50 µs runs to its "Sum:" line
+        r.in_ticks = !line.starts_with("Sum:");
+        return pass_over(r, whole);
+    }
     if (needs_no_telling(line)) {  // as where the line stood whole in a piece of the text
-        r.line_start = false;
-        r.head_at = 0;
         r.replaying = r.head_size != 0;
         return;
     }
     const std::string_view counted = up_to_comment(line);
     const std::string_view first = first_word(line);
     const bool comment_or_block = (!first.empty() && first[0] == '#') || line.find("/*") != std::string_view::npos;
-    r.line_start = false;
-    r.head_at = 0;
-    if (whole && !has_digit(counted) && !comment_or_block && !is_mode2_word(first)) {
-        r.head_size = 0;  // passed over
-        return;
-    }
-    // A label ends at its last ":" or "=", or at the "->" of a serial monitor's time stamp.
-    const std::size_t mark = counted.find_last_of(":="), arrow = counted.rfind("->");
-    const std::size_t label_end = arrow != std::string_view::npos && (mark == std::string_view::npos || arrow > mark) ? arrow + 1 : mark;
+    if (whole && !has_digit(counted) && !comment_or_block && !is_mode2_word(first)) return pass_over(r, true);
+    // A label ends at its last ":" or "=", or at the "->" of a serial monitor's time stamp,
+    // which is no label of a capture.
+    // Tasmota's "RawData":[...] holds the capture, and what follows its "]" is none of it.
+    const std::size_t raw_data = counted.find("\"RawData\":");
+    r.until_bracket = raw_data != std::string_view::npos;
+    const std::size_t mark = r.until_bracket ? raw_data + 9 : counted.find_last_of(":="), arrow = counted.rfind("->");
+    const bool stamp = arrow != std::string_view::npos && (mark == std::string_view::npos || arrow > mark);
+    const std::size_t label_end = stamp ? arrow + 1 : mark;
+    std::string_view rest = counted;
     if (label_end != std::string_view::npos) {
         const std::string_view label = counted.substr(0, label_end);
         if (whole && ends_with_key(label, "frequency")) {
-            std::uint32_t hz = 0;
-            const std::string_view value = text_from(counted, label_end + 1);
-            const std::size_t digit = value.find_first_of("0123456789");
-            for (std::size_t i = digit; i != std::string_view::npos && i < value.size() && value[i] >= '0' && value[i] <= '9' && hz < max_duration_us; ++i)
-                hz = hz * 10 + static_cast<std::uint32_t>(value[i] - '0');
-            if (value.find("kHz") != std::string_view::npos || value.find("khz") != std::string_view::npos) hz *= 1000;
-            r.carrier_hz = hz;
-            r.head_size = 0;
-            return;
+            const std::string_view value = trimmed(text_from(counted, label_end + 1));
+            if (const auto hz = carrier_of(value))
+                r.carrier_hz = *hz;
+            else
+                fault(r, RAW_BAD_CARRIER, value.substr(0, raw_word_kept), value.size());
+            return pass_over(r, true);
         }
-        if (whole && ends_with_key(label, "duty_cycle")) {
-            r.head_size = 0;
-            return;
-        }
+        if (whole && ends_with_key(label, "duty_cycle")) return pass_over(r, true);
+        if (label.find("rawTicks") != std::string_view::npos) return pass_over(r, whole);  // IRremote's array in ticks
         r.head_at = label_end + 1;
+        rest = text_from(counted, label_end + 1);
+        r.line_labelled = !stamp;
     }
+    if (!comment_or_block && !r.until_bracket) {  // RawData is a capture whatever its words
+        std::size_t at = 0;
+        const std::string_view word = word_at(rest, at);
+        const bool complete = whole || rest.data() + at < line.data() + line.size();
+        if (complete && word.empty()) {  // a label alone: the next capture's, so the one before ends here
+            if (!r.continued) end_frame(r);
+            r.next_labelled = counted.starts_with("RAW, ");  // the Flipper CLI's capture is the next line, whole
+            return pass_over(r, true);
+        }
+        // A word of digits, signs and points is a number mistyped ("6674.", "+-5"): read, and refused.
+        if (complete && !begins_durations(word) && word.find_first_not_of("0123456789+-.") != std::string_view::npos) {
+            if (line.find("internal ticks") != std::string_view::npos && line.find("array") == std::string_view::npos) r.in_ticks = true;
+            return pass_over(r, whole);
+        }
+        if (whole && label_end != std::string_view::npos && !stamp && !r.continued && all_digits(word.substr(0, word.find('.'))) && word_at(rest, at).empty()) {
+            if (line.find_first_not_of("0123456789+-.:=,; \t\r{}[]") == std::string_view::npos) note_line(r, line);
+            return pass_over(r, true);
+        }
+        if (whole && (is_pronto_words(rest) || is_prose(rest))) return pass_over(r, true);
+    }
+    if (r.line_labelled && !r.continued) end_frame(r);  // a labelled capture begins afresh, as it ends with its line
     r.replaying = r.head_at < r.head_size;
     if (!r.replaying) r.head_size = 0;
 }
@@ -304,13 +474,16 @@ void tell_line(raw_reader& r, bool whole) {
 // Takes the start of a line into the head, up to its newline (which stays in the text) or
 // line_head_size characters; gives the characters taken. Tells the line once it has them.
 std::size_t take_line_start(raw_reader& r, std::string_view text) {
-    if (r.head_size == 0 && needs_no_telling(text)) {
+    if (r.head_size == 0 && !r.in_ticks && needs_no_telling(text)) {
         r.line_start = false;
+        if (r.next_labelled) r.line_labelled = true, r.next_labelled = false;
         return 0;
     }
     std::size_t n = 0;
     while (n < text.size() && text[n] != '\n' && r.head_size < line_head_size) r.head[r.head_size++] = text[n++];
-    if (n < text.size()) tell_line(r, text[n] == '\n');
+    // A line fills the head whole also where its CR LF stands just after it: the assembler
+    // hands a line with both or without its CR, and either reads the same.
+    if (n < text.size()) tell_line(r, text[n] == '\n' || (text[n] == '\r' && n + 1 < text.size() && text[n + 1] == '\n'));
     return n;
 }
 
@@ -343,12 +516,23 @@ std::size_t take_common_word(raw_reader& r, std::string_view text) {
         value > max_duration_us)
         return 0;
     add_duration(r, pulse, value);
+    if (text[at] == '\n') {  // end_line, where no comment is open and the line ends in a digit
+        if (r.line_labelled) end_frame(r);
+        r.continued = r.line_labelled = r.last_comma = false;
+        r.line_blank = r.line_start = true;
+        ++r.line;
+    } else {
+        r.line_blank = false;
+        r.last_comma = text[at] == ',';
+        if (r.until_bracket && text[at] == ']') r.until_bracket = false, r.skip_line = true;
+    }
     return at + 1;
 }
 
 // The head's characters, read again after their line was told.
 void replay_head(raw_reader& r) {
-    while (r.head_at < r.head_size && !r.frame_ready) take_char(r, r.head[r.head_at++]);
+    while (r.head_at < r.head_size && !r.frame_ready && !r.skip_line) take_char(r, r.head[r.head_at++]);
+    if (r.skip_line) r.head_at = r.head_size;
     if (r.head_at == r.head_size) {
         r.replaying = false;
         r.head_size = r.head_at = 0;
@@ -362,9 +546,15 @@ bool may_take_common_words(const raw_reader& r) {
 }  // namespace
 
 std::size_t feed_raw(raw_reader& r, std::string_view text) {
-    r.frame_ready = false;
+    r.frame_ready = r.note_ready = false;
     std::size_t taken = 0;
-    while (taken < text.size() && !r.frame_ready) {
+    while (taken < text.size() && !r.frame_ready && !r.note_ready) {
+        if (r.skip_line) {  // up to its newline, which ends it as any other
+            const std::size_t newline = text.find('\n', taken);
+            r.skip_line = newline == std::string_view::npos;
+            taken = r.skip_line ? text.size() : newline;
+            continue;
+        }
         if (r.replaying) {
             replay_head(r);
             continue;
@@ -375,11 +565,10 @@ std::size_t feed_raw(raw_reader& r, std::string_view text) {
         }
         r.line_start = false;
         if (may_take_common_words(r)) {
-            for (std::size_t n = 1; n != 0 && taken < text.size() && !r.frame_ready && !r.line_start; taken += n) {
+            for (std::size_t n = 1; n != 0 && taken < text.size() && !r.frame_ready && !r.line_start && !r.skip_line; taken += n) {
                 n = take_common_word(r, std::string_view(text.data() + taken, text.size() - taken));
-                if (n != 0 && text[taken + n - 1] == '\n') r.line_start = true;
             }
-            if (taken == text.size() || r.frame_ready || r.line_start) continue;
+            if (taken == text.size() || r.frame_ready || r.line_start || r.skip_line) continue;
         }
         take_char(r, text[taken++]);
     }
@@ -387,8 +576,10 @@ std::size_t feed_raw(raw_reader& r, std::string_view text) {
 }
 
 void finish_raw(raw_reader& r) {
-    r.frame_ready = false;
+    r.frame_ready = r.note_ready = false;
+    r.skip_line = false;
     if (r.line_start && r.head_size != 0 && !r.replaying) tell_line(r, true);
+    if (r.note_ready || r.frame_ready) return;
     if (r.replaying) replay_head(r);
     if (r.frame_ready) return;
     if (std::exchange(r.slash, false) && !r.in_comment && !r.in_block_comment) add_char(r.word, '/');
@@ -405,10 +596,30 @@ void finish_raw(raw_reader& r) {
     end_frame(r);
 }
 
+void refuse_line(raw_reader& r) {
+    r.frame_ready = r.note_ready = false;
+    fault(r, RAW_LINE_TOO_LONG);
+    end_frame(r);
+    ++r.line;
+    r.continued = false;
+    r.line_start = true;
+}
+
+std::string_view raw_note_line(const raw_reader& r) {
+    static message line;
+    start_message(line) << "line " << std::uint64_t{r.note.line} << ": \"" << std::string_view(r.note.word, std::min(r.note.word_length, raw_word_kept))
+                        << (r.note.word_length > raw_word_kept ? "...\"" : "\"") << " is passed over as no durations";
+    return text_of(line);
+}
+
 std::optional<std::string_view> raw_fault_line(const raw_frame& frame) {
     static message line;
     const raw_fault& f = frame.fault;
     if (f.kind == RAW_NO_FAULT) return std::nullopt;
+    if (f.kind == RAW_LINE_TOO_LONG) {
+        start_message(line) << "line " << std::uint64_t{f.line} << ": longer than " << std::uint64_t{line_capacity} << " characters";
+        return text_of(line);
+    }
 
     start_frame_message(line, frame.number);
     const std::string_view word(f.word, std::min(f.word_length, raw_word_kept));
@@ -421,6 +632,10 @@ std::optional<std::string_view> raw_fault_line(const raw_frame& frame) {
     case RAW_PULSE_TOO_LONG: line << "pulses that add up to more than " << max_duration_us << " \u00b5s"; break;
     case RAW_NO_NUMBER: line << "\"" << word << "\" without its number"; break;
     case RAW_TOO_MANY: line << "more than " << max_frame_durations << " durations"; break;
+    case RAW_BAD_CARRIER:
+        line << "the carrier \"" << word << cut << "\" is no frequency from 0 to " << std::uint64_t{max_carrier_hz} << " Hz";
+        break;
+    case RAW_LINE_TOO_LONG:
     case RAW_NO_FAULT: break;
     }
     return text_of(line);

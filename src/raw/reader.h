@@ -12,19 +12,29 @@ namespace vexlo {
 // Raw durations arrive as the list format of ir-ctl and of board arrays ("+6674 -3324 +844",
 // "{9000, 4500, 560}", "[4088, -1542]": "+" a pulse, "-" a space, unsigned numbers alternating,
 // separated by white space, commas, semicolons, brackets or braces; a sign may stand apart from
-// its number, "+ 900") or as mode2 lines ("pulse 844", "space 844", "timeout 125000",
-// "carrier 38000"); "#" starts a comment to the end of the line, and a comment that reads
-// "timeout N" or "carrier N" (as ir-ctl writes them into its list output) counts as that line.
-// The dumps that tools print around their durations are read too: "//" and "/* */" comments,
-// and a label before the durations on their line, everything up to the last ":" or "=" before
-// any comment in the line's first line_head_size characters ("data:", "Received Raw:" after a
-// log prefix, "code:", "uint16_t rawData[17] =", "rawData[18]:"), whose numbers are no
-// durations; a label ending "frequency:" gives the carrier instead ("frequency: 38000",
-// "carrier_frequency: 39105Hz") and one ending "duty_cycle:" is passed over. A line without a
-// digit that is no mode2 line or comment (a tool's warning, a heading) is passed over.
+// its number, "+ 900"; a number may have a decimal part, "6674.3", rounded to the nearest
+// microsecond) or as mode2 lines ("pulse 844", "space 844", "timeout 125000", "carrier 38000");
+// "#" starts a comment to the end of the line, and a comment that reads "timeout N" or
+// "carrier N" (as ir-ctl writes them into its list output) counts as that line.
+// The dumps that tools print around their durations are read too, a line at a time as told by
+// its first line_head_size characters: "//" and "/* */" comments, and a label before the
+// durations on their line, everything up to the last ":" or "=" before any comment ("data:",
+// "Received Raw:" after a log prefix, "uint16_t rawData[17] =", Tasmota's "RawData":[...] up to
+// its "]"), whose numbers are no durations; a label ending "frequency:" gives the carrier instead
+// ("frequency: 38000", "carrier_frequency: 39105Hz", "38kHz"), one ending "duty_cycle:" is passed
+// over. A capture on a labelled line begins and ends with it unless a comma ends the line before
+// or the line itself; a label alone ends the capture before it (the Flipper CLI's "RAW, N
+// samples:" makes the next line a capture that ends with it). A line is passed over, neither
+// ending, joining nor spoiling the capture around it, when it holds no digit and is no mode2
+// line or comment, when its first word after the label cannot begin durations (a decoder's
+// report, a banner, another component's log line), when it is a label and one number (a time
+// stamp, a count), a sentence with more words than numbers or Pronto words, and inside
+// IRremote's listing in ticks; one of digits and separators alone gets a note.
 // Adjacent durations of one kind add up, and spaces before a frame's first pulse are skipped.
-// A frame ends at a space of frame_gap_us or more, at a timeout and at the end of the text; the
-// space that ends it is not part of it.
+// A frame ends at a space of frame_gap_us or more, at a timeout, at the end of a labelled line,
+// at a blank line and at the end of the text; the space that ends it is not part of it. The
+// reader counts lines at LF; the line assembler (lines.h) before it ends them at a lone CR too
+// and refuses those too long for it (refuse_line).
 inline constexpr std::size_t line_head_size = 256;
 inline constexpr std::size_t max_frame_durations = 1000;
 
@@ -35,7 +45,12 @@ enum raw_fault_kind {
     RAW_PULSE_TOO_LONG,  // adjacent pulses that add up beyond max_duration_us
     RAW_NO_NUMBER,       // a mode2 keyword without its number
     RAW_TOO_MANY,        // more than max_frame_durations durations
+    RAW_BAD_CARRIER,     // a carrier that is no frequency, or one beyond max_carrier_hz
+    RAW_LINE_TOO_LONG,   // a line longer than the line assembler holds (lines.h), refused unread
 };
+
+// A carrier stated beside durations ("carrier 38000", "frequency: 38kHz") is at most this.
+inline constexpr std::uint32_t max_carrier_hz = 1000000;
 
 inline constexpr std::size_t raw_word_kept = 32;  // characters of an offending word kept for its report
 
@@ -46,6 +61,7 @@ struct raw_fault {
     raw_fault_kind kind = RAW_NO_FAULT;
     char word[raw_word_kept];     // the word at fault, its first raw_word_kept characters
     std::size_t word_length = 0;  // its whole length
+    std::uint32_t line = 0;       // the line it stands on, 1 for the first
 };
 
 // One frame: durations[0] a pulse, then space and pulse in turn, so count is odd unless a fault
@@ -56,6 +72,7 @@ struct raw_frame {
     std::uint32_t number = 0;      // 1 for the first frame of the text
     std::uint32_t carrier_hz = 0;  // of the last carrier line before the frame ended; 0 for none
     std::uint32_t gap_us = 0;      // the space that ended the frame; 0 when something else did
+    std::uint32_t line = 0;        // the line of the text its first duration stands on; 0 where no lines are counted
     raw_fault fault;               // the first fault inside the frame
 };
 
@@ -65,10 +82,13 @@ enum raw_keyword { KEYWORD_NONE, KEYWORD_PULSE, KEYWORD_SPACE, KEYWORD_TIMEOUT, 
 struct raw_word {
     char text[raw_word_kept];
     std::size_t length = 0;
-    std::size_t digits = 0;
+    std::size_t digits = 0;   // before a decimal point
     std::uint32_t value = 0;  // of the digits, held at max_duration_us + 1 once beyond it
     char sign = 0;            // '+', '-' or 0
-    bool other = false;       // holds a character that is neither the leading sign nor a digit
+    bool other = false;       // holds a character that is neither the leading sign, a digit nor one decimal point
+    bool point = false;       // a decimal point after the digits
+    std::size_t decimals = 0; // digits after it
+    bool round_up = false;    // the first of them is 5 or more
 };
 
 // What the reader keeps between pieces of text: the unfinished word, the frame being read and
@@ -99,16 +119,37 @@ struct raw_reader {
     std::size_t head_size = 0;
     std::size_t head_at = 0;     // the next of head's characters to read again
     bool replaying = false;
+    std::uint32_t line = 1;      // the line being read
+    bool line_blank = true;      // nothing but white space on it so far
+    bool line_labelled = false;  // it has a label, so its end ends a capture
+    bool last_comma = false;     // its last character so far, white space and comments aside, is a comma
+    bool continued = false;      // the line before ended with a comma: it goes on here
+    bool skip_line = false;      // the rest of a long line passed over is skipped
+    bool in_ticks = false;       // in IRremote's listing of ticks, which is passed over
+    bool next_labelled = false;  // the next line is a capture that ends with it
+    bool until_bracket = false;  // the capture ends at the line's next "]", the rest of the line skipped
+    bool note_ready = false;     // a line was passed over that looks like durations: note stands until the next feed_raw
+    raw_fault note;              // that line, its first characters (word) and number (line)
 };
 
-// Reads from the text until it ends or a frame ends; gives the characters taken. When a frame
-// has ended, reader.frame_ready is set and reader.frame holds it until the next call.
+// Reads from the text until it ends, a frame ends or a note is due; gives the characters taken.
+// When a frame has ended, reader.frame_ready is set and reader.frame holds it until the next
+// call; when a line was passed over that could be a mistyped line of durations, note_ready is
+// set and raw_note_line(reader) says so.
 [[nodiscard]] std::size_t feed_raw(raw_reader& reader, std::string_view text);
 
 // Ends the text: the last word, then the last frame. Call it until reader.frame_ready stays
 // unset, as the last word may end one frame and leave another open:
 // for (finish_raw(reader); reader.frame_ready; finish_raw(reader)) use(reader.frame);
 void finish_raw(raw_reader& reader);
+
+// Refuses the line that stands next in the text unread, as the line assembler found it too
+// long: the frame it would join (or a frame of its own) ends refused, "vexlo: line 4: longer
+// than 65536 characters", and reading goes on at the next line.
+void refuse_line(raw_reader& reader);
+
+// The note of a line passed over: "vexlo: line 3: \"Sum: 1355\" is passed over as no durations"
+[[nodiscard]] std::string_view raw_note_line(const raw_reader& reader);
 
 // The line that refuses a frame for a fault of its text, or nothing when the text was sound:
 // raw_fault_line(frame) -> "vexlo: frame 1: \"hello\" is no duration"
