@@ -42,26 +42,14 @@ constexpr void put_packet_base64(Put& put, std::int32_t code, model robot) {
 template <remote_robots robots>
 struct homeassistant_scripts {
     constexpr void operator()(auto put) const {
-        put("# Home Assistant scripts: ");
-        put(robots == REMOTE_BOTH ? "every command of the Sapien v1 and Sapien v2 robots"
-                                  : robots == REMOTE_V1 ? "every command of the Sapien v1 robot" : "every command of the Sapien v2 robot");
-        put(", sent by a Broadlink remote,\n# written by vexlo " VEXLO_VERSION " (vexlo -export homeassistant).\n"
-            "# Add them to scripts.yaml, or save the file as sapien_scripts.yaml and include it in\n"
-            "# configuration.yaml (script: !include sapien_scripts.yaml), then reload the scripts.\n"
-            "# The Broadlink remote entity: ");
-        put(std::string_view(&device_mark, 1));
-        put("\n");
-        for (const model robot : {MODEL_V1, MODEL_V2}) {
-            if (!holds(robots, robot)) continue;
-            for_each_key(robot, [&](std::string_view prefix, std::string_view name, int code) {
-                put_script_head(put, robot, prefix, name);
-                put("    - action: remote.send_command\n      target:\n        entity_id: ");
-                put(std::string_view(&device_mark, 1));
-                put("\n      data:\n        command: \"b64:");
-                put_packet_base64(put, code, robot);
-                put("\"\n");
-            });
-        }
+        put_scripts(put, robots, ", sent by a Broadlink remote,\n# written by vexlo " VEXLO_VERSION " (vexlo -export homeassistant).\n",
+                    "# The Broadlink remote entity: ", [](auto& put, model robot, int code) {
+                        put("    - action: remote.send_command\n      target:\n        entity_id: ");
+                        put(std::string_view(&device_mark, 1));
+                        put("\n      data:\n        command: \"b64:");
+                        put_packet_base64(put, code, robot);
+                        put("\"\n");
+                    });
     }
 };
 

@@ -44,6 +44,43 @@ constexpr void put_script_head(Put& put, model robot, std::string_view prefix, s
     put("\"\n  sequence:\n");
 }
 
+// The durations of a code's frame, pulse first, without the lead-out: what a device's writer
+// takes for one command.
+struct code_durations {
+    std::array<std::uint32_t, frame_durations(MODEL_V2)> values;
+    std::size_t count;
+};
+[[nodiscard]] constexpr code_durations durations_of(std::int32_t code, model robot) {
+    code_durations d{};
+    walk_signal(code, robot, [&](signal_part part, std::uint16_t word) {
+        if (part != PART_LEAD_OUT) d.values[d.count++] = part_microseconds(part, word);
+    });
+    return d;
+}
+
+// A file of scripts: a comment that says which robots it holds, what sends them (sent_by, from
+// ", sent by" to the end of its line) and how to install them, what the device is (device_is,
+// up to its name), then a script a command, whose steps put_steps(put, robot, code) writes.
+template <typename Put, typename Steps>
+constexpr void put_scripts(Put& put, remote_robots robots, std::string_view sent_by, std::string_view device_is, Steps put_steps) {
+    put("# Home Assistant scripts: ");
+    put(robots == REMOTE_BOTH ? "every command of the Sapien v1 and Sapien v2 robots"
+                              : robots == REMOTE_V1 ? "every command of the Sapien v1 robot" : "every command of the Sapien v2 robot");
+    put(sent_by);
+    put("# Add them to scripts.yaml, or save the file as sapien_scripts.yaml and include it in\n"
+        "# configuration.yaml (script: !include sapien_scripts.yaml), then reload the scripts.\n");
+    put(device_is);
+    put(std::string_view(&device_mark, 1));
+    put("\n");
+    for (const model robot : {MODEL_V1, MODEL_V2}) {
+        if (!holds(robots, robot)) continue;
+        for_each_key(robot, [&](std::string_view prefix, std::string_view name, int code) {
+            put_script_head(put, robot, prefix, name);
+            put_steps(put, robot, code);
+        });
+    }
+}
+
 // Prints a text with the device put in at its marks, whose places are found when the program
 // is compiled, as the text is.
 template <typename Text>
