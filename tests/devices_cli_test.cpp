@@ -451,6 +451,11 @@ TEST(Channels, SignalsKeepTheirNames) {
     EXPECT_EQ(names, "_head_and_upper_body _head_and_upper_body_3 _head_and_upper_body_2 _head_and_upper_body_2_2 ");
     const std::string twice = file + file.substr(flipper_head.size());
     EXPECT_EQ(out_of({"-auto", "-flipper", twice}), flipper_head + flipper_fwd + "#\nname: Fwd_2" + flipper_fwd.substr(11));
+    // The lists of two signals stand apart by an empty line, and read back as two frames.
+    const std::string two = file + "#\nname: Stop\ntype: raw\nfrequency: 38000\ndata: " + data_of(raw_3aa) + "\n";
+    const std::string lists = out_of({"-flipper", "-raw", two});
+    EXPECT_EQ(lists, "# name: Fwd\n# carrier 38000 Hz\n" + raw_86 + "\n\n# name: Stop\n# carrier 38000 Hz\n" + raw_3aa + "\n");
+    expect_run({{"-raw", "-v2cmd", "-"}, "stop\n", 1, {}, "vexlo: line 3: frame 1: a Sapien v1 command, not one of Sapien v2\n"}, lists);
     // A name longer than a signal keeps is cut to whole characters.
     const std::string long_name = std::string(63, 'a') + "\u00e9";
     EXPECT_EQ(out_of({"-flipper", "-raw", flipper_head + "#\nname: " + long_name + "\ntype: raw\nfrequency: 38000\ndata: 100\n"}),

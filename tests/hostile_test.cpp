@@ -131,6 +131,15 @@ std::string as_one_line(const std::string& text) {
     return line;
 }
 
+// Apart from the answers: 1 when standard error holds a line that is no note, or nothing was
+// answered (an empty line only parts two answers of durations).
+int status_apart(const vexlo::testing::run_result& result) {
+    std::size_t at = 0;
+    for (std::size_t end; (end = result.err.find('\n', at)) != std::string::npos; at = end + 1)
+        if (!is_note(std::string_view(result.err).substr(at, end - at))) return 1;
+    return result.out.empty() ? 1 : 0;
+}
+
 // What every run with these three operands must give, whatever the row prints otherwise.
 void expect_sound_run(const std::string& from, const std::string& to, const std::string& op) {
     SCOPED_TRACE("vexlo " + from + " " + to + " <" + std::to_string(op.size()) + " bytes: " + op.substr(0, 24) + ">");
@@ -150,7 +159,7 @@ void expect_sound_run(const std::string& from, const std::string& to, const std:
     } else {
         EXPECT_FALSE(result.out.empty() && result.err.empty());
         if (from != "-uirt" || to != "-v1cmd") {  // its name ends no line
-            EXPECT_EQ(result.status, status_of(apart ? result.out + result.err : result.out)) << said.substr(0, 200);
+            EXPECT_EQ(result.status, apart ? status_apart(result) : status_of(result.out)) << said.substr(0, 200);
         }
         if (is_name(from)) {
             EXPECT_TRUE(said.starts_with("vexlo: unrecognized command: " + (apart ? as_one_line(op) : op) + "\n"));

@@ -108,6 +108,9 @@ outcome write_flipper(const value& v) {
     return written;
 }
 
-void start_writers() { flipper_header_due = true; }
+void start_writers() {
+    flipper_header_due = true;
+    start_raw_lists();
+}
 
 }  // namespace vexlo

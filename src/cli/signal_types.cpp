@@ -1,3 +1,4 @@
+#include <utility>
 #include <unistd.h>
 
 #include <new>
@@ -65,6 +66,16 @@ void read_raw(conversion& c) {
 
 outcome write_uirt(const value& v) { return signal_uirt(v.frames); }
 outcome write_pronto(const value& v) { return signal_pronto(v.frames); }
-outcome write_raw(const value& v) { return signal_list(v.frames); }
+namespace {
+
+bool list_written;  // by this run: the next list stands apart from it
+
+}  // namespace
+
+outcome write_raw(const value& v) {
+    return std::exchange(list_written, true) ? signal_list_after_another(v.frames) : signal_list(v.frames);
+}
+
+void start_raw_lists() { list_written = false; }
 
 }  // namespace vexlo

@@ -85,6 +85,7 @@ void read_as(const type_row& type, conversion& c);
 
 // The writers' state of a run (a Flipper file's header is written once), made new for the next.
 void start_writers();
+void start_raw_lists();
 
 void read_hex(conversion& c);
 void read_name(conversion& c);

@@ -76,9 +76,12 @@ struct list_writer {
     }
 };
 
-outcome signal_list(const ir_signal& s) {
-    static std::array<char, longest_name_comment + longest_comment + max_signal_frames * (max_frame_durations + 1) * longest_value> area;
+namespace {
+
+outcome list_of(const ir_signal& s, bool after_another) {
+    static std::array<char, 1 + longest_name_comment + longest_comment + max_signal_frames * (max_frame_durations + 1) * longest_value> area;
     list_writer w{area.data()};
+    if (after_another) *w.out++ = '\n';
     if (!s.signal_name.empty()) w.out = put_text(put_text(put_text(w.out, "# name: "), s.signal_name.substr(0, 64)), "\n");
     if (s.origin != ORIGIN_CODE) w.out = put_carrier_comment(w.out, s.count != 0 ? s.frames[0].carrier_hz : 0);
     for (std::size_t f = 0; f < s.count; ++f) {
@@ -90,5 +93,10 @@ outcome signal_list(const ir_signal& s) {
     if (w.too_long) return failure("vexlo: durations that add up to more than 16777215 \u00b5s");
     return made(text);
 }
+
+}  // namespace
+
+outcome signal_list(const ir_signal& s) { return list_of(s, false); }
+outcome signal_list_after_another(const ir_signal& s) { return list_of(s, true); }
 
 }  // namespace vexlo

@@ -19,6 +19,9 @@ namespace vexlo {
 // carrier ("# carrier 39105 Hz"), which ir-ctl passes over and vexlo -raw reads; the frame of a
 // code has none. The space between frames is space_after's, so that the frames read back apart. signal_list(code_signal(0x86, MODEL_V1)) -> "+6674 -3324 +844 -844 ... -844 +844"
 [[nodiscard]] outcome signal_list(const ir_signal& s);
+// The same after another list of one output: an empty line first, which ends the frame where the
+// lists are read again, so that two signals do not read back as one.
+[[nodiscard]] outcome signal_list_after_another(const ir_signal& s);
 
 // The frequency word a frame is written at: 0x006A, or the word nearest to the carrier of its
 // carrier line; nothing when no word comes near that carrier.
