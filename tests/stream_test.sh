@@ -13,6 +13,7 @@ walk_forward="+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +84
 # first one's name has been read back. The refused second frame ends the stream with status 1;
 # its refusal, on standard error, comes after the first frame's name.
 coproc stream { "$vexlo" -raw -v1cmd - 2>&1; }
+stream_pid=$stream_PID  # bash unsets stream_PID once the process has ended
 printf '%s\n-60000\n' "$walk_forward" >&"${stream[1]}"
 IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
 [[ $first == walk_forward ]] || fail "first frame of an open stream: got '$first'"
@@ -20,19 +21,20 @@ printf 'pulse 6674\nspace 844\npulse 844\ntimeout 1\n' >&"${stream[1]}"
 IFS= read -r -t 5 second <&"${stream[0]}" || second="(nothing within 5 s)"
 [[ $second == "vexlo: line 3: frame 2: 1 bit, where the robots send 8 or 12" ]] || fail "second frame: got '$second'"
 exec {stream[1]}>&-
-wait "$stream_PID"
+wait "$stream_pid"
 status=$?
 [[ $status == 1 ]] || fail "stream with a refused frame ended with status $status"
 
 # A capture on a labelled line is answered when its line ends, and a Flipper signal when its
 # data: line ends, while the input is still open.
 coproc stream { "$vexlo" -raw -v1cmd - 2>&1; }
+stream_pid=$stream_PID  # bash unsets stream_PID once the process has ended
 durations=${walk_forward//+/}
 printf '[12:34:56][I][remote.raw:041]: Received Raw: %s\n' "${durations// /, }" >&"${stream[1]}"
 IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
 [[ $first == walk_forward ]] || fail "a labelled capture of an open stream: got '$first'"
 exec {stream[1]}>&-
-wait "$stream_PID"
+wait "$stream_pid"
 
 coproc stream { "$vexlo" -flipper -v1cmd - 2>&1; }
 printf 'Filetype: IR signals file\nVersion: 1\n#\nname: a\ntype: raw\nfrequency: 39105\nduty_cycle: 0.33\ndata: %s\n' \
@@ -40,7 +42,7 @@ printf 'Filetype: IR signals file\nVersion: 1\n#\nname: a\ntype: raw\nfrequency:
 IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
 [[ $first == walk_forward ]] || fail "a Flipper signal of an open stream: got '$first'"
 exec {stream[1]}>&-
-wait "$stream_PID"
+wait "$stream_pid"
 
 # An endless line on standard input is refused as longer than a line can be, and what vexlo
 # holds of it does not grow (the address space is capped far below the input's 100 MiB).
