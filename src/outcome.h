@@ -2,16 +2,22 @@
 
 #include <string_view>
 
+#include "faults/fault.h"
+
 namespace vexlo {
 
-// What a reader, writer or converter made, or the line that says why it made nothing. The
-// caller prints the text either way and learns from failed alone whether it was an answer.
+// What a reader, writer or converter made, or what went wrong: the text of an answer, or a
+// fault, which faults/lines.h turns into the line that says it.
 struct outcome {
     std::string_view text;
     bool failed = false;
+    fault why = {};
 };
 
-[[nodiscard]] constexpr outcome made(std::string_view text) { return {text, false}; }
-[[nodiscard]] constexpr outcome failure(std::string_view why) { return {why, true}; }
+[[nodiscard]] constexpr outcome made(std::string_view text) { return {text, false, {}}; }
+[[nodiscard]] constexpr outcome failure(const fault& why) { return {{}, true, why}; }
+
+// A line made before faults were values, kept as it is: FAULT_LINE.
+[[nodiscard]] constexpr outcome failure(std::string_view line) { return {line, true, fault{FAULT_LINE, 0, {}, false, line, 0}}; }
 
 }  // namespace vexlo

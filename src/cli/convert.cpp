@@ -94,10 +94,17 @@ std::string_view apart_from_answers(std::string_view text) {
 
 }  // namespace
 
+void refuse_with(conversion& c, const fault& why, fault_place at) {
+    c.failed = true;
+    if (why.kind == FAULT_LINE) return print_refusal(c, {notes_go == NOTES_APART ? apart_from_answers(why.word) : why.word});
+    if (notes_go == NOTES_WITH_ANSWERS) return print_diagnostic({fault_line(why, {}, VOICE_LEGACY)});
+    at.line = c.line;
+    print_diagnostic({fault_line(why, at)});
+}
+
 void answer(conversion& c, outcome line) {
-    if (line.failed) c.failed = true;
     if (line.failed)
-        print_refusal(c, {notes_go == NOTES_APART ? apart_from_answers(line.text) : line.text});
+        refuse_with(c, line.why);
     else if (c.newline)
         print_line({line.text});
     else

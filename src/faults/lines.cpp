@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+
+#include "irtext/put_text.h"
+#include "lines.h"
+#include "raw/message.h"
+
+namespace vexlo {
+namespace {
+
+// Each kind's text, in the order of the kinds. In a text, {0}, {1} and {2} stand for the
+// figures in decimal, {h0} for the first in hexadecimal as "%x" writes it, {b0} for it as two
+// hexadecimal digits, {p} for "pulse" or "space", {w} for the word cut to its first
+// quoted_word bytes (whole characters, "..." after where it was cut) and {W} for the word whole.
+// The texts are character arrays, so that the program has no pointer of the table to relocate
+// when it starts.
+struct fault_text {
+    fault_kind kind;
+    char text[112];
+};
+constexpr fault_text fault_texts[] = {
+    // kind                         text
+    {FAULT_NONE,                    ""},
+    {FAULT_LINE,                    "{W}"},
+
+    // The conversion path and its rows.
+    {FAULT_UNRECOGNIZED,            "unrecognized"},
+
+    // IR texts.
+
+    // Durations, frames and signals.
+
+    // Devices' codes.
+
+    // The picture.
+};
+
+// What the first tool's rows print among their answers where it differs from the text.
+struct legacy_text {
+    fault_kind kind;
+    char text[24];
+};
+constexpr legacy_text legacy_texts[] = {
+    {FAULT_UNRECOGNIZED, "unrecognized"},
+};
+
+constexpr bool in_kind_order() {
+    for (std::size_t i = 0; i < std::size(fault_texts); ++i)
+        if (fault_texts[i].kind != static_cast<fault_kind>(i)) return false;
+    return true;
+}
+static_assert(in_kind_order(), "a row of fault_texts for every kind, in their order");
+
+constexpr std::size_t quoted_word = 32;
+
+// The line being made, cut (never overrun) at its end.
+struct line_area {
+    char text[512];
+    std::size_t size;
+    void put(std::string_view piece) {
+        const std::size_t n = std::min(piece.size(), sizeof text - size);
+        std::copy_n(piece.data(), n, text + size);
+        size += n;
+    }
+    void put_number(std::uint64_t n) {
+        char digits[20];
+        put({digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits)});
+    }
+};
+line_area line;
+
+void put_figure(line_area& out, const fault& f, std::string_view token) {
+    const auto figure = [&](char c) { return c >= '0' && c <= '2' ? f.figures[c - '0'] : 0; };
+    if (token == "w") {
+        out.put(whole_characters(f.word, quoted_word));
+        if (f.word.size() > quoted_word || f.word_size > f.word.size()) out.put("...");
+    } else if (token == "W") {
+        out.put(f.word);
+    } else if (token == "p") {
+        out.put(f.pulse ? "pulse" : "space");
+    } else if (token.size() == 2 && token[0] == 'h') {
+        char digits[16];
+        const auto value = static_cast<std::uint32_t>(figure(token[1]));
+        out.put({digits, static_cast<std::size_t>(put_hex(digits, value, hex_digits(value)) - digits)});
+    } else if (token.size() == 2 && token[0] == 'b') {
+        char digits[2];
+        put_hex_byte(digits, static_cast<std::uint32_t>(figure(token[1])));
+        out.put({digits, 2});
+    } else if (token.size() == 1) {
+        out.put_number(figure(token[0]));
+    }
+}
+
+void put_reason(line_area& out, const fault& f, std::string_view text) {
+    for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
+        const std::size_t close = text.find('}', open);
+        out.put(text.substr(0, open));
+        put_figure(out, f, text.substr(open + 1, close - open - 1));
+        text.remove_prefix(close + 1);
+    }
+    out.put(text);
+}
+
+std::string_view text_of_kind(fault_kind kind) { return fault_texts[kind].text; }
+
+}  // namespace
+
+std::string_view fault_reason(const fault& f) {
+    line.size = 0;
+    put_reason(line, f, text_of_kind(f.kind));
+    return {line.text, line.size};
+}
+
+std::string_view fault_line(const fault& f, const fault_place& at, fault_voice voice) {
+    if (f.kind == FAULT_LINE) return f.word;
+    line.size = 0;
+    if (voice == VOICE_LEGACY)
+        for (const legacy_text& legacy : legacy_texts)
+            if (legacy.kind == f.kind) {
+                put_reason(line, f, legacy.text);
+                return {line.text, line.size};
+            }
+    line.put("vexlo: ");
+    if (at.line != 0) {
+        line.put("line ");
+        line.put_number(at.line);
+        line.put(": ");
+    }
+    if (at.signal != 0) {
+        line.put("signal ");
+        line.put_number(at.signal);
+        line.put(" (");
+        line.put(at.signal_name);
+        line.put(")");
+        if (f.frame != 0 && !at.one_frame) {
+            line.put(", frame ");
+            line.put_number(f.frame);
+        }
+        line.put(": ");
+    } else if (f.frame != 0) {
+        line.put("frame ");
+        line.put_number(f.frame);
+        line.put(": ");
+    }
+    put_reason(line, f, text_of_kind(f.kind));
+    return {line.text, line.size};
+}
+
+}  // namespace vexlo
