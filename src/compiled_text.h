@@ -56,12 +56,9 @@ constexpr void put_hex_number(Put& put, std::uint32_t value) {
 
 // A number in decimal, without leading zeros.
 template <typename Put>
-constexpr void put_decimal(Put& put, std::uint32_t value) {
-    char digits[10] = {};
-    int count = 0;
-    for (std::uint32_t rest = value; rest != 0 || count == 0; rest /= 10) ++count;
-    for (int i = count - 1; i >= 0; --i, value /= 10) digits[i] = static_cast<char>('0' + value % 10);
-    put(std::string_view(digits, static_cast<std::size_t>(count)));
+constexpr void put_decimal(Put& put, std::uint64_t value) {
+    char digits[longest_decimal] = {};
+    put(std::string_view(digits, static_cast<std::size_t>(put_decimal(digits, value) - digits)));
 }
 
 }  // namespace vexlo

@@ -9,7 +9,7 @@ namespace vexlo {
 
 number_text decimal(std::uint64_t value) {
     number_text n{};
-    n.size = static_cast<std::size_t>(std::to_chars(n.digits, n.digits + sizeof n.digits, value).ptr - n.digits);
+    n.size = static_cast<std::size_t>(put_decimal(n.digits, value) - n.digits);
     return n;
 }
 

@@ -27,10 +27,10 @@ inline constexpr std::uint32_t tasmota_lowest_hz = 1000, tasmota_highest_hz = 0x
 // The payload of IRsend for durations at a carrier: "39105,6674,3324,844". Gives the end. The
 // one writer of the payload: the conversions and the whole remotes call it.
 constexpr char* put_irsend_payload(std::uint32_t hz, std::span<const std::uint32_t> durations, char* out) {
-    out = put_decimal_text(out, hz);
+    out = put_decimal(out, hz);
     for (const std::uint32_t us : durations) {
         *out++ = ',';
-        out = put_decimal_text(out, us);
+        out = put_decimal(out, us);
     }
     return out;
 }

@@ -64,8 +64,8 @@ struct line_area {
         size += n;
     }
     void put_number(std::uint64_t n) {
-        char digits[20];
-        put({digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits)});
+        char digits[longest_decimal];
+        put({digits, static_cast<std::size_t>(put_decimal(digits, n) - digits)});
     }
 };
 line_area line;

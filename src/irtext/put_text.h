@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
+#include <cstddef>
+#include <type_traits>
 #include <cstdint>
 #include <string_view>
 
@@ -35,10 +38,14 @@ constexpr char* put_pronto_word(char* out, std::uint32_t word) {
     return out;
 }
 
-// A number in decimal without leading zeros, as std::to_chars writes it, at compile time too.
-constexpr char* put_decimal_text(char* out, std::uint32_t value) {
+// The one decimal writer of every text: a number without leading zeros, as std::to_chars
+// writes it, and by the same digits at compile time, where to_chars is not constexpr.
+// put_decimal(out, 6674) -> "6674"
+inline constexpr std::size_t longest_decimal = 20;  // 2^64 - 1
+constexpr char* put_decimal(char* out, std::uint64_t value) {
+    if (!std::is_constant_evaluated()) return std::to_chars(out, out + longest_decimal, value).ptr;
     int count = 1;
-    for (std::uint32_t rest = value; rest >= 10; rest /= 10) ++count;
+    for (std::uint64_t rest = value; rest >= 10; rest /= 10) ++count;
     for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
     return out + count;
 }

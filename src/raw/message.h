@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "irtext/put_text.h"
 #include "text_from.h"
 
 namespace vexlo {
@@ -26,8 +27,8 @@ inline message& operator<<(message& m, std::string_view piece) {
 }
 
 inline message& operator<<(message& m, std::uint64_t number) {
-    char digits[20];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    char digits[longest_decimal];
+    const char* end = put_decimal(digits, number);
     return m << std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 
