@@ -20,6 +20,7 @@
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
+#include "said.h"
 
 namespace {
 
@@ -32,17 +33,17 @@ struct frames_copy {
 };
 frames_copy copy_of(const signal_reading& r) {
     frames_copy c;
-    if (r.why.failed) c.why = std::string(r.why.text);
+    if (r.why.failed) c.why = std::string(said(r.why));
     for (std::size_t i = 0; i < r.value.count; ++i) c.frames.push_back(r.value.frames[i]);
     return c;
 }
 
 // The command of a reading's first frame, or its refusal.
 std::string named(const signal_reading& r) {
-    if (r.why.failed) return std::string(r.why.text);
+    if (r.why.failed) return std::string(said(r.why));
     if (r.value.count == 0) return "no frame";
     const frame_reading reading = read_robot_frame(r.value.frames[0]);
-    if (!reading.command) return std::string(reading.refusal);
+    if (!reading.command) return std::string(fault_line(reading.why));
     return (reading.command->robot == MODEL_V1 ? "v1 " : "v2 ") + std::to_string(reading.command->code);
 }
 std::string named(std::int32_t code, model robot) { return (robot == MODEL_V1 ? "v1 " : "v2 ") + std::to_string(code); }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "faults/lines.h"
 #include "irtext/pronto.h"
 #include "irtext/uirt.h"
 #include "model.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
+#include "said.h"
 
 namespace {
 
@@ -88,7 +90,7 @@ TEST(RawFrame, EveryCodeOfBothModelsGoesToDurationsAndBack) {
         for (std::int32_t code = 1; code < (1 << bits); ++code) {
             const raw_frame frame = frame_of(code_list(code, robot));
             const frame_reading reading = read_robot_frame(frame);
-            ASSERT_TRUE(reading.command) << code << ": " << reading.refusal;
+            ASSERT_TRUE(reading.command) << code << ": " << fault_line(reading.why);
             EXPECT_EQ(reading.command->code, code);
             EXPECT_EQ(reading.command->robot, robot);
             ASSERT_EQ(frame_pronto(frame).text, encode_pronto(code, robot));
@@ -113,7 +115,7 @@ TEST(RawFrame, CapturesWithinTheEnvelopeAreNamed) {
             captured.push_back(static_cast<std::uint32_t>(n + error + (i % 2 == 0 ? shift : -shift)));
         }
         const frame_reading reading = read_robot_frame(frame_with(captured));
-        ASSERT_TRUE(reading.command) << reading.refusal;
+        ASSERT_TRUE(reading.command) << fault_line(reading.why);
         ASSERT_EQ(reading.command->code, static_cast<std::int32_t>(code));
     }
 }
@@ -152,7 +154,7 @@ TEST(RawFrame, FramesJustOutsideTheEnvelopeAreRefused) {
         SCOPED_TRACE(c.line);
         const frame_reading reading = read_robot_frame(frame_with(c.durations));
         EXPECT_FALSE(reading.command);
-        EXPECT_EQ(reading.refusal, c.line);
+        EXPECT_EQ(fault_line(reading.why), c.line);
     }
     // The edges of the envelope itself are accepted.
     EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 4, 1205))).command);
@@ -174,7 +176,7 @@ TEST(RawFrame, RandomDurationsAreNeverACommand) {
 TEST(RawFrame, ATextFaultIsTheFramesAnswer) {
     const frame_reading reading = read_robot_frame(frame_of("+6674 -3324 +844 bogus"));
     EXPECT_FALSE(reading.command);
-    EXPECT_EQ(reading.refusal, "vexlo: frame 1: \"bogus\" is no duration");
+    EXPECT_EQ(fault_line(reading.why), "vexlo: frame 1: \"bogus\" is no duration");
 }
 
 TEST(RawWriter, CodesAsDurations) {
@@ -188,7 +190,7 @@ TEST(RawWriter, CodesAsDurations) {
 
 std::string list_of_pronto(std::string_view pronto) {
     const signal_reading r = pronto_signal(pronto);
-    return r.why.failed ? std::string(r.why.text) : std::string(signal_list(r.value).text);
+    return r.why.failed ? std::string(said(r.why)) : std::string(signal_list(r.value).text);
 }
 
 // One list per text, its carrier in the first line; the once sequence's last off-time stands
@@ -225,14 +227,14 @@ TEST(RawWriter, ProntoTextsAsDurations) {
 TEST(RawWriter, UirtTextsAsDurations) {
     auto list = [](std::string_view uirt) {
         const signal_reading r = uirt_signal(uirt);
-        return r.why.failed ? std::string(r.why.text) : std::string(signal_list(r.value).text);
+        return r.why.failed ? std::string(said(r.why)) : std::string(signal_list(r.value).text);
     };
     const std::string assumed = "# carrier 39105 Hz, assumed: the text gives none\n";
     EXPECT_EQ(list(*encode_uirt(0x86, MODEL_V1)), assumed + "+6649" + code_list(0x86, MODEL_V1).substr(5));
     EXPECT_EQ(list("R0104"), assumed + "+26");  // the off-time after the last on-time is the gap
     EXPECT_EQ(list("R08008104\n21"), assumed + "+6649");
     EXPECT_EQ(list("R"), "vexlo: no durations in the text");
-    EXPECT_EQ(list("r21"), "only R-type UIRT packets are recognized");
+    EXPECT_EQ(list("r21"), "vexlo: only R-type UIRT packets are recognized");
 }
 
 TEST(RawWriter, FramesAsProntoAndUirt) {
@@ -240,15 +242,15 @@ TEST(RawWriter, FramesAsProntoAndUirt) {
     EXPECT_EQ(frame_pronto(frame_of("+100 -200 +300 -20000")).text, "0000 006A 0000 0002 0004 0008 000C 030E ");
     EXPECT_EQ(frame_pronto(frame_of("+100 space 16777215")).text, "0000 006A 0000 0001 0004 FFFF ");
     EXPECT_EQ(frame_pronto(frame_of("carrier 38000 +6674 -3324 +844")).text, "0000 006D 0000 0002 00FE 007E 0020 076D ");
-    EXPECT_EQ(frame_pronto(frame_of("carrier 10 +100")).text, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word");
-    EXPECT_EQ(frame_pronto(frame_of("+1676000")).text,
+    EXPECT_EQ(said(frame_pronto(frame_of("carrier 10 +100"))), "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word");
+    EXPECT_EQ(said(frame_pronto(frame_of("+1676000"))),
               "vexlo: frame 1: a pulse of 1676000 \u00b5s is longer than a Pronto burst word holds (65535 periods)");
     EXPECT_EQ(frame_pronto(frame_of("+1 -1 +12")).text, "0000 006A 0000 0002 0001 0001 0001 07A3 ");  // no word of 0
     EXPECT_EQ(frame_frequency_word(frame_of("+1")), 0x6a);
     // Pulses that a space of 0 joins beyond the longest duration are refused, never clamped.
     raw_frame joined = frame_of("+16777215 -1 +16777215");
     joined.durations[1] = 0;
-    EXPECT_EQ(signal_list(ir_signal{&joined, 1, ORIGIN_CODE}).text, "vexlo: durations that add up to more than 16777215 \u00b5s");
+    EXPECT_EQ(said(signal_list(ir_signal{&joined, 1, ORIGIN_CODE})), "vexlo: durations that add up to more than 16777215 \u00b5s");
     const raw_frame walk = frame_of(code_list(0x86, MODEL_V1));
     const std::string uirt_86(*encode_uirt(0x86, MODEL_V1));  // its lead-in one period short
     EXPECT_EQ(signal_uirt(ir_signal{&walk, 1, ORIGIN_CAPTURE}).text, "R08008105" + uirt_86.substr(9));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "faults/lines.h"
 #include "raw/reader.h"
 #include "raw/lines.h"
 #include "raw/stream.h"
@@ -29,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const read_frame& f) {
 
 read_frame copy_of(const raw_frame& frame) {
     read_frame f{{frame.durations, frame.durations + frame.count}, frame.carrier_hz, ""};
-    if (auto line = raw_fault_line(frame)) f.fault = std::string(*line);
+    if (const auto why = text_fault(frame)) f.fault = std::string(fault_line(*why));
     return f;
 }
 

@@ -14,48 +14,43 @@
 namespace vexlo {
 namespace {
 
-// A refusal of a file's signal names the signal, and the frame where it has more than one:
-// "vexlo: signal 3 (Short): 1 bit, where the robots send 8 or 12".
-void refuse_signal(conversion& c, const ir_signal& s, const raw_frame& frame, std::string_view reason) {
-    const number_text signal = decimal(s.signal_number), frame_number = decimal(frame.number);
-    if (s.count == 1)
-        refuse(c, {"vexlo: signal ", text(signal), " (", s.signal_name, "): ", reason});
-    else
-        refuse(c, {"vexlo: signal ", text(signal), " (", s.signal_name, "), frame ", text(frame_number), ": ", reason});
-}
+// Where a signal's refusal stands: a file's signal names the signal, and the frame where it has
+// more than one: "vexlo: signal 3 (Short): 1 bit, where the robots send 8 or 12".
+fault_place place_of(const ir_signal& s) { return {0, s.signal_number, s.signal_name, s.count == 1}; }
 
-// Why a frame's command has no text as the target: the other robot's, or none of its names.
-std::string_view why_unwritten(const type_row& to, model robot, std::string_view refusal) {
-    if (to.robot == MODEL_NONE || robot == to.robot) return refusal;
-    return robot == MODEL_V1 ? "a Sapien v1 command, not one of Sapien v2" : "a Sapien v2 command, not one of Sapien v1";
+// Why a frame's command has no text as the target, as a fault of the frame: the other robot's
+// command, or the writer's fault (its words, where it gives a line).
+fault why_unwritten(const type_row& to, model robot, const raw_frame& frame, const fault& written) {
+    if (to.robot != MODEL_NONE && robot != to.robot)
+        return {FAULT_RAW_OTHER_ROBOT, frame.number, {robot == MODEL_V1 ? 1u : 2u, robot == MODEL_V1 ? 2u : 1u}};
+    fault why = written;
+    if (why.kind == FAULT_LINE) why.kind = FAULT_RAW_COMMAND_UNWRITTEN;
+    why.frame = frame.number;
+    return why;
 }
 
 // A signal's frames one by one as commands: the carrier warning a frame calls for, then its
-// command written as the target, or the line that refuses it.
+// command written as the target, or the fault that refuses it.
 void deliver_commands(conversion& c, const ir_signal& s) {
     for (std::size_t i = 0; i < s.count; ++i) {
         const raw_frame& frame = s.frames[i];
         if (frame.carrier_hz != 0 && carrier_is_unexpected(frame.carrier_hz)) print_unexpected_carrier(frame.carrier_hz);
         const frame_reading reading = read_robot_frame(frame);
-        if (!reading.command && s.signal_number != 0)
-            refuse_signal(c, s, frame, reading.reason);
-        else if (!reading.command)
-            answer(c, failure(reading.refusal));
+        if (!reading.command)
+            refuse_with(c, reading.why, place_of(s));
         else if (const outcome written = write_as(c.to, value{VALUE_CODE, reading.command->code, reading.command->robot, {}});
                  !written.failed)
             answer(c, written);
-        else if (const std::string_view why = why_unwritten(c.to, reading.command->robot, written.text); s.signal_number != 0)
-            refuse_signal(c, s, frame, why);
         else
-            refuse(c, {"vexlo: frame ", text(decimal(frame.number)), ": ", why});
+            refuse_with(c, why_unwritten(c.to, reading.command->robot, frame, written.why), place_of(s));
     }
 }
 
 // A signal whose text was at fault is answered with its fault.
 bool is_sound(conversion& c, const ir_signal& s) {
     for (std::size_t i = 0; i < s.count; ++i)
-        if (auto fault = raw_fault_line(s.frames[i])) {
-            answer(c, failure(*fault));
+        if (const auto why = text_fault(s.frames[i])) {
+            refuse_with(c, *why, place_of(s));
             return false;
         }
     return true;

@@ -61,7 +61,7 @@ void read_raw(conversion& c) {
         if (!read_source(c, [&](std::string_view piece) { return feed_raw_lines(lines, piece, take, note); })) return;
         if (!finish_raw_lines(lines, take, note)) return;
     }
-    if (lines.reader.frames == 0) answer(c, failure("vexlo: no durations in the text"));
+    if (lines.reader.frames == 0) answer(c, failure({FAULT_RAW_NO_DURATIONS}));
 }
 
 outcome write_uirt(const value& v) { return signal_uirt(v.frames); }

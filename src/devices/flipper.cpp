@@ -5,6 +5,7 @@
 
 #include "text_from.h"
 #include "catalogue/catalogue.h"
+#include "faults/lines.h"
 #include "flipper.h"
 #include "irtext/put_text.h"
 #include "raw/frame.h"
@@ -129,7 +130,7 @@ flipper_signal answer_of(const flipper_reader& r) {
     if (!r.is_raw) return refused("a signal without \"type: raw\"");
     if (!r.has_data) return refused("a raw signal without its \"data:\" line");
     signal_reading reading = finish_signal(ORIGIN_CAPTURE);
-    if (reading.why.failed) return refused(text_from(reading.why.text, 7));  // its reason, after "vexlo: "
+    if (reading.why.failed) return refused(fault_reason(reading.why.why));
     // The reader goes on to the next signal's name: the one answered is kept apart.
     static char answered_name[sizeof r.name];
     const std::string_view name = name_of(r);

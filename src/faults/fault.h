@@ -22,10 +22,40 @@ enum fault_kind : std::uint16_t {
     // IR texts (irtext/).
 
     // Durations, frames and signals (raw/).
+    FAULT_RAW_NOT_A_DURATION,      // a word of durations' text that is no number nor mode2 keyword, word
+    FAULT_RAW_DURATION_TOO_LONG,   // a number beyond the longest duration, word; the longest
+    FAULT_RAW_PULSES_TOO_LONG,     // adjacent pulses that add up beyond the longest duration; the longest
+    FAULT_RAW_NO_NUMBER,           // a mode2 keyword without its number, word
+    FAULT_RAW_TOO_MANY_DURATIONS,  // a frame of more durations than it holds; the most
+    FAULT_RAW_BAD_CARRIER,         // a carrier that is no frequency or beyond the highest, word; the highest
+    FAULT_RAW_LINE_TOO_LONG,       // a line longer than the line assembler holds; its line, the most
+    FAULT_RAW_PASSED_OVER,         // the note of a line passed over that may be mistyped durations; its line, word
+    FAULT_RAW_BIT_COUNT,           // a frame of bits the robots do not send; the bits
+    FAULT_RAW_SPACE_NO_BIT,        // a space that is neither a 0 nor a 1; its length
+    FAULT_RAW_LEAD_IN,             // a lead-in pulse too far from the lead-in; its length, the lead-in's
+    FAULT_RAW_BIT_PULSE,           // a bit pulse too far from the bit pulse; its length, the bit pulse's
+    FAULT_RAW_TIMING_MISFIT,       // two durations that no one receiver's shift fits; the first (pulse), the second, whether a pulse
+    FAULT_RAW_OTHER_ROBOT,         // a frame of one robot's command, written as the other's; the two robots' numbers
+    FAULT_RAW_COMMAND_UNWRITTEN,   // a frame's command that the target's writer refused, word: its reason
+    FAULT_RAW_NO_DURATIONS,        // a text, capture or code without a duration
+    FAULT_RAW_TOO_MANY_FRAMES,     // a code of more frames than a signal holds; the most
+    FAULT_RAW_SUM_TOO_LONG,        // durations of one kind that add up beyond the longest; the longest
+    FAULT_RAW_FRAME_TOO_LONG,      // a code's frame of more durations than a frame holds; the most
+    FAULT_RAW_PRONTO_TOO_LONG,     // a Pronto text longer than is converted; the longest
+    FAULT_RAW_PRONTO_EXTRA_WORDS,  // a Pronto text with words beyond its pair counts; the burst words counted
+    FAULT_RAW_BURST_WORDS_LONG,    // burst words of one kind that add up beyond the longest duration; the longest
+    FAULT_RAW_SEQUENCE_TOO_LONG,   // a Pronto sequence or UIRT packet of more durations than a frame holds; the most
+    FAULT_RAW_BURST_WORD_LONG,     // a burst word that lasts beyond the longest duration; the word, the longest
+    FAULT_RAW_UIRT_NOT_R_TYPE,     // a UIRT text that is no R-type packet
+    FAULT_RAW_UIRT_TOO_LONG,       // a UIRT text longer than is converted; the longest
+    FAULT_RAW_NO_FREQUENCY_WORD,   // a frame's carrier that no Pronto frequency word comes near; the carrier
+    FAULT_RAW_PRONTO_WORD_LONG,    // a duration beyond a Pronto burst word (pulse); its length, the largest word
+    FAULT_RAW_UIRT_VALUE_LONG,     // a duration beyond a UIRT value (pulse); its length, the largest value
 
     // Devices' codes (devices/).
 
     // The picture (svg/).
+    FAULT_SVG_NO_FRAME,            // a picture of no frame
 };
 
 // A fault and its figures. word is a piece of the text at fault, which the kind's text quotes

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "frame.h"
-#include "message.h"
 
 namespace vexlo {
 namespace {
@@ -21,20 +20,46 @@ shifts shifts_for(std::uint32_t duration, std::uint32_t nominal, bool pulse) {
 }
 bool fits(shifts s) { return std::max(s.low, -widest_shift) <= std::min(s.high, widest_shift); }
 
-frame_reading refused(message& line) { return {std::nullopt, text_of(line), reason_of(line), no_duration, no_duration, {0, 0}}; }
+frame_reading refused(const fault& why) { return {std::nullopt, why, no_duration, no_duration, {0, 0}}; }
+
+// The duration at i of a frame missed the nominal lengths it could have had.
+frame_reading refused_at(const raw_frame& frame, std::size_t i, std::uint32_t nominal) {
+    const bool pulse = i % 2 == 0;
+    const std::uint32_t d = frame.durations[i];
+    frame_reading r = refused(!pulse    ? fault{FAULT_RAW_SPACE_NO_BIT, frame.number, {d}}
+                              : i == 0 ? fault{FAULT_RAW_LEAD_IN, frame.number, {d, sapien_signal_us.lead_in}}
+                                       : fault{FAULT_RAW_BIT_PULSE, frame.number, {d, sapien_signal_us.bit_pulse}});
+    r.fault_at = i;
+    r.missed[0] = pulse ? nominal : sapien_signal_us.zero_space;
+    r.missed[1] = pulse ? 0 : sapien_signal_us.one_space;
+    return r;
+}
+
+// Two durations that bound the shift common to all, which no one shift fits.
+frame_reading refused_together(const raw_frame& frame, std::size_t first, std::size_t second) {
+    frame_reading r = refused({FAULT_RAW_TIMING_MISFIT, frame.number, {frame.durations[first], frame.durations[second], second % 2 == 0},
+                               first % 2 == 0});
+    r.fault_at = first;
+    r.fault_also = second;
+    return r;
+}
 
 }  // namespace
 
+std::optional<fault> text_fault(const raw_frame& frame) {
+    const raw_fault& f = frame.fault;
+    if (f.kind == FAULT_NONE) return std::nullopt;
+    const std::string_view word(f.word, std::min(f.word_length, raw_word_kept));
+    if (f.kind == FAULT_RAW_LINE_TOO_LONG) return fault{f.kind, 0, {f.line, f.limit}};
+    return fault{f.kind, frame.number, {f.limit}, false, word, f.word_length};
+}
+
 frame_reading read_robot_frame(const raw_frame& frame) {
-    static message line;
-    if (auto fault = raw_fault_line(frame)) return {std::nullopt, *fault, {}, no_duration, no_duration, {0, 0}};
+    if (const auto why = text_fault(frame)) return refused(*why);
 
     const std::size_t bits = frame.count / 2;
-    if (frame.count % 2 == 0 || (bits != std::size_t(code_bits(MODEL_V1)) && bits != std::size_t(code_bits(MODEL_V2)))) {
-        start_frame_message(line, frame.number) << std::uint64_t{bits} << (bits == 1 ? " bit" : " bits")
-                                                << ", where the robots send 8 or 12";
-        return refused(line);
-    }
+    if (frame.count % 2 == 0 || (bits != std::size_t(code_bits(MODEL_V1)) && bits != std::size_t(code_bits(MODEL_V2))))
+        return refused({FAULT_RAW_BIT_COUNT, frame.number, {bits}});
 
     // The shift common to all durations so far, and the two durations that bound it.
     shifts common{-widest_shift, widest_shift};
@@ -50,20 +75,7 @@ frame_reading read_robot_frame(const raw_frame& frame) {
             code = code << 1 | (one ? 1u : 0u);
         }
         const shifts s = shifts_for(d, nominal, pulse);
-        if (!fits(s)) {
-            start_frame_message(line, frame.number);
-            if (!pulse)
-                line << "a space of " << d << " \u00b5s is neither a 0 nor a 1";
-            else if (i == 0)
-                line << "a lead-in pulse of " << d << " \u00b5s is no " << sapien_signal_us.lead_in << " \u00b5s lead-in";
-            else
-                line << "a pulse of " << d << " \u00b5s is no " << sapien_signal_us.bit_pulse << " \u00b5s bit pulse";
-            frame_reading r = refused(line);
-            r.fault_at = i;
-            r.missed[0] = pulse ? nominal : sapien_signal_us.zero_space;
-            r.missed[1] = pulse ? 0 : sapien_signal_us.one_space;
-            return r;
-        }
+        if (!fits(s)) return refused_at(frame, i, nominal);
         if (s.low > common.low) {
             common.low = s.low;
             low_at = i;
@@ -72,19 +84,9 @@ frame_reading read_robot_frame(const raw_frame& frame) {
             common.high = s.high;
             high_at = i;
         }
-        if (common.low > common.high) {
-            const std::size_t first = std::min(low_at, high_at), second = std::max(low_at, high_at);
-            start_frame_message(line, frame.number)
-                << (first % 2 == 0 ? "a pulse of " : "a space of ") << frame.durations[first] << " \u00b5s and "
-                << (second % 2 == 0 ? "a pulse of " : "a space of ") << frame.durations[second]
-                << " \u00b5s do not fit one receiver's timing";
-            frame_reading r = refused(line);
-            r.fault_at = first;
-            r.fault_also = second;
-            return r;
-        }
+        if (common.low > common.high) return refused_together(frame, std::min(low_at, high_at), std::max(low_at, high_at));
     }
-    return {robot_command{static_cast<std::int32_t>(code), bits == std::size_t(code_bits(MODEL_V1)) ? MODEL_V1 : MODEL_V2}, {}, {}, no_duration, no_duration, {0, 0}};
+    return {robot_command{static_cast<std::int32_t>(code), bits == std::size_t(code_bits(MODEL_V1)) ? MODEL_V1 : MODEL_V2}, {}, no_duration, no_duration, {0, 0}};
 }
 
 }  // namespace vexlo

@@ -3,23 +3,16 @@
 
 #include "irtext/pronto.h"
 #include "irtext/put_text.h"
-#include "message.h"
 #include "writer.h"
 
 namespace vexlo {
 namespace {
 
-message refusal;
+outcome no_word(const raw_frame& frame) { return failure({FAULT_RAW_NO_FREQUENCY_WORD, frame.number, {frame.carrier_hz}}); }
 
-outcome no_word(const raw_frame& frame) {
-    return failure(text_of(start_frame_message(refusal, frame.number)
-                           << "a carrier of " << frame.carrier_hz << " Hz has no Pronto frequency word"));
-}
-
-outcome too_long(const raw_frame& frame, std::size_t i, std::uint32_t us, std::string_view what, std::uint64_t limit) {
-    return failure(text_of(start_frame_message(refusal, frame.number) << (i % 2 == 0 ? "a pulse of " : "a space of ") << std::uint64_t{us}
-                                                                      << " \u00b5s is longer than " << what << " holds (" << limit
-                                                                      << " periods)"));
+// The duration at i of a frame is longer than the largest word or value of a text.
+outcome too_long(fault_kind kind, const raw_frame& frame, std::size_t i, std::uint64_t largest) {
+    return failure({kind, frame.number, {frame.durations[i], largest}, i % 2 == 0});
 }
 
 // The burst word of a duration, at least 1: a word of 0 would join its neighbours when read back.
@@ -34,7 +27,7 @@ constexpr std::uint32_t largest_pronto_word = 0xffff;
 // One frame as a Pronto text at a frequency word: the header, no once sequence, its durations
 // and its off-time (the space that followed it, or the robots' lead-out) as the repeat
 // sequence, so that an odd number of durations and the off-time make whole pairs.
-char* put_frame_text(char* out, const raw_frame& frame, std::uint16_t frequency_word, outcome& fault) {
+char* put_frame_text(char* out, const raw_frame& frame, std::uint16_t frequency_word, outcome& refusal) {
     out = put_text(out, "0000 ");
     out = put_pronto_word(out, frequency_word);
     out = put_pronto_word(out, 0);
@@ -42,7 +35,7 @@ char* put_frame_text(char* out, const raw_frame& frame, std::uint16_t frequency_
     for (std::size_t i = 0; i < frame.count; ++i) {
         const auto word = burst_word(frame.durations[i], frequency_word);
         if (!word) {
-            fault = too_long(frame, i, frame.durations[i], "a Pronto burst word", largest_pronto_word);
+            refusal = too_long(FAULT_RAW_PRONTO_WORD_LONG, frame, i, largest_pronto_word);
             return out;
         }
         out = put_pronto_word(out, *word);
@@ -63,16 +56,16 @@ std::optional<std::uint16_t> frame_frequency_word(const raw_frame& frame) {
 // One text a frame, a newline between them: a text's pair counts cover its words alone.
 outcome signal_pronto(const ir_signal& s) {
     static std::array<char, max_signal_frames * (pronto_header_length + (max_frame_durations + 1) * pronto_word_length + 1)> area;
-    if (s.count == 0) return failure("vexlo: no durations in the text");
+    if (s.count == 0) return failure({FAULT_RAW_NO_DURATIONS});
     char* out = area.data();
-    outcome fault = made({});
-    for (std::size_t f = 0; f < s.count && f < max_signal_frames && !fault.failed; ++f) {
+    outcome refusal = made({});
+    for (std::size_t f = 0; f < s.count && f < max_signal_frames && !refusal.failed; ++f) {
         const auto frequency_word = frame_frequency_word(s.frames[f]);
         if (!frequency_word) return no_word(s.frames[f]);
         if (f != 0) *out++ = '\n';
-        out = put_frame_text(out, s.frames[f], *frequency_word, fault);
+        out = put_frame_text(out, s.frames[f], *frequency_word, refusal);
     }
-    if (fault.failed) return fault;
+    if (refusal.failed) return refusal;
     return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
 }
 
@@ -90,7 +83,7 @@ outcome signal_uirt(const ir_signal& s) {
         out = put_text(out, "R0800");
         for (std::size_t i = 0; i < frame.count; ++i) {
             const auto word = burst_word(frame.durations[i], sapien_frequency_word);
-            if (!word || *word > largest_uirt_value) return too_long(frame, i, frame.durations[i], "a UIRT value", largest_uirt_value);
+            if (!word || *word > largest_uirt_value) return too_long(FAULT_RAW_UIRT_VALUE_LONG, frame, i, largest_uirt_value);
             out = put_uirt_value(out, *word);
         }
     }

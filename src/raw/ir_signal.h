@@ -38,10 +38,10 @@ struct ir_signal {
 // the lead-out as its gap. It lives in an area that the next call reuses.
 [[nodiscard]] ir_signal code_signal(std::int32_t code, model robot);
 
-// A reader of a signal text gives the signal or fails with the line that says why.
+// A reader of a signal text gives the signal or fails with the fault that says why.
 struct signal_reading {
     ir_signal value;
-    outcome why;  // failed, with its line, when there is no signal
+    outcome why;  // failed, with its fault, when there is no signal
 };
 
 // A Pronto text as durations: each sequence with a pair count a frame, its burst words taken at

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "text_from.h"
-#include "message.h"
 #include "lines.h"
 #include "reader.h"
 
@@ -17,6 +16,27 @@ constexpr auto separators = [] {
     for (unsigned char c : std::string_view(" \t\n\r\v\f,;{}[]")) is[c] = true;
     return is;
 }();
+
+// White space inside a line, which the rules of a line's start pass over.
+constexpr std::string_view white_space = " \t\r\v\f";
+constexpr bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+static_assert([] {
+    for (int c = 0; c < 256; ++c)
+        if (is_white(static_cast<char>(c)) != (white_space.find(static_cast<char>(c)) != std::string_view::npos)) return false;
+    return true;
+}());
+
+// A text without the white space at either end: of white_space, or of the characters a rule
+// names.
+std::string_view trimmed(std::string_view text, std::string_view white = white_space) {
+    const std::size_t first = text.find_first_not_of(white);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(white) - first + 1);
+}
+
+constexpr std::string_view decimal_digits = "0123456789";
+bool has_digit(std::string_view text) { return text.find_first_of(decimal_digits) != std::string_view::npos; }
+bool all_digits(std::string_view text) { return !text.empty() && text.find_first_not_of(decimal_digits) == std::string_view::npos; }
 
 constexpr std::uint32_t too_long = max_duration_us + 1;
 
@@ -66,24 +86,25 @@ void start_frame(raw_reader& r) {
     r.run_us = 0;
 }
 
-// The first fault of a frame is the one reported; a fault between frames opens one.
-void fault(raw_reader& r, raw_fault_kind kind, std::string_view word, std::size_t length) {
+// The first fault of a frame is the one reported; a fault between frames opens one. limit is
+// the bound that the fault went beyond, where its line names one.
+void record_fault(raw_reader& r, fault_kind kind, std::uint32_t limit, std::string_view word = {}, std::size_t length = 0) {
     if (!r.in_frame) start_frame(r);
     raw_fault& f = r.frame.fault;
-    if (f.kind != RAW_NO_FAULT) return;
+    if (f.kind != FAULT_NONE) return;
     f.kind = kind;
     f.line = r.line;
+    f.limit = limit;
     f.word_length = length;
     std::copy(word.begin(), word.end(), f.word);
 }
-void fault(raw_reader& r, raw_fault_kind kind, const raw_word& w) { fault(r, kind, text_of(w), w.length); }
-void fault(raw_reader& r, raw_fault_kind kind) { fault(r, kind, {}, 0); }
+void record_fault(raw_reader& r, fault_kind kind, std::uint32_t limit, const raw_word& w) { record_fault(r, kind, limit, text_of(w), w.length); }
 
 void push_run(raw_reader& r) {
     if (r.run_us == 0) return;
     raw_frame& f = r.frame;
     if (f.count == max_frame_durations)
-        fault(r, RAW_TOO_MANY);
+        record_fault(r, FAULT_RAW_TOO_MANY_DURATIONS, max_frame_durations);
     else
         f.durations[f.count++] = r.run_us;
 }
@@ -114,7 +135,7 @@ void add_duration(raw_reader& r, bool pulse, std::uint32_t us) {
         r.run_us = 0;
     }
     if (r.run_us + us > max_duration_us) {  // both at most max_duration_us: no wrap
-        if (pulse) fault(r, RAW_PULSE_TOO_LONG);
+        if (pulse) record_fault(r, FAULT_RAW_PULSES_TOO_LONG, max_duration_us);
         r.run_us = max_duration_us;
     } else {
         r.run_us += us;
@@ -138,34 +159,34 @@ bool is_sign_alone(const raw_word& w) { return w.sign != 0 && w.digits == 0 && !
 
 void take_word(raw_reader& r, const raw_word& w) {
     const char sign = std::exchange(r.sign, 0);
-    if (sign != 0 && (!is_unsigned_number(w) || r.keyword != KEYWORD_NONE)) fault(r, RAW_NOT_A_DURATION, std::string_view(&sign, 1), 1);
+    if (sign != 0 && (!is_unsigned_number(w) || r.keyword != KEYWORD_NONE)) record_fault(r, FAULT_RAW_NOT_A_DURATION, 0, std::string_view(&sign, 1), 1);
     if (r.keyword != KEYWORD_NONE) {
         const raw_keyword keyword = std::exchange(r.keyword, KEYWORD_NONE);
         if (is_unsigned_number(w)) {
             const std::uint32_t value = microseconds(w);
             if (keyword == KEYWORD_CARRIER && value > max_carrier_hz)
-                fault(r, RAW_BAD_CARRIER, w);
+                record_fault(r, FAULT_RAW_BAD_CARRIER, max_carrier_hz, w);
             else if (value > max_duration_us && keyword != KEYWORD_TIMEOUT && keyword != KEYWORD_CARRIER)
-                fault(r, RAW_TOO_LONG, w);
+                record_fault(r, FAULT_RAW_DURATION_TOO_LONG, max_duration_us, w);
             else
                 apply_keyword(r, keyword, value);
             return;
         }
         const std::string_view name = keyword_text[keyword];
-        fault(r, RAW_NO_NUMBER, name, name.size());
+        record_fault(r, FAULT_RAW_NO_NUMBER, 0, name, name.size());
     }
     if (is_sign_alone(w)) {
         r.sign = w.sign;
     } else if (is_number(w)) {
         const char kind = w.sign != 0 ? w.sign : sign;
         if (microseconds(w) > max_duration_us)
-            fault(r, RAW_TOO_LONG, w);
+            record_fault(r, FAULT_RAW_DURATION_TOO_LONG, max_duration_us, w);
         else
             add_duration(r, kind == 0 ? !r.last_was_pulse : kind == '+', microseconds(w));
     } else if (const raw_keyword keyword = keyword_of(w); keyword != KEYWORD_NONE) {
         r.keyword = keyword;
     } else {
-        fault(r, RAW_NOT_A_DURATION, w);
+        record_fault(r, FAULT_RAW_NOT_A_DURATION, 0, w);
     }
 }
 
@@ -177,7 +198,7 @@ void take_comment_word(raw_reader& r, const raw_word& w) {
         if (keyword == KEYWORD_TIMEOUT || keyword == KEYWORD_CARRIER) r.comment_keyword = keyword;
     } else if (r.comment_words == 2 && r.comment_keyword != KEYWORD_NONE && is_unsigned_number(w)) {
         if (r.comment_keyword == KEYWORD_CARRIER && microseconds(w) > max_carrier_hz)
-            fault(r, RAW_BAD_CARRIER, w);
+            record_fault(r, FAULT_RAW_BAD_CARRIER, max_carrier_hz, w);
         else
             apply_keyword(r, r.comment_keyword, microseconds(w));
     }
@@ -202,8 +223,6 @@ void end_line_comment(raw_reader& r) {
     r.comment_words = 0;
     r.comment_keyword = KEYWORD_NONE;
 }
-
-constexpr bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The end of a line: a capture on a labelled line ends with it unless a comma leaves it open
 // (ESPHome goes on with a long capture in its next log line), and any capture ends at a blank
@@ -270,10 +289,9 @@ std::string_view up_to_comment(std::string_view line) {
     return line.substr(0, std::min({hash, slashes, block}));
 }
 
-bool has_digit(std::string_view text) { return text.find_first_of("0123456789") != std::string_view::npos; }
-
+// Whether a label ends with a key, in either case, before the blanks and tabs after it.
 bool ends_with_key(std::string_view label, std::string_view key) {
-    while (!label.empty() && (label.back() == ' ' || label.back() == '\t')) label.remove_suffix(1);
+    label = trimmed(label, " \t");
     if (label.size() < key.size()) return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
         const char c = label[label.size() - key.size() + i];
@@ -282,10 +300,9 @@ bool ends_with_key(std::string_view label, std::string_view key) {
     return true;
 }
 
+// A line's first word, between blanks, tabs and CRs, or a comma or semicolon after it.
 std::string_view first_word(std::string_view line) {
-    const std::size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string_view::npos) return {};
-    line.remove_prefix(start);
+    line = trimmed(line, " \t\r");
     return line.substr(0, line.find_first_of(" \t\r,;"));
 }
 
@@ -304,8 +321,6 @@ std::string_view word_at(std::string_view text, std::size_t& at) {
     while (at < text.size() && !separators[static_cast<unsigned char>(text[at])]) ++at;
     return {text.data() + start, at - start};
 }
-
-bool all_digits(std::string_view text) { return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos; }
 
 // Digits, with a decimal part or without: "6674", "3324.49".
 bool is_decimal(std::string_view word) {
@@ -338,7 +353,7 @@ bool is_prose(std::string_view rest) {
     std::size_t at = 0;
     int balance = 0;
     for (std::string_view word = word_at(rest, at); !word.empty(); word = word_at(rest, at)) {
-        if (word.find_first_of("0123456789") != std::string_view::npos && begins_durations(word))
+        if (has_digit(word) && begins_durations(word))
             --balance;
         else if (word.size() >= 2 && !is_mode2_word(word) &&
                  std::all_of(word.begin(), word.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }))
@@ -350,9 +365,8 @@ bool is_prose(std::string_view rest) {
 // A carrier label's value: "38000", "39105Hz", "38kHz", "38 kHz"; checked against
 // max_carrier_hz before it is multiplied. Nothing for any other text.
 std::optional<std::uint32_t> carrier_of(std::string_view value) {
-    const std::size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
-    std::string_view unit = text_from(value, digits);
-    while (!unit.empty() && is_white(unit.front())) unit.remove_prefix(1);
+    const std::size_t digits = std::min(value.find_first_not_of(decimal_digits), value.size());
+    const std::string_view unit = trimmed(text_from(value, digits));
     const bool khz = ends_with_key(unit, "khz") && unit.size() == 3;
     if (digits == 0 || !(unit.empty() || khz || (ends_with_key(unit, "hz") && unit.size() == 2))) return std::nullopt;
     std::uint64_t number = 0;
@@ -360,12 +374,6 @@ std::optional<std::uint32_t> carrier_of(std::string_view value) {
     const std::uint64_t per_unit = khz ? 1000 : 1;
     if (number > max_carrier_hz / per_unit) return std::nullopt;
     return static_cast<std::uint32_t>(number * per_unit);
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_white(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_white(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 void keep_word(raw_fault& f, std::string_view text) {
@@ -405,7 +413,7 @@ void tell_line(raw_reader& r, bool whole) {
     r.line_start = false;
     r.head_at = 0;
     r.line_labelled = std::exchange(r.next_labelled, false);
-    if (whole && line.find_first_not_of(" \t\r\v\f") == std::string_view::npos) {
+    if (whole && trimmed(line).empty()) {
         r.head_size = 0;
         return;
     }
@@ -437,7 +445,7 @@ void tell_line(raw_reader& r, bool whole) {
             if (const auto hz = carrier_of(value))
                 r.carrier_hz = *hz;
             else
-                fault(r, RAW_BAD_CARRIER, value.substr(0, raw_word_kept), value.size());
+                record_fault(r, FAULT_RAW_BAD_CARRIER, max_carrier_hz, value.substr(0, raw_word_kept), value.size());
             return pass_over(r, true);
         }
         if (whole && ends_with_key(label, "duty_cycle")) return pass_over(r, true);
@@ -587,58 +595,28 @@ void finish_raw(raw_reader& r) {
     if (r.frame_ready) return;
     if (r.sign != 0) {
         const char sign = std::exchange(r.sign, 0);
-        fault(r, RAW_NOT_A_DURATION, std::string_view(&sign, 1), 1);
+        record_fault(r, FAULT_RAW_NOT_A_DURATION, 0, std::string_view(&sign, 1), 1);
     }
     if (r.keyword != KEYWORD_NONE) {
         const std::string_view name = keyword_text[std::exchange(r.keyword, KEYWORD_NONE)];
-        fault(r, RAW_NO_NUMBER, name, name.size());
+        record_fault(r, FAULT_RAW_NO_NUMBER, 0, name, name.size());
     }
     end_frame(r);
 }
 
 void refuse_line(raw_reader& r) {
     r.frame_ready = r.note_ready = false;
-    fault(r, RAW_LINE_TOO_LONG);
+    static_assert(line_capacity <= UINT32_MAX);
+    record_fault(r, FAULT_RAW_LINE_TOO_LONG, static_cast<std::uint32_t>(line_capacity));
     end_frame(r);
     ++r.line;
     r.continued = false;
     r.line_start = true;
 }
 
-std::string_view raw_note_line(const raw_reader& r) {
-    static message line;
-    start_message(line) << "line " << std::uint64_t{r.note.line} << ": \"" << std::string_view(r.note.word, std::min(r.note.word_length, raw_word_kept))
-                        << (r.note.word_length > raw_word_kept ? "...\"" : "\"") << " is passed over as no durations";
-    return text_of(line);
-}
-
-std::optional<std::string_view> raw_fault_line(const raw_frame& frame) {
-    static message line;
-    const raw_fault& f = frame.fault;
-    if (f.kind == RAW_NO_FAULT) return std::nullopt;
-    if (f.kind == RAW_LINE_TOO_LONG) {
-        start_message(line) << "line " << std::uint64_t{f.line} << ": longer than " << std::uint64_t{line_capacity} << " characters";
-        return text_of(line);
-    }
-
-    start_frame_message(line, frame.number);
-    const std::string_view word(f.word, std::min(f.word_length, raw_word_kept));
-    const std::string_view cut = f.word_length > raw_word_kept ? "..." : "";
-    switch (f.kind) {
-    case RAW_NOT_A_DURATION: line << "\"" << word << cut << "\" is no duration"; break;
-    case RAW_TOO_LONG:
-        line << "\"" << word << cut << "\" is longer than a duration can be (" << max_duration_us << " \u00b5s)";
-        break;
-    case RAW_PULSE_TOO_LONG: line << "pulses that add up to more than " << max_duration_us << " \u00b5s"; break;
-    case RAW_NO_NUMBER: line << "\"" << word << "\" without its number"; break;
-    case RAW_TOO_MANY: line << "more than " << max_frame_durations << " durations"; break;
-    case RAW_BAD_CARRIER:
-        line << "the carrier \"" << word << cut << "\" is no frequency from 0 to " << std::uint64_t{max_carrier_hz} << " Hz";
-        break;
-    case RAW_LINE_TOO_LONG:
-    case RAW_NO_FAULT: break;
-    }
-    return text_of(line);
+fault passed_over(const raw_reader& r) {
+    const raw_fault& note = r.note;
+    return {FAULT_RAW_PASSED_OVER, 0, {note.line}, false, {note.word, std::min(note.word_length, raw_word_kept)}, note.word_length};
 }
 
 }  // namespace vexlo

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "faults/fault.h"
+#include "frame.h"
 #include "model.h"
 
 namespace vexlo {
@@ -36,45 +38,9 @@ namespace vexlo {
 // reader counts lines at LF; the line assembler (lines.h) before it ends them at a lone CR too
 // and refuses those too long for it (refuse_line).
 inline constexpr std::size_t line_head_size = 256;
-inline constexpr std::size_t max_frame_durations = 1000;
-
-enum raw_fault_kind {
-    RAW_NO_FAULT,
-    RAW_NOT_A_DURATION,  // a word that is neither a number nor a mode2 keyword
-    RAW_TOO_LONG,        // a number beyond max_duration_us
-    RAW_PULSE_TOO_LONG,  // adjacent pulses that add up beyond max_duration_us
-    RAW_NO_NUMBER,       // a mode2 keyword without its number
-    RAW_TOO_MANY,        // more than max_frame_durations durations
-    RAW_BAD_CARRIER,     // a carrier that is no frequency, or one beyond max_carrier_hz
-    RAW_LINE_TOO_LONG,   // a line longer than the line assembler holds (lines.h), refused unread
-};
 
 // A carrier stated beside durations ("carrier 38000", "frequency: 38kHz") is at most this.
 inline constexpr std::uint32_t max_carrier_hz = 1000000;
-
-inline constexpr std::size_t raw_word_kept = 32;  // characters of an offending word kept for its report
-
-// Each structure sets its counts and flags and leaves its arrays as they are: only the part
-// that a count covers is ever read, and clearing 4 KB of durations would cost a one-line run
-// more than reading its frame.
-struct raw_fault {
-    raw_fault_kind kind = RAW_NO_FAULT;
-    char word[raw_word_kept];     // the word at fault, its first raw_word_kept characters
-    std::size_t word_length = 0;  // its whole length
-    std::uint32_t line = 0;       // the line it stands on, 1 for the first
-};
-
-// One frame: durations[0] a pulse, then space and pulse in turn, so count is odd unless a fault
-// left the frame without a pulse.
-struct raw_frame {
-    std::uint32_t durations[max_frame_durations];
-    std::size_t count = 0;
-    std::uint32_t number = 0;      // 1 for the first frame of the text
-    std::uint32_t carrier_hz = 0;  // of the last carrier line before the frame ended; 0 for none
-    std::uint32_t gap_us = 0;      // the space that ended the frame; 0 when something else did
-    std::uint32_t line = 0;        // the line of the text its first duration stands on; 0 where no lines are counted
-    raw_fault fault;               // the first fault inside the frame
-};
 
 enum raw_keyword { KEYWORD_NONE, KEYWORD_PULSE, KEYWORD_SPACE, KEYWORD_TIMEOUT, KEYWORD_CARRIER };
 
@@ -135,7 +101,7 @@ struct raw_reader {
 // Reads from the text until it ends, a frame ends or a note is due; gives the characters taken.
 // When a frame has ended, reader.frame_ready is set and reader.frame holds it until the next
 // call; when a line was passed over that could be a mistyped line of durations, note_ready is
-// set and raw_note_line(reader) says so.
+// set and passed_over(reader) says so.
 [[nodiscard]] std::size_t feed_raw(raw_reader& reader, std::string_view text);
 
 // Ends the text: the last word, then the last frame. Call it until reader.frame_ready stays
@@ -148,11 +114,8 @@ void finish_raw(raw_reader& reader);
 // than 65536 characters", and reading goes on at the next line.
 void refuse_line(raw_reader& reader);
 
-// The note of a line passed over: "vexlo: line 3: \"Sum: 1355\" is passed over as no durations"
-[[nodiscard]] std::string_view raw_note_line(const raw_reader& reader);
-
-// The line that refuses a frame for a fault of its text, or nothing when the text was sound:
-// raw_fault_line(frame) -> "vexlo: frame 1: \"hello\" is no duration"
-[[nodiscard]] std::optional<std::string_view> raw_fault_line(const raw_frame& frame);
+// The note of a line passed over, its word in the reader until its next feed_raw:
+// passed_over(reader) -> "vexlo: line 3: \"Sum: 1355\" is passed over as no durations"
+[[nodiscard]] fault passed_over(const raw_reader& reader);
 
 }  // namespace vexlo

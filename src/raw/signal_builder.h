@@ -15,15 +15,15 @@ namespace vexlo {
 void start_signal(std::uint32_t carrier_hz);
 inline void add_to_signal(bool pulse, std::uint32_t us);
 
-// The signal, or why there is none: "vexlo: no durations in the text", more frames than a
+// The signal, or why there is none: no durations (FAULT_RAW_NO_DURATIONS), more frames than a
 // signal holds, a frame of more than max_frame_durations durations, or durations that add up
 // beyond the longest.
 [[nodiscard]] signal_reading finish_signal(signal_origin origin);
 
 namespace detail {
 // The area the signal is made in. add_to_signal is inline, as it is called for every duration
-// of a device's code: out of line it made a Flipper file slower to read than a mode2 capture of
-// the same frames (bench/README.md).
+// of a device's code, and a device's code is to read no slower than the same frames as mode2
+// lines.
 struct signal_area {
     std::array<raw_frame, max_signal_frames> frames;
     std::size_t count;  // frames ended

@@ -5,42 +5,37 @@
 #include "irtext/pronto_words.h"
 #include "irtext/text_limits.h"
 #include "irtext/uirt.h"
-#include "message.h"
 #include "ir_signal.h"
 
 namespace vexlo {
 namespace {
 
 constinit std::array<raw_frame, max_signal_frames> frames{};
-message refusal;
 
-signal_reading refused(std::string_view why) { return {{}, failure(why)}; }
+signal_reading refused(const fault& why) { return {{}, failure(why)}; }
 
 signal_reading read(std::size_t count) {
-    if (count == 0) return refused("vexlo: no durations in the text");
+    if (count == 0) return refused({FAULT_RAW_NO_DURATIONS});
     return {{frames.data(), count, ORIGIN_TEXT}, made({})};
 }
 
 // Starts frame n (from 0) of a text.
 raw_frame& start(std::size_t n, std::uint32_t carrier_hz) { return start_frame(frames[n], static_cast<std::uint32_t>(n + 1), carrier_hz); }
 
-// The line for a frame the builder could not hold, or nothing.
-std::optional<std::string_view> builder_fault(const frame_builder& b) {
-    if (b.too_long) return text_of(start_message(refusal) << "burst words that add up to more than " << max_duration_us << " \u00b5s");
-    if (b.too_many) return text_of(start_message(refusal) << "a sequence of more than " << max_frame_durations << " durations");
+// Why the builder could not hold a frame, or nothing.
+std::optional<fault> builder_fault(const frame_builder& b) {
+    if (b.too_long) return fault{FAULT_RAW_BURST_WORDS_LONG, 0, {max_duration_us}};
+    if (b.too_many) return fault{FAULT_RAW_SEQUENCE_TOO_LONG, 0, {max_frame_durations}};
     return std::nullopt;
 }
 
-std::string_view word_too_long(std::uint32_t word) {
-    return text_of(start_message(refusal) << "the burst word " << std::uint64_t{word} << " lasts longer than a duration can be ("
-                                          << max_duration_us << " \u00b5s)");
-}
+fault word_too_long(std::uint32_t word) { return {FAULT_RAW_BURST_WORD_LONG, 0, {word, max_duration_us}}; }
 
 }  // namespace
 
 signal_reading pronto_signal(std::string_view pronto) {
     if (pronto.size() > max_pronto_length)
-        return refused("vexlo: Pronto texts longer than 327700 characters are not converted");
+        return refused({FAULT_RAW_PRONTO_TOO_LONG, 0, {max_pronto_length}});
     const auto stated = read_pronto_word(pronto, 2);
     const std::uint32_t frequency_word = stated && *stated != 0 ? *stated : sapien_frequency_word;
     const std::uint32_t carrier_hz = stated && *stated != 0 ? carrier_hz_of(*stated) : 0;
@@ -50,8 +45,7 @@ signal_reading pronto_signal(std::string_view pronto) {
     const pronto_words repeat = sequence_words(pronto, PRONTO_REPEAT);
     const std::uint64_t counted = repeat.first - 1 + repeat.count;
     if (const auto extra = read_pronto_word(pronto, counted < pronto.size() ? static_cast<std::size_t>(counted) + 1 : pronto.size() + 1))
-        return refused(text_of(start_message(refusal) << "the Pronto text holds more words than its pair counts give: "
-                                                      << counted - 4 << " burst words"));
+        return refused({FAULT_RAW_PRONTO_EXTRA_WORDS, 0, {counted - 4}});
     std::size_t count = 0;
     for (const pronto_sequence which : {PRONTO_ONCE, PRONTO_REPEAT}) {
         const pronto_words words = sequence_words(pronto, which);
@@ -73,8 +67,8 @@ signal_reading pronto_signal(std::string_view pronto) {
 }
 
 signal_reading uirt_signal(std::string_view uirt) {
-    if (uirt.empty() || uirt[0] != 'R') return refused("only R-type UIRT packets are recognized");
-    if (uirt.size() > max_uirt_length) return refused("UIRT texts longer than 131071 characters are not converted");
+    if (uirt.empty() || uirt[0] != 'R') return refused({FAULT_RAW_UIRT_NOT_R_TYPE});
+    if (uirt.size() > max_uirt_length) return refused({FAULT_RAW_UIRT_TOO_LONG, 0, {max_uirt_length}});
 
     // The header values 0x08 and 0x00 that the tool's own UIRT texts begin with are no timing.
     // A value stands for the Pronto word of its low 16 bits, as uirt_to_pronto writes it.

@@ -1,5 +1,4 @@
 #include <array>
-#include <charconv>
 
 #include "frame_builder.h"
 #include "irtext/put_text.h"
@@ -15,13 +14,13 @@ constexpr std::size_t longest_name_comment = 80;  // "# name: ", a file's signal
 
 char* put_duration(char* out, bool pulse, std::uint32_t us) {
     *out++ = pulse ? '+' : '-';
-    return std::to_chars(out, out + 8, us).ptr;
+    return put_decimal(out, us);
 }
 
 // The comment that states a signal's carrier; the robots' carrier where the source gave none.
 char* put_carrier_comment(char* out, std::uint32_t carrier_hz) {
     out = put_text(out, "# carrier ");
-    out = std::to_chars(out, out + 10, carrier_hz == 0 ? sapien_carrier_hz : carrier_hz).ptr;
+    out = put_decimal(out, carrier_hz == 0 ? sapien_carrier_hz : carrier_hz);
     out = put_text(out, carrier_hz == 0 ? " Hz, assumed: the text gives none\n" : " Hz\n");
     return out;
 }
@@ -90,7 +89,7 @@ outcome list_of(const ir_signal& s, bool after_another) {
         if (f + 1 < s.count) w.add(false, space_after(frame));
     }
     const std::string_view text(area.data(), static_cast<std::size_t>(w.finish() - area.data()));
-    if (w.too_long) return failure("vexlo: durations that add up to more than 16777215 \u00b5s");
+    if (w.too_long) return failure({FAULT_RAW_SUM_TOO_LONG, 0, {max_duration_us}});
     return made(text);
 }
 

@@ -10,8 +10,8 @@
 
 namespace vexlo {
 
-// Each writer gives a text in an area that its next call reuses, or fails with the line that
-// refuses it ("vexlo: frame N: ...").
+// Each writer gives a text in an area that its next call reuses, or fails with the fault that
+// refuses it, of the frame at fault where there is one ("vexlo: frame N: ...").
 
 // A signal in the list format of ir-ctl: a pulse as "+N", a space as "-N", one space between
 // them, a pulse first and last; the frames one after another with the space that followed each

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 
 #include "text_from.h"
 #include "catalogue/catalogue.h"
+#include "faults/lines.h"
 #include "irtext/put_text.h"
 #include "picture.h"
 #include "raw/frame.h"
@@ -33,8 +33,8 @@ constexpr std::string_view pulse_colour = "#1f5fbf", fault_colour = "#d62728", t
 std::array<char, 64 * 1024 + max_drawn_frames * (max_frame_durations * 96 + 4096)> area;
 std::size_t size;
 
-// The pieces are short: below 16 characters copied a character at a time, which costs a third
-// of a call to memcpy, and a picture of one frame is some 200 of them (bench/README.md).
+// Nearly all pieces are short, and a picture is made of many: one below 16 characters is copied
+// a character at a time, which is quicker for so few than a call to memcpy.
 void put(std::string_view text) {
     const std::size_t n = std::min(text.size(), area.size() - size);
     char* out = area.data() + size;
@@ -44,20 +44,9 @@ void put(std::string_view text) {
         for (std::size_t i = 0; i < n; ++i) out[i] = text[i];
     size += n;
 }
-// Numbers of the picture are coordinates and lengths, nearly all below 10,000: their digits are
-// written here, to_chars taking the others (it costs twice as much for these).
 void put_number(std::uint64_t value) {
-    if (area.size() - size < 20) return;
-    char* out = area.data() + size;
-    if (value >= 10000) {
-        size = static_cast<std::size_t>(std::to_chars(out, area.data() + area.size(), value).ptr - area.data());
-        return;
-    }
-    const auto v = static_cast<std::uint32_t>(value);
-    const std::size_t digits = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
-    std::uint32_t rest = v;
-    for (std::size_t i = digits; i > 0; --i, rest /= 10) out[i - 1] = static_cast<char>('0' + rest % 10);
-    size += digits;
+    if (area.size() - size < longest_decimal) return;
+    size = static_cast<std::size_t>(put_decimal(area.data() + size, value) - area.data());
 }
 // A coordinate with one decimal.
 void put_coordinate(double x) {
@@ -231,12 +220,12 @@ void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t 
         if (!d.ideal) put_pulses(code_signal(reading.command->code, reading.command->robot).frames[0], y0, scale, pulse_colour, " fill-opacity=\"0.2\"");
     } else {
         put_text(left, y0 + 16, fault_colour, 12, "start", [&] {
-            if (d.name_size == 0) return put_escaped(reading.refusal);
+            if (d.name_size == 0) return put_escaped(fault_line(reading.why));
             put("frame ");  // "frame 2 (Power): ...", as the titles of named frames
             put_number(f.number);
             put_signal_name(d);
             put(": ");
-            put_escaped(reading.reason);
+            put_escaped(fault_reason(reading.why));
         });
     }
     // The wave: its pulses filled on the line of its spaces, the durations at fault in the
@@ -359,7 +348,7 @@ void add_to_picture(const ir_signal& s) {
 }
 
 outcome picture() {
-    if (drawn_count == 0) return failure("vexlo: no frame to draw");
+    if (drawn_count == 0) return failure({FAULT_SVG_NO_FRAME});
     std::uint64_t longest = 1;
     for (std::size_t i = 0; i < drawn_count; ++i) longest = std::max(longest, length_of(drawn[i].frame));
     const double scale = static_cast<double>(plot) / static_cast<double>(longest);
