@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check.h"
+#include "faults/lines.h"
 #include "raw/frame.h"
 #include "raw/ir_signal.h"
 
@@ -65,14 +66,17 @@ inline void check_figure(const std::vector<vexlo::raw_frame>& frames, const sour
     FUZZ_CHECK(spaces <= source.spaces_us + rounding);
 }
 
+// What a run would say of an outcome: its text, or its fault's line.
+inline std::string_view said(const vexlo::outcome& o) { return o.failed ? vexlo::fault_line(o.why) : o.text; }
+
 // A signal a device's reader made: its frames sound and within their bounds, summed within the
 // source's figure where the target gives one, and each frame that names a command named the same after the signal is
 // written in the format and read back (or the writer refuses it with its line).
 template <typename Write, typename Read>
 std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, Read&& read, const std::optional<source_figure>& figure = std::nullopt) {
     if (r.why.failed) {
-        FUZZ_CHECK(r.why.text.starts_with("vexlo: ") && r.value.count == 0);
-        return std::string(r.why.text);
+        FUZZ_CHECK(said(r.why).starts_with("vexlo: ") && r.value.count == 0);
+        return std::string(said(r.why));
     }
     FUZZ_CHECK(r.value.count >= 1 && r.value.count <= vexlo::max_signal_frames);
     const std::vector<vexlo::raw_frame> frames(r.value.frames, r.value.frames + r.value.count);
@@ -84,14 +88,14 @@ std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, R
         for (std::size_t i = 0; i < f.count; ++i) FUZZ_CHECK(f.durations[i] > 0 && f.durations[i] <= vexlo::max_duration_us);
         const auto reading = vexlo::read_robot_frame(f);
         names.push_back(reading.command ? std::to_string(reading.command->code) + "/" + std::to_string(reading.command->robot) : "");
-        answers += names.back().empty() ? std::string(reading.refusal) : names.back();
+        answers += names.back().empty() ? std::string(vexlo::fault_line(reading.why)) : names.back();
         answers += '\n';
     }
     // A writer may refuse what its format cannot hold (pulses the reader added up beyond a field),
     // with its line; what it writes its reader reads back.
     const vexlo::outcome written = write(vexlo::ir_signal{frames.data(), frames.size(), vexlo::ORIGIN_CAPTURE});
     if (written.failed) {
-        FUZZ_CHECK(written.text.starts_with("vexlo: "));
+        FUZZ_CHECK(said(written).starts_with("vexlo: "));
         return answers;
     }
     const std::string text(written.text);

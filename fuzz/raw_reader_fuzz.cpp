@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check.h"
+#include "faults/lines.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
@@ -18,7 +19,7 @@ namespace {
 struct seen {
     std::vector<std::uint32_t> durations;
     std::uint32_t number, carrier_hz;
-    vexlo::raw_fault_kind fault;
+    vexlo::fault_kind fault;
     bool operator==(const seen&) const = default;
 };
 
@@ -115,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         for (std::size_t i = 0; i < f.count; ++i) made += f.durations[i];
         made += f.gap_us;
         FUZZ_CHECK(made <= figure);
-        if (f.fault.kind == vexlo::RAW_NO_FAULT) {
+        if (f.fault.kind == vexlo::FAULT_NONE) {
             FUZZ_CHECK(f.count % 2 == 1);
             for (std::size_t i = 0; i < f.count; ++i)
                 FUZZ_CHECK(f.durations[i] > 0 && f.durations[i] <= vexlo::max_duration_us &&
@@ -124,9 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
             FUZZ_CHECK(f.gap_us == 0 || f.gap_us >= vexlo::frame_gap_us);
         }
         const auto reading = vexlo::read_robot_frame(f);
-        FUZZ_CHECK(reading.command.has_value() == reading.refusal.empty());
+        FUZZ_CHECK(reading.command.has_value() == (reading.why.kind == vexlo::FAULT_NONE));
         if (!reading.command) {
-            FUZZ_CHECK(reading.refusal.starts_with(f.fault.kind == vexlo::RAW_LINE_TOO_LONG ? "vexlo: line " : "vexlo: frame "));
+            const std::string_view line = vexlo::fault_line(reading.why);
+            FUZZ_CHECK(line.starts_with(f.fault.kind == vexlo::FAULT_RAW_LINE_TOO_LONG ? "vexlo: line " : "vexlo: frame "));
             return true;
         }
         const auto [code, robot] = *reading.command;

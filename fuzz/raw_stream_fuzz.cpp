@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "check.h"
+#include "faults/lines.h"
 #include "irtext/put_text.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
@@ -72,9 +73,10 @@ answers stream_answers(std::string_view text, pieces cuts) {
             char code[8];
             add(out, {code, static_cast<std::size_t>(vexlo::put_hex(code, static_cast<std::uint32_t>(reading.command->code), 8) - code)});
         } else {
-            add(out, reading.refusal);
+            add(out, vexlo::fault_line(reading.why));
         }
-        add(out, vexlo::frame_pronto(f).text);
+        const vexlo::outcome pronto = vexlo::frame_pronto(f);
+        add(out, pronto.failed ? vexlo::fault_line(pronto.why) : pronto.text);
         ++out.frames;
         return true;
     };

@@ -21,8 +21,7 @@ fault_place place_of(const ir_signal& s) { return {0, s.signal_number, s.signal_
 // Why a frame's command has no text as the target, as a fault of the frame: the other robot's
 // command, or the writer's fault (its words, where it gives a line).
 fault why_unwritten(const type_row& to, model robot, const raw_frame& frame, const fault& written) {
-    if (to.robot != MODEL_NONE && robot != to.robot)
-        return {FAULT_RAW_OTHER_ROBOT, frame.number, {robot == MODEL_V1 ? 1u : 2u, robot == MODEL_V1 ? 2u : 1u}};
+    if (to.robot != MODEL_NONE && robot != to.robot) return {robot == MODEL_V1 ? FAULT_RAW_V1_COMMAND : FAULT_RAW_V2_COMMAND, frame.number};
     fault why = written;
     if (why.kind == FAULT_LINE) why.kind = FAULT_RAW_COMMAND_UNWRITTEN;
     why.frame = frame.number;

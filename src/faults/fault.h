@@ -35,7 +35,8 @@ enum fault_kind : std::uint16_t {
     FAULT_RAW_LEAD_IN,             // a lead-in pulse too far from the lead-in; its length, the lead-in's
     FAULT_RAW_BIT_PULSE,           // a bit pulse too far from the bit pulse; its length, the bit pulse's
     FAULT_RAW_TIMING_MISFIT,       // two durations that no one receiver's shift fits; the first (pulse), the second, whether a pulse
-    FAULT_RAW_OTHER_ROBOT,         // a frame of one robot's command, written as the other's; the two robots' numbers
+    FAULT_RAW_V1_COMMAND,          // a frame of a Sapien v1 command, where the target is Sapien v2's
+    FAULT_RAW_V2_COMMAND,          // a frame of a Sapien v2 command, where the target is Sapien v1's
     FAULT_RAW_COMMAND_UNWRITTEN,   // a frame's command that the target's writer refused, word: its reason
     FAULT_RAW_NO_DURATIONS,        // a text, capture or code without a duration
     FAULT_RAW_TOO_MANY_FRAMES,     // a code of more frames than a signal holds; the most

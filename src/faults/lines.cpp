@@ -46,7 +46,8 @@ constexpr fault_text fault_texts[] = {
     {FAULT_RAW_LEAD_IN,             "a lead-in pulse of {0} \u00b5s is no {1} \u00b5s lead-in"},
     {FAULT_RAW_BIT_PULSE,           "a pulse of {0} \u00b5s is no {1} \u00b5s bit pulse"},
     {FAULT_RAW_TIMING_MISFIT,       "a {p} of {0} \u00b5s and a {p2} of {1} \u00b5s do not fit one receiver's timing"},
-    {FAULT_RAW_OTHER_ROBOT,         "a Sapien v{0} command, not one of Sapien v{1}"},
+    {FAULT_RAW_V1_COMMAND,          "a Sapien v1 command, not one of Sapien v2"},
+    {FAULT_RAW_V2_COMMAND,          "a Sapien v2 command, not one of Sapien v1"},
     {FAULT_RAW_COMMAND_UNWRITTEN,   "{W}"},
     {FAULT_RAW_NO_DURATIONS,        "no durations in the text"},
     {FAULT_RAW_TOO_MANY_FRAMES,     "more than {0} frames in one code"},
@@ -143,17 +144,22 @@ std::string_view text_of_kind(fault_kind kind) { return fault_texts[kind].text; 
 
 constexpr std::string_view own_line = "{L}";
 
-// A kind's text without its {L}.
-std::string_view reason_text(fault_kind kind) {
+// A kind's text without its {L}, and whether it had one.
+struct reason_text {
+    std::string_view text;
+    bool names_its_line;
+};
+reason_text reason_text_of(fault_kind kind) {
     const std::string_view text = text_of_kind(kind);
-    return text.starts_with(own_line) ? text.substr(own_line.size()) : text;
+    if (!text.starts_with(own_line)) return {text, false};
+    return {text.substr(own_line.size()), true};
 }
 
 }  // namespace
 
 std::string_view fault_reason(const fault& f) {
     line.size = 0;
-    put_reason(line, f, reason_text(f.kind));
+    put_reason(line, f, reason_text_of(f.kind).text);
     return {line.text, line.size};
 }
 
@@ -167,7 +173,8 @@ std::string_view fault_line(const fault& f, const fault_place& at, fault_voice v
                 return {line.text, line.size};
             }
     line.put("vexlo: ");
-    const std::uint64_t line_number = text_of_kind(f.kind).starts_with(own_line) ? f.figures[0] : at.line;
+    const reason_text reason = reason_text_of(f.kind);
+    const std::uint64_t line_number = reason.names_its_line ? f.figures[0] : at.line;
     if (line_number != 0) {
         line.put("line ");
         line.put_number(line_number);
@@ -189,7 +196,7 @@ std::string_view fault_line(const fault& f, const fault_place& at, fault_voice v
         line.put_number(f.frame);
         line.put(": ");
     }
-    put_reason(line, f, reason_text(f.kind));
+    put_reason(line, f, reason.text);
     return {line.text, line.size};
 }
 
