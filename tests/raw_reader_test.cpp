@@ -397,6 +397,33 @@ TEST(RawReader, ALineLongerThan64KiBIsRefusedWhereverItStands) {
     }
 }
 
+// A line too long and a line passed over are said by their own numbers, also where the place
+// they are said at names another line: a stream names the line its frame begins on, and the
+// frame here begins a line before the one too long.
+TEST(RawReader, ALineOfItsOwnIsSaidByItsNumberWhereverItIsSaid) {
+    static raw_lines lines;
+    start_lines(lines.lines);
+    lines.reader = raw_reader{};
+    std::vector<std::string> said;
+    auto take = [&](const raw_frame& frame) {
+        if (const auto why = text_fault(frame)) said.emplace_back(fault_line(*why, fault_place{frame.line}));
+        return true;
+    };
+    auto note = [&](std::string_view line) {
+        said.emplace_back(line);
+        return true;
+    };
+    const std::string text = "+5 -5 +5,\n" + std::string(line_capacity + 1, '5') + "\n12:34\n+6 hello\n";
+    feed_raw_lines(lines, text, take, note);
+    finish_raw_lines(lines, take, note);
+    EXPECT_EQ(said, (std::vector<std::string>{"vexlo: line 2: longer than 65536 characters",
+                                              "vexlo: line 3: \"12:34\" is passed over as no durations",
+                                              "vexlo: line 4: frame 2: \"hello\" is no duration"}));
+    const fault note_of_line_3 = {FAULT_RAW_PASSED_OVER, 0, {3}, false, "12:34"};
+    EXPECT_EQ(fault_line(note_of_line_3, fault_place{9}), "vexlo: line 3: \"12:34\" is passed over as no durations");
+    EXPECT_EQ(fault_reason(note_of_line_3), "\"12:34\" is passed over as no durations");
+}
+
 TEST(RawReader, AFrameHoldsAtMostAThousandDurations) {
     std::string longest = "+5";  // a frame ends on a pulse, so 999 durations is the most it can hold
     for (int i = 1; i < 999; i += 2) longest += " -5 +5";
