@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model.h"
-#include "reader.h"
+#include "frame.h"
 
 namespace vexlo {
 

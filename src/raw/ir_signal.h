@@ -6,7 +6,7 @@
 
 #include "model.h"
 #include "outcome.h"
-#include "reader.h"
+#include "frame.h"
 
 namespace vexlo {
 
@@ -43,6 +43,9 @@ struct signal_reading {
     ir_signal value;
     outcome why;  // failed, with its fault, when there is no signal
 };
+
+// The reading of a text that gives no signal, for the fault that says why.
+[[nodiscard]] constexpr signal_reading refused_signal(const fault& why) { return {{}, failure(why)}; }
 
 // A Pronto text as durations: each sequence with a pair count a frame, its burst words taken at
 // the text's frequency word (0x006A when the text gives none or 0), on-times pulses and

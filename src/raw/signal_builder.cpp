@@ -5,8 +5,6 @@ namespace {
 
 using detail::signal_made;
 
-signal_reading refused(const fault& why) { return {{}, failure(why)}; }
-
 raw_frame& start_frame(std::size_t n, std::uint32_t carrier_hz) {
     return start_frame(signal_made.frames[n], static_cast<std::uint32_t>(n + 1), carrier_hz);
 }
@@ -32,10 +30,10 @@ void detail::end_signal_frame() {
 signal_reading finish_signal(signal_origin origin) {
     detail::signal_area& s = signal_made;
     if (!s.too_many_frames && s.count < s.frames.size() && s.builder.finish()) ++s.count;
-    if (s.too_many_frames) return refused({FAULT_RAW_TOO_MANY_FRAMES, 0, {max_signal_frames}});
-    if (s.builder.too_long) return refused({FAULT_RAW_SUM_TOO_LONG, 0, {max_duration_us}});
-    if (s.builder.too_many) return refused({FAULT_RAW_FRAME_TOO_LONG, 0, {max_frame_durations}});
-    if (s.count == 0) return refused({FAULT_RAW_NO_DURATIONS});
+    if (s.too_many_frames) return refused_signal({FAULT_RAW_TOO_MANY_FRAMES, 0, {max_signal_frames}});
+    if (s.builder.too_long) return refused_signal({FAULT_RAW_SUM_TOO_LONG, 0, {max_duration_us}});
+    if (s.builder.too_many) return refused_signal({FAULT_RAW_FRAME_TOO_LONG, 0, {max_frame_durations}});
+    if (s.count == 0) return refused_signal({FAULT_RAW_NO_DURATIONS});
     return {{s.frames.data(), s.count, origin}, made({})};
 }
 

@@ -12,10 +12,8 @@ namespace {
 
 constinit std::array<raw_frame, max_signal_frames> frames{};
 
-signal_reading refused(const fault& why) { return {{}, failure(why)}; }
-
 signal_reading read(std::size_t count) {
-    if (count == 0) return refused({FAULT_RAW_NO_DURATIONS});
+    if (count == 0) return refused_signal({FAULT_RAW_NO_DURATIONS});
     return {{frames.data(), count, ORIGIN_TEXT}, made({})};
 }
 
@@ -35,7 +33,7 @@ fault word_too_long(std::uint32_t word) { return {FAULT_RAW_BURST_WORD_LONG, 0, 
 
 signal_reading pronto_signal(std::string_view pronto) {
     if (pronto.size() > max_pronto_length)
-        return refused({FAULT_RAW_PRONTO_TOO_LONG, 0, {max_pronto_length}});
+        return refused_signal({FAULT_RAW_PRONTO_TOO_LONG, 0, {max_pronto_length}});
     const auto stated = read_pronto_word(pronto, 2);
     const std::uint32_t frequency_word = stated && *stated != 0 ? *stated : sapien_frequency_word;
     const std::uint32_t carrier_hz = stated && *stated != 0 ? carrier_hz_of(*stated) : 0;
@@ -45,7 +43,7 @@ signal_reading pronto_signal(std::string_view pronto) {
     const pronto_words repeat = sequence_words(pronto, PRONTO_REPEAT);
     const std::uint64_t counted = repeat.first - 1 + repeat.count;
     if (const auto extra = read_pronto_word(pronto, counted < pronto.size() ? static_cast<std::size_t>(counted) + 1 : pronto.size() + 1))
-        return refused({FAULT_RAW_PRONTO_EXTRA_WORDS, 0, {counted - 4}});
+        return refused_signal({FAULT_RAW_PRONTO_EXTRA_WORDS, 0, {counted - 4}});
     std::size_t count = 0;
     for (const pronto_sequence which : {PRONTO_ONCE, PRONTO_REPEAT}) {
         const pronto_words words = sequence_words(pronto, which);
@@ -56,19 +54,19 @@ signal_reading pronto_signal(std::string_view pronto) {
             const auto word = pronto_word_at(pronto, pos);
             if (!word) break;
             const auto us = word_microseconds(*word, frequency_word);
-            if (!us) return refused(word_too_long(*word));
+            if (!us) return refused_signal(word_too_long(*word));
             b.add(n % 2 == 0, *us);
         }
         const bool any = b.finish();
-        if (auto why = builder_fault(b)) return refused(*why);
+        if (auto why = builder_fault(b)) return refused_signal(*why);
         if (any) ++count;
     }
     return read(count);
 }
 
 signal_reading uirt_signal(std::string_view uirt) {
-    if (uirt.empty() || uirt[0] != 'R') return refused({FAULT_RAW_UIRT_NOT_R_TYPE});
-    if (uirt.size() > max_uirt_length) return refused({FAULT_RAW_UIRT_TOO_LONG, 0, {max_uirt_length}});
+    if (uirt.empty() || uirt[0] != 'R') return refused_signal({FAULT_RAW_UIRT_NOT_R_TYPE});
+    if (uirt.size() > max_uirt_length) return refused_signal({FAULT_RAW_UIRT_TOO_LONG, 0, {max_uirt_length}});
 
     // The header values 0x08 and 0x00 that the tool's own UIRT texts begin with are no timing.
     // A value stands for the Pronto word of its low 16 bits, as uirt_to_pronto writes it.
@@ -80,11 +78,11 @@ signal_reading uirt_signal(std::string_view uirt) {
         pos += value->length;
         const std::uint32_t word = static_cast<std::uint32_t>(value->value) & 0xffff;
         const auto us = word_microseconds(word, sapien_frequency_word);
-        if (!us) return refused(word_too_long(word));
+        if (!us) return refused_signal(word_too_long(word));
         b.add(pulse, *us);
     }
     const bool any = b.finish();
-    if (auto why = builder_fault(b)) return refused(*why);
+    if (auto why = builder_fault(b)) return refused_signal(*why);
     return read(any ? 1 : 0);
 }
 

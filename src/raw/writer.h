@@ -5,7 +5,7 @@
 
 #include "model.h"
 #include "outcome.h"
-#include "reader.h"
+#include "frame.h"
 #include "ir_signal.h"
 
 namespace vexlo {
