@@ -67,6 +67,8 @@ outcome write_name(const value& v, model robot) {
 
 }  // namespace
 
+namespace {
+
 // A code as "0x%x" writes it; a decoder's code of 0 or below is no command, and a code that a
 // frame of the other robot gave is not this one's, as its name would not be.
 outcome write_hex(const value& v, model robot) {
@@ -77,6 +79,10 @@ outcome write_hex(const value& v, model robot) {
     return v.code > 0 ? made(hex) : failure(hex);
 }
 
+}  // namespace
+
+outcome write_v1hex(const value& v) { return write_hex(v, MODEL_V1); }
+outcome write_v2hex(const value& v) { return write_hex(v, MODEL_V2); }
 outcome write_v1cmd(const value& v) { return write_name(v, MODEL_V1); }
 outcome write_v2cmd(const value& v) { return write_name(v, MODEL_V2); }
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "convert.h"
-#include "documented_rows.h"
+#include "legacy_rows.h"
 #include "input.h"
 #include "irtext/pronto.h"
 #include "output.h"
@@ -119,7 +119,7 @@ void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
 bool deliver(conversion& c, const value& v) {
     if (c.same_type) {  // a hexadecimal code, read for its "0x" check
         answer(c, failure("unsupported combination"));
-    } else if (is_type(c.to, TYPE_SVG)) {  // every frame is drawn, refused ones too, once all have come
+    } else if (&c.to == &svg_type) {  // every frame is drawn, refused ones too, once all have come
         if (v.kind == VALUE_SIGNAL)
             add_to_picture(v.frames);
         else if (v.code > 0)
@@ -144,18 +144,18 @@ bool deliver(conversion& c, const value& v) {
 }
 
 bool convert_from(const type_row& from, const type_row& to, std::span<const char* const> operands, bool same_type) {
-    const documented_row row = documented_row_of(from, to);
+    const legacy_row row = legacy_row_of(from, to);
     std::string_view operand = operands.empty() ? std::string_view() : operands[0];
-    if (is_type(from, TYPE_PRONTO)) operand = pronto_text(operand);  // whatever its spacing, for every row
+    if (&from == &pronto_type) operand = pronto_text(operand);  // whatever its spacing, for every row
     conversion c{from, to, operand, operands, row.write_code, row.newline, same_type};
-    if ((is_type(from, TYPE_PRONTO) || is_type(from, TYPE_UIRT)) && is_stream(c))
+    if (from.stream == STREAM_TEXTS && is_stream(c))
         read_texts(c, row.read);
     else if (row.read)
         row.read(c);
     else
         read_as(from, c);
     // -auto hands its text to the conversion of the type it told, which draws the picture.
-    if (is_type(to, TYPE_SVG) && !is_type(from, TYPE_AUTO) && !c.failed) answer(c, picture());
+    if (&to == &svg_type && &from != &auto_type && !c.failed) answer(c, picture());
     return !c.failed;
 }
 

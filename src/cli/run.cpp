@@ -48,7 +48,7 @@ const type_row* type_operand(const char* op) {
 
 // The hexadecimal types and Pronto texts read their operand (for the "0x" check and the
 // carrier) before a pair of the same type is refused; the other types refuse it at once.
-bool reads_before_same_type(const type_row& type) { return type.operand == OPERAND_CODE || is_type(type, TYPE_PRONTO); }
+bool reads_before_same_type(const type_row& type) { return type.operand == OPERAND_CODE || &type == &pronto_type; }
 
 // What a run leaves behind in the process, made new for the next.
 void start_run() {

@@ -78,7 +78,7 @@ void read_texts(conversion& c, read_fn read) {
     start_gather(pronto);
     c.newline = true;  // a stream's answers are one a line, whatever the row's of one operand
     bool any = false;
-    const bool is_pronto = is_type(c.from, TYPE_PRONTO);
+    const bool is_pronto = &c.from == &pronto_type;
     auto convert_text = [&](std::string_view text, std::uint32_t line) {
         any = true;
         c.operand = is_pronto ? pronto_text(text) : text;

@@ -18,6 +18,7 @@ enum fault_kind : std::uint16_t {
 
     // The conversion path and its rows (cli/).
     FAULT_UNRECOGNIZED,          // a code or text that gives no command: "unrecognized"
+    FAULT_UNSUPPORTED,           // a pair of types that does not convert
 
     // IR texts (irtext/).
 

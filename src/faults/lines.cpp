@@ -26,6 +26,7 @@ constexpr fault_text fault_texts[] = {
 
     // The conversion path and its rows.
     {FAULT_UNRECOGNIZED,            "unrecognized"},
+    {FAULT_UNSUPPORTED,             "unsupported combination"},
 
     // IR texts.
 
@@ -43,6 +44,7 @@ struct legacy_text {
 };
 constexpr legacy_text legacy_texts[] = {
     {FAULT_UNRECOGNIZED, "unrecognized"},
+    {FAULT_UNSUPPORTED,  "unsupported combination"},
 };
 
 constexpr bool in_kind_order() {

@@ -1,6 +1,6 @@
 #include "catalogue/catalogue.h"
 #include "convert.h"
-#include "documented_rows.h"
+#include "legacy_rows.h"
 #include "irtext/pronto.h"
 #include "irtext/uirt.h"
 #include "print.h"
@@ -52,19 +52,19 @@ void pronto_as_uirt(conversion& c) {
 }  // namespace
 
 // The list of the first tool's rows that the path does not make, and what each keeps.
-documented_row documented_row_of(const type_row& from, const type_row& to) {
+legacy_row legacy_row_of(const type_row& from, const type_row& to) {
     const bool to_code = to.operand != OPERAND_SIGNAL;
     // A Sapien v1 code without a name is "unrecongized code" (so spelt), where other sources say "not recognized".
-    if (is_type(from, TYPE_V1HEX) && is_type(to, TYPE_V1CMD)) return {nullptr, v1_code_name};
+    if (&from == &v1hex_type && &to == &v1cmd_type) return {nullptr, v1_code_name};
     // A code's UIRT text is encode_uirt's: the header values 0x08 and 0x00, a lead-in one period short.
-    if (from.operand != OPERAND_SIGNAL && is_type(to, TYPE_UIRT)) return {nullptr, encoded_uirt};
+    if (from.operand != OPERAND_SIGNAL && &to == &uirt_type) return {nullptr, encoded_uirt};
     // A UIRT text's code is decode_uirt's reading of its bit pairs; the name of a Sapien v1 code ends no line.
-    if (is_type(from, TYPE_UIRT) && to_code) return {decoded_uirt, nullptr, !is_type(to, TYPE_V1CMD)};
+    if (&from == &uirt_type && to_code) return {decoded_uirt, nullptr, &to != &v1cmd_type};
     // A Pronto text's code is decode_pronto's, after the carrier warnings.
-    if (is_type(from, TYPE_PRONTO) && to_code) return {decoded_pronto};
+    if (&from == &pronto_type && to_code) return {decoded_pronto};
     // Between the two texts, values and burst words go one for one, after a carrier line.
-    if (is_type(from, TYPE_UIRT) && is_type(to, TYPE_PRONTO)) return {uirt_as_pronto};
-    if (is_type(from, TYPE_PRONTO) && is_type(to, TYPE_UIRT)) return {pronto_as_uirt};
+    if (&from == &uirt_type && &to == &pronto_type) return {uirt_as_pronto};
+    if (&from == &pronto_type && &to == &uirt_type) return {pronto_as_uirt};
     return {};
 }
 
