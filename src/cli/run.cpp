@@ -25,17 +25,16 @@ constexpr int status_ok = 0;
 constexpr int status_refused = 1;
 
 // Any other sole operand gets the usage text as the answer to a mistake.
-int single_operand(std::string_view op) {
-    const sole_row* row = std::find_if(std::begin(sole_operands), std::end(sole_operands),
-                                       [op](const sole_row& r) { return std::string_view(r.option) == op; });
-    switch (row == std::end(sole_operands) ? SOLE_HELP : row->request) {
+int single_operand(const sole_row* row) {
+    switch (row == nullptr ? SOLE_HELP : row->request) {
     case SOLE_V1_LISTING: list_v1_commands(); break;
     case SOLE_V2_LISTING: list_v2_commands(); break;
     case SOLE_LIRCD: print_lircd_conf(REMOTE_BOTH); break;
     case SOLE_VERSION: print_line({"vexlo " VEXLO_VERSION}); break;
+    case SOLE_EXPORT: break;  // never alone: it is run whatever follows it
     case SOLE_HELP:
         print_usage();
-        return row == std::end(sole_operands) ? status_refused : status_ok;
+        return row == nullptr ? status_refused : status_ok;
     }
     return status_ok;
 }
@@ -67,8 +66,9 @@ int run_vexlo(int argc, const char* const* argv) {
         print_usage();
         return status_refused;
     }
-    if (std::string_view(argv[1]) == "-export") return run_export({argv + 2, argv + argc});
-    if (argc == 2) return single_operand(argv[1]);
+    const sole_row* request = find_sole(argv[1]);
+    if (request && request->request == SOLE_EXPORT) return run_export({argv + 2, argv + argc});
+    if (argc == 2) return single_operand(request);
 
     // A run of a later type says its diagnostics apart, also when the other operand is no type;
     // a run of none keeps the first tool's check.

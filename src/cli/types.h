@@ -146,17 +146,26 @@ void read_as(const type_row& type, conversion& c);
 void start_writers();
 void start_raw_lists();
 
-// The operands that stand alone, and what each asks for.
-enum sole_request { SOLE_V1_LISTING, SOLE_V2_LISTING, SOLE_LIRCD, SOLE_HELP, SOLE_VERSION };
+// The operands that ask for something other than a conversion, and what each asks for: a
+// listing, the LIRC file, the help and the version stand alone; -export takes its format and
+// what follows.
+enum sole_request { SOLE_V1_LISTING, SOLE_V2_LISTING, SOLE_LIRCD, SOLE_EXPORT, SOLE_HELP, SOLE_VERSION };
 struct sole_row {
     char option[12];
     sole_request request;
 };
 inline constexpr sole_row sole_operands[] = {
     {"-commands", SOLE_V1_LISTING}, {"-commandsv2", SOLE_V2_LISTING}, {"-lircd", SOLE_LIRCD},
-    {"-h", SOLE_HELP},              {"--help", SOLE_HELP},             {"-?", SOLE_HELP},
-    {"/?", SOLE_HELP},              {"-V", SOLE_VERSION},              {"--version", SOLE_VERSION},
+    {"-export", SOLE_EXPORT},       {"-h", SOLE_HELP},                 {"--help", SOLE_HELP},
+    {"-?", SOLE_HELP},              {"/?", SOLE_HELP},                 {"-V", SOLE_VERSION},
+    {"--version", SOLE_VERSION},
 };
+
+[[nodiscard]] constexpr const sole_row* find_sole(std::string_view option) {
+    for (const sole_row& row : sole_operands)
+        if (std::string_view(row.option) == option) return &row;
+    return nullptr;
+}
 
 // A pair converts unless it joins two models, or a type to itself, or its target has no writer.
 [[nodiscard]] constexpr bool joins_models(const type_row& from, const type_row& to) {
