@@ -70,7 +70,7 @@ words targets_of(const vexlo::type_row& from) {
 
 words export_words() {
     words w;
-    for (auto format : vexlo::export_formats) w.insert(std::string(format));
+    for (const auto& format : vexlo::exports) w.insert(std::string(format.name));
     return w;
 }
 
@@ -104,7 +104,7 @@ TEST(Agreement, ManualPageShowsTheTable) {
     for (const auto& row : vexlo::types) EXPECT_NE(page.find(".B " + roff(row.option) + "\n"), std::string::npos) << row.option;
     for (const auto& row : vexlo::sole_operands) EXPECT_NE(synopsis.find(roff(row.option)), std::string::npos) << row.option;
     EXPECT_NE(synopsis.find("\\-export"), std::string::npos);
-    for (auto format : vexlo::export_formats) EXPECT_NE(page.find(".B " + std::string(format) + "\n"), std::string::npos) << format;
+    for (const auto& format : vexlo::exports) EXPECT_NE(page.find(".B " + std::string(format.name) + "\n"), std::string::npos) << format.name;
 }
 
 }  // namespace

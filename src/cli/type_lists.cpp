@@ -56,9 +56,9 @@ std::vector<string> targets_of(const type_row& from) {
     return words;
 }
 
-std::vector<string> exports() {
+std::vector<string> export_names() {
     std::vector<string> words;
-    for (std::string_view format : export_formats) words.emplace_back(format);
+    for (const export_row& row : exports) words.emplace_back(row.name);
     return words;
 }
 
@@ -107,8 +107,8 @@ string list_of(const string& name) {
         for (const string& word : first_words()) words.push_back(zsh_word(word));
         return joined(words, " ");
     }
-    if (name == "EXPORTS") return joined(exports(), " ");
-    if (name == "EXPORT_PATTERN") return joined(exports(), "|");
+    if (name == "EXPORTS") return joined(export_names(), " ");
+    if (name == "EXPORT_PATTERN") return joined(export_names(), "|");
     if (name == "CODE_PATTERN") return joined(types_where([](const type_row& r) { return r.operand == OPERAND_CODE; }), "|");
     if (name == "STREAM_PATTERN") return joined(types_where([](const type_row& r) { return r.stream == STREAM_INPUT; }), "|");
     if (name == "MAN_STREAM_TYPES") {

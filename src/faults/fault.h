@@ -19,6 +19,13 @@ enum fault_kind : std::uint16_t {
     // The conversion path and its rows (cli/).
     FAULT_UNRECOGNIZED,          // a code or text that gives no command: "unrecognized"
     FAULT_UNSUPPORTED,           // a pair of types that does not convert
+    FAULT_EXPORT_NO_ENTITY,      // -export's entity id (word) is no remote's
+    FAULT_EXPORT_DEVICE_EMPTY,   // a device's name (word) or topic is empty, holds an MQTT wildcard, or a quote,
+    FAULT_EXPORT_DEVICE_WILDCARD,//   a backslash or a control character
+    FAULT_EXPORT_DEVICE_QUOTE,
+    FAULT_EXPORT_TOPIC_EMPTY,
+    FAULT_EXPORT_TOPIC_WILDCARD,
+    FAULT_EXPORT_TOPIC_QUOTE,
 
     // IR texts (irtext/).
 

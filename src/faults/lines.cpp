@@ -17,7 +17,7 @@ namespace {
 // when it starts.
 struct fault_text {
     fault_kind kind;
-    char text[112];
+    char text[128];
 };
 constexpr fault_text fault_texts[] = {
     // kind                         text
@@ -27,6 +27,13 @@ constexpr fault_text fault_texts[] = {
     // The conversion path and its rows.
     {FAULT_UNRECOGNIZED,            "unrecognized"},
     {FAULT_UNSUPPORTED,             "unsupported combination"},
+    {FAULT_EXPORT_NO_ENTITY,        "\"{W}\" is no entity id of a remote (remote.living_room)"},
+    {FAULT_EXPORT_DEVICE_EMPTY,     "the device name \"{W}\" is empty: the MQTT topic needs a name"},
+    {FAULT_EXPORT_DEVICE_WILDCARD,  "the device name \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
+    {FAULT_EXPORT_DEVICE_QUOTE,     "the device name \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
+    {FAULT_EXPORT_TOPIC_EMPTY,      "the topic \"{W}\" is empty: the MQTT topic needs a name"},
+    {FAULT_EXPORT_TOPIC_WILDCARD,   "the topic \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
+    {FAULT_EXPORT_TOPIC_QUOTE,      "the topic \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
 
     // IR texts.
 
