@@ -183,14 +183,14 @@ void read_auto(conversion& c) {
         for (ssize_t n = 1; n != 0 && size < start.size() && !is_told({start.data(), size});) {
             n = read_input(start.data() + size, start.size() - size);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return refuse(c, {"vexlo: read error: ", std::strerror(errno)});
+            if (n < 0) return refuse_with(c, fault{.kind = FAULT_READ_ERROR, .word = std::strerror(errno)});
             size += static_cast<std::size_t>(n);
         }
         text = std::string_view(start.data(), size);
         read_again(text);
     }
     const type_row* type = told_type(text, is_stream(c));
-    if (!type) return refuse(c, {"vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations"});
+    if (!type) return refuse_with(c, fault{FAULT_NO_FORM});
     // Told, a text converts even to its own type: written again as that type writes it.
     if (!convert_from(*type, c.to, c.operands, false)) c.failed = true;
 }

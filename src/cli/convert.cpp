@@ -44,7 +44,7 @@ void deliver_commands(conversion& c, const ir_signal& s) {
         else if (const outcome written = write_as(c.to, value{VALUE_CODE, reading.command->code, reading.command->robot, {}});
                  !written.failed)
             answer(c, written);
-        else if (const std::string_view why = why_unwritten(c.to, reading.command->robot, written.text); s.signal_number != 0)
+        else if (const std::string_view why = why_unwritten(c.to, reading.command->robot, fault_reason(written.why)); s.signal_number != 0)
             refuse_signal(c, s, frame, why);
         else
             refuse(c, {"vexlo: frame ", text(decimal(frame.number)), ": ", why});
@@ -97,9 +97,8 @@ std::string_view apart_from_answers(std::string_view text) {
 void refuse_with(conversion& c, const fault& why, fault_place at) {
     c.failed = true;
     if (why.kind == FAULT_LINE) return print_refusal(c, {notes_go == NOTES_APART ? apart_from_answers(why.word) : why.word});
-    if (notes_go == NOTES_WITH_ANSWERS) return print_diagnostic({fault_line(why, {}, VOICE_LEGACY)});
-    at.line = c.line;
-    print_diagnostic({fault_line(why, at)});
+    if (at.line == 0 && notes_go == NOTES_APART) at.line = c.line;  // the first tool's rows name no line of a stream
+    say(why, at);
 }
 
 void answer(conversion& c, outcome line) {
@@ -118,14 +117,14 @@ void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
 
 bool deliver(conversion& c, const value& v) {
     if (c.same_type) {  // a hexadecimal code, read for its "0x" check
-        answer(c, failure("unsupported combination"));
+        answer(c, failure(fault{FAULT_UNSUPPORTED}));
     } else if (&c.to == &svg_type) {  // every frame is drawn, refused ones too, once all have come
         if (v.kind == VALUE_SIGNAL)
             add_to_picture(v.frames);
         else if (v.code > 0)
             add_to_picture(code_signal(v.code, v.robot));
         else
-            answer(c, failure("unrecognized"));
+            answer(c, failure(fault{FAULT_UNRECOGNIZED}));
     } else if (v.kind == VALUE_SIGNAL) {
         if (c.to.operand != OPERAND_SIGNAL)
             deliver_commands(c, v.frames);
@@ -136,7 +135,7 @@ bool deliver(conversion& c, const value& v) {
     } else if (c.to.operand != OPERAND_SIGNAL) {
         answer(c, write_as(c.to, v));
     } else if (v.code <= 0) {
-        answer(c, failure("unrecognized"));
+        answer(c, failure(fault{FAULT_UNRECOGNIZED}));
     } else {
         answer(c, write_as(c.to, value{VALUE_SIGNAL, 0, MODEL_NONE, code_signal(v.code, v.robot)}));
     }

@@ -28,8 +28,8 @@ struct conversion {
 // Prints a line of the answer; a failed one makes the run end with status 1.
 void answer(conversion& c, outcome line);
 
-// Says why something asked for was not made, on the run's channel, naming the place (the
-// stream's line is the conversion's own): status 1.
+// Says why something asked for was not made, on the run's channel, at its place (apart from the
+// answers, in a stream, the line being answered where the place names none): status 1.
 void refuse_with(conversion& c, const fault& why, fault_place at = {});
 
 // Prints a line made of pieces that says why something was not made: status 1.

@@ -43,7 +43,7 @@ void read_line_codes(conversion& c, signal_reading (*parse)(std::string_view)) {
         any = true;
         return output.error == 0 || !is_stream(c);
     };
-    if (read_lines(c, lines, on_line, on_long) && !any) answer(c, failure("vexlo: no code in the text"));
+    if (read_lines(c, lines, on_line, on_long) && !any) answer(c, failure(fault{FAULT_NO_DEVICE_CODE}));
 }
 
 // A command whose name is written in capitals ("SENDIR,1:1,...") is the same command.
@@ -88,7 +88,7 @@ void read_flipper(conversion& c) {
     };
     if (!read_lines(c, lines, on_line, on_long)) return;
     if (finish_flipper(reader, &signal)) take();
-    if (!any) answer(c, failure("vexlo: no signal in the Flipper file"));
+    if (!any) answer(c, failure(fault{FAULT_NO_FLIPPER_SIGNAL}));
 }
 
 outcome write_broadlink(const value& v) { return signal_broadlink(v.frames); }

@@ -10,12 +10,12 @@ namespace {
 
 outcome v1_code_name(const value& v) {
     const outcome name = write_v1cmd(v);
-    return name.failed ? failure("unrecongized code") : name;
+    return name.failed ? failure(fault{FAULT_V1_CODE_UNNAMED}) : name;
 }
 
 outcome encoded_uirt(const value& v) {
     if (const auto text = encode_uirt(v.code, v.robot)) return made(*text);
-    return failure("unrecognized");
+    return failure(fault{FAULT_UNRECOGNIZED});
 }
 
 void deliver_code(conversion& c, std::int32_t code) { deliver(c, value{VALUE_CODE, code, MODEL_NONE, {}}); }
@@ -35,7 +35,7 @@ void decoded_pronto(conversion& c) {
 void uirt_as_pronto(conversion& c) {
     print_diagnostic({"vexlo: assuming 39.2 kHz"});
     const outcome pronto = uirt_to_pronto(c.operand);
-    answer(c, pronto.text.size() == pronto_header_length ? failure(pronto.text) : pronto);
+    answer(c, pronto.failed || pronto.text.size() != pronto_header_length ? pronto : failure(fault{.kind = FAULT_NO_VALUE, .word = pronto.text}));
 }
 
 // A Pronto text without a burst word gives a UIRT text without a value: no answer.
@@ -45,8 +45,8 @@ void pronto_as_uirt(conversion& c) {
     else
         print_diagnostic({"vexlo: the frequency is unknown"});
     const outcome uirt = pronto_to_uirt(c.operand);
-    const bool no_value = uirt.text.find_first_not_of("R\n") == std::string_view::npos;
-    answer(c, no_value ? failure(uirt.text) : uirt);
+    const bool no_value = !uirt.failed && uirt.text.find_first_not_of("R\n") == std::string_view::npos;
+    answer(c, no_value ? failure(fault{.kind = FAULT_NO_VALUE, .word = uirt.text}) : uirt);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ int single_operand(const sole_row* row) {
 
 const type_row* type_operand(const char* op) {
     const type_row* type = find_type(op);
-    if (!type) print_diagnostic({"vexlo: unrecognized type ", op});
+    if (!type) say(fault{.kind = FAULT_UNKNOWN_TYPE, .word = op});
     return type;
 }
 
@@ -81,16 +81,16 @@ int run_vexlo(int argc, const char* const* argv) {
     if (!to) return status_refused;
 
     if (joins_models(*from, *to) || to->role == SOURCE_ONLY || from->role == TARGET_ONLY) {
-        print_diagnostic({"vexlo: unsupported combination"});
+        say(fault{FAULT_UNSUPPORTED_PAIR});
         return status_refused;
     }
     const bool same = from == to;
     if (argc < 4 && (!same || reads_before_same_type(*from))) {
-        print_diagnostic({"vexlo: missing command_or_code argument"});
+        say(fault{FAULT_NO_OPERAND});
         return status_refused;
     }
     if (same && from->operand != OPERAND_CODE) {
-        print_diagnostic({"unsupported combination"});
+        say(fault{FAULT_UNSUPPORTED});
         return status_refused;
     }
     return convert(*from, *to, {argv + std::min(argc, 3), argv + argc});

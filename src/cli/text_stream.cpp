@@ -101,7 +101,7 @@ void read_texts(conversion& c, read_fn read) {
         if (!is_pronto) return convert_text(trimmed(line.text), line.number);
         if (!gather(pronto, line.text, line.number)) {
             start_gather(pronto);
-            refuse(c, {"vexlo: line ", text(decimal(line.number)), ": a Pronto text longer than ", text(decimal(line_capacity)), " characters"});
+            refuse_with(c, fault{.kind = FAULT_PRONTO_LINES_TOO_LONG, .figures = {line_capacity}}, {.line = line.number});
             return output.error == 0;
         }
         return !is_whole(pronto) || flush();
@@ -112,7 +112,7 @@ void read_texts(conversion& c, read_fn read) {
         return output.error == 0;
     };
     if (!read_lines(c, lines, on_line, on_long) || !flush()) return;
-    if (!any) answer(c, failure(is_pronto ? "vexlo: no Pronto text in the input" : "vexlo: no UIRT text in the input"));
+    if (!any) answer(c, failure(fault{is_pronto ? FAULT_NO_PRONTO_TEXT : FAULT_NO_UIRT_TEXT}));
 }
 
 }  // namespace vexlo

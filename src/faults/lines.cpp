@@ -9,7 +9,7 @@
 namespace vexlo {
 namespace {
 
-// Each kind's text, in the order of the kinds. In a text, {0}, {1} and {2} stand for the
+// Each kind's text, in the order of the kinds, and whether the first tool's rows print it bare. In a text, {0}, {1} and {2} stand for the
 // figures in decimal, {h0} for the first in hexadecimal as "%x" writes it, {b0} for it as two
 // hexadecimal digits, {p} for "pulse" or "space", {w} for the word cut to its first
 // quoted_word bytes (whole characters, "..." after where it was cut) and {W} for the word whole.
@@ -17,25 +17,47 @@ namespace {
 // when it starts.
 struct fault_text {
     fault_kind kind;
+    bool bare;  // among the first tool's answers without "vexlo: ", as it printed it
     char text[128];
 };
 constexpr fault_text fault_texts[] = {
-    // kind                         text
-    {FAULT_NONE,                    ""},
-    {FAULT_LINE,                    "{W}"},
+    // kind                       bare   text
+    {FAULT_NONE,                   false, ""},
+    {FAULT_LINE,                   false, "{W}"},
 
     // The conversion path and its rows.
-    {FAULT_UNRECOGNIZED,            "unrecognized"},
-    {FAULT_UNSUPPORTED,             "unsupported combination"},
-    {FAULT_EXPORT_NO_ENTITY,        "\"{W}\" is no entity id of a remote (remote.living_room)"},
-    {FAULT_EXPORT_DEVICE_EMPTY,     "the device name \"{W}\" is empty: the MQTT topic needs a name"},
-    {FAULT_EXPORT_DEVICE_WILDCARD,  "the device name \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
-    {FAULT_EXPORT_DEVICE_QUOTE,     "the device name \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
-    {FAULT_EXPORT_TOPIC_EMPTY,      "the topic \"{W}\" is empty: the MQTT topic needs a name"},
-    {FAULT_EXPORT_TOPIC_WILDCARD,   "the topic \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
-    {FAULT_EXPORT_TOPIC_QUOTE,      "the topic \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
+    {FAULT_UNRECOGNIZED,           true,  "unrecognized"},
+    {FAULT_UNSUPPORTED,            true,  "unsupported combination"},
+    {FAULT_UNSUPPORTED_PAIR,       false, "unsupported combination"},
+    {FAULT_UNKNOWN_TYPE,           false, "unrecognized type {W}"},
+    {FAULT_NO_OPERAND,             false, "missing command_or_code argument"},
+    {FAULT_NOT_RECOGNIZED,         true,  "not recognized"},
+    {FAULT_V1_CODE_UNNAMED,        true,  "unrecongized code"},
+    {FAULT_NO_COMMAND,             false, "the text decodes to no command"},
+    {FAULT_NO_VALUE,               false, "the text holds no value to convert"},
+    {FAULT_NOT_HEX,                false, "argument {W}: expected hex-constant starting with 0x"},
+    {FAULT_UNKNOWN_NAME,           false, "unrecognized command: {W}"},
+    {FAULT_NO_FORM,                false, "the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations"},
+    {FAULT_READ_ERROR,             false, "read error: {W}"},
+    {FAULT_LINE_TOO_LONG,          false, "longer than {0} characters"},
+    {FAULT_PRONTO_LINES_TOO_LONG,  false, "a Pronto text longer than {0} characters"},
+    {FAULT_NO_PRONTO_TEXT,         false, "no Pronto text in the input"},
+    {FAULT_NO_UIRT_TEXT,           false, "no UIRT text in the input"},
+    {FAULT_NO_DEVICE_CODE,         false, "no code in the text"},
+    {FAULT_NO_FLIPPER_SIGNAL,      false, "no signal in the Flipper file"},
+    {FAULT_EXPORT_NO_ENTITY,       false, "\"{W}\" is no entity id of a remote (remote.living_room)"},
+    {FAULT_EXPORT_DEVICE_EMPTY,    false, "the device name \"{W}\" is empty: the MQTT topic needs a name"},
+    {FAULT_EXPORT_DEVICE_WILDCARD, false, "the device name \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
+    {FAULT_EXPORT_DEVICE_QUOTE,    false, "the device name \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
+    {FAULT_EXPORT_TOPIC_EMPTY,     false, "the topic \"{W}\" is empty: the MQTT topic needs a name"},
+    {FAULT_EXPORT_TOPIC_WILDCARD,  false, "the topic \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
+    {FAULT_EXPORT_TOPIC_QUOTE,     false, "the topic \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
 
     // IR texts.
+    {FAULT_UIRT_NOT_R,             true,  "only R-type UIRT packets are recognized"},
+    {FAULT_UIRT_TOO_LONG,          true,  "UIRT texts longer than {0} characters are not converted"},
+    {FAULT_PRONTO_TOO_LONG,        true,  "Pronto texts longer than {0} characters are not converted"},
+    {FAULT_PRONTO_WORD_TOO_LARGE,  true,  "burst words above 7fff cannot be written as UIRT values"},
 
     // Durations, frames and signals.
 
@@ -44,14 +66,15 @@ constexpr fault_text fault_texts[] = {
     // The picture.
 };
 
-// What the first tool's rows print among their answers where it differs from the text.
+// What the first tool's rows print among their answers where it is no line of its own: the
+// code of no command, a text without a value.
 struct legacy_text {
     fault_kind kind;
-    char text[24];
+    char text[8];
 };
 constexpr legacy_text legacy_texts[] = {
-    {FAULT_UNRECOGNIZED, "unrecognized"},
-    {FAULT_UNSUPPORTED,  "unsupported combination"},
+    {FAULT_NO_COMMAND, "0x{h0}"},
+    {FAULT_NO_VALUE,   "{W}"},
 };
 
 constexpr bool in_kind_order() {
@@ -63,9 +86,10 @@ static_assert(in_kind_order(), "a row of fault_texts for every kind, in their or
 
 constexpr std::size_t quoted_word = 32;
 
-// The line being made, cut (never overrun) at its end.
+// The line being made, cut (never overrun) at its end. It holds an operand whole, which the
+// first tool's rows echo (an argument is at most 128 KiB), with the text around it.
 struct line_area {
-    char text[512];
+    char text[136 * 1024];
     std::size_t size;
     void put(std::string_view piece) {
         const std::size_t n = std::min(piece.size(), sizeof text - size);
@@ -124,12 +148,17 @@ std::string_view fault_reason(const fault& f) {
 std::string_view fault_line(const fault& f, const fault_place& at, fault_voice voice) {
     if (f.kind == FAULT_LINE) return f.word;
     line.size = 0;
-    if (voice == VOICE_LEGACY)
+    if (voice == VOICE_LEGACY) {
         for (const legacy_text& legacy : legacy_texts)
             if (legacy.kind == f.kind) {
                 put_reason(line, f, legacy.text);
                 return {line.text, line.size};
             }
+        if (fault_texts[f.kind].bare) {
+            put_reason(line, f, text_of_kind(f.kind));
+            return {line.text, line.size};
+        }
+    }
     line.put("vexlo: ");
     if (at.line != 0) {
         line.put("line ");
