@@ -84,6 +84,18 @@ constexpr bool in_kind_order() {
 }
 static_assert(in_kind_order(), "a row of fault_texts for every kind, in their order");
 
+constexpr bool closes_what_it_opens(std::string_view text) {
+    for (std::size_t open; (open = text.find('{')) != std::string_view::npos; text.remove_prefix(open + 1))
+        if (text.find('}', open) == std::string_view::npos) return false;
+    return true;
+}
+constexpr bool texts_close_what_they_open() {
+    for (const fault_text& row : fault_texts)
+        if (!closes_what_it_opens(row.text)) return false;
+    return true;
+}
+static_assert(texts_close_what_they_open(), "every { of a text has its }");
+
 constexpr std::size_t quoted_word = 32;
 
 // The line being made, cut (never overrun) at its end. It holds an operand whole, which the
@@ -127,9 +139,9 @@ void put_figure(line_area& out, const fault& f, std::string_view token) {
 
 void put_reason(line_area& out, const fault& f, std::string_view text) {
     for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
-        const std::size_t close = text.find('}', open);
-        out.put(text.substr(0, open));
-        put_figure(out, f, text.substr(open + 1, close - open - 1));
+        const std::size_t close = text.find('}', open);  // every text closes what it opens
+        out.put({text.data(), open});
+        put_figure(out, f, {text.data() + open + 1, close - open - 1});
         text.remove_prefix(close + 1);
     }
     out.put(text);
