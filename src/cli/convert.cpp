@@ -121,10 +121,12 @@ bool deliver(conversion& c, const value& v) {
     } else if (&c.to == &svg_type) {  // every frame is drawn, refused ones too, once all have come
         if (v.kind == VALUE_SIGNAL)
             add_to_picture(v.frames);
-        else if (v.code > 0)
-            add_to_picture(code_signal(v.code, v.robot));
-        else
+        else if (v.code <= 0)
             answer(c, failure(fault{FAULT_UNRECOGNIZED}));
+        else if (v.robot == MODEL_NONE)
+            answer(c, failure(fault{FAULT_CODE_OF_NO_MODEL}));
+        else
+            add_to_picture(code_signal(v.code, v.robot));
     } else if (v.kind == VALUE_SIGNAL) {
         if (c.to.operand != OPERAND_SIGNAL)
             deliver_commands(c, v.frames);
@@ -136,6 +138,8 @@ bool deliver(conversion& c, const value& v) {
         answer(c, write_as(c.to, v));
     } else if (v.code <= 0) {
         answer(c, failure(fault{FAULT_UNRECOGNIZED}));
+    } else if (v.robot == MODEL_NONE) {  // a decoder's code, of no width: no frame is made of it
+        answer(c, failure(fault{FAULT_CODE_OF_NO_MODEL}));
     } else {
         answer(c, write_as(c.to, value{VALUE_SIGNAL, 0, MODEL_NONE, code_signal(v.code, v.robot)}));
     }

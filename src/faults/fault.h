@@ -36,6 +36,7 @@ enum fault_kind : std::uint16_t {
     FAULT_NO_UIRT_TEXT,          // a stream of no UIRT text
     FAULT_NO_DEVICE_CODE,        // a source of codes a line that holds none
     FAULT_NO_FLIPPER_SIGNAL,     // a Flipper file without a signal
+    FAULT_CODE_OF_NO_MODEL,      // a code whose robot is not known, written as a signal
     FAULT_EXPORT_NO_ENTITY,      // -export's entity id (word) is no remote's
     FAULT_EXPORT_DEVICE_EMPTY,   // a device's name (word) or topic is empty, holds an MQTT wildcard, or a quote,
     FAULT_EXPORT_DEVICE_WILDCARD,//   a backslash or a control character

@@ -45,6 +45,7 @@ constexpr fault_text fault_texts[] = {
     {FAULT_NO_UIRT_TEXT,           false, "no UIRT text in the input"},
     {FAULT_NO_DEVICE_CODE,         false, "no code in the text"},
     {FAULT_NO_FLIPPER_SIGNAL,      false, "no signal in the Flipper file"},
+    {FAULT_CODE_OF_NO_MODEL,       false, "a code of neither robot has no frame to write"},
     {FAULT_EXPORT_NO_ENTITY,       false, "\"{W}\" is no entity id of a remote (remote.living_room)"},
     {FAULT_EXPORT_DEVICE_EMPTY,    false, "the device name \"{W}\" is empty: the MQTT topic needs a name"},
     {FAULT_EXPORT_DEVICE_WILDCARD, false, "the device name \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
