@@ -12,14 +12,10 @@
 #include "irtext/pronto.h"
 #include "text_from.h"
 #include "types.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
-
-std::string_view without_leading_space(std::string_view text) {
-    while (!text.empty() && is_scan_space(text.front())) text.remove_prefix(1);
-    return text;
-}
 
 // Where a text's first line ends, at its LF or CR: two searches at the C library's speed, where
 // find_first_of would search the set of two for every character.
@@ -36,7 +32,7 @@ bool all_of(std::string_view text, bool (*is)(char)) {
 
 bool has_uirt_form(std::string_view text) {
     return text.size() > 1 && text[0] == 'R' && hex_digit_or_negative(text[1]) >= 0 &&
-           all_of(text, [](char c) { return c == 'R' || is_scan_space(c) || hex_digit_or_negative(c) >= 0; });
+           all_of(text, [](char c) { return c == 'R' || is_white_space(c) || hex_digit_or_negative(c) >= 0; });
 }
 
 // Four-digit words, the first of them 0000, as many as a header.
@@ -49,7 +45,7 @@ bool has_pronto_form(std::string_view text) {
 namespace {
 
 bool is_base64_digit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=' || is_scan_space(c);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=' || is_white_space(c);
 }
 
 // The hexadecimal of a packet: bytes of two digits, in groups of whole bytes, the first an IR
@@ -60,7 +56,7 @@ bool is_broadlink_hex(std::string_view first) {
     std::size_t digits = 0, group = 0;
     std::uint32_t head[4] = {};
     for (char c : first) {
-        if (is_scan_space(c)) {
+        if (is_white_space(c)) {
             if (group % 2 != 0) return false;
             group = 0;
             continue;
@@ -104,7 +100,7 @@ namespace {
 // The text after its blank lines and "#" comment lines, as a Flipper file or a capture may begin.
 std::string_view without_comments(std::string_view text) {
     for (;;) {
-        text = without_leading_space(text);
+        text = trimmed_front(text);
         if (!text.starts_with('#')) return text;
         const std::size_t end = line_end(text);
         if (end == std::string_view::npos) return {};
@@ -159,7 +155,7 @@ namespace {
 // The type of a text by its form: the first row whose form it has, in the table's order, else
 // the type of what has none of the forms, when it holds a digit or is standard input.
 const type_row* told_type(std::string_view text, bool stream) {
-    text = without_leading_space(text);
+    text = trimmed_front(text);
     const type_row* otherwise = nullptr;
     for (const type_row& row : types) {
         if (row.told == TOLD_BY_FORM && row.tells(text)) return &row;

@@ -10,6 +10,7 @@
 #include "input.h"
 #include "raw/lines.h"
 #include "types.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -21,8 +22,6 @@ bool deliver_reading(conversion& c, const signal_reading& r) {
     }
     return deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, r.value});
 }
-
-bool is_blank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
 
 constinit line_assembler lines{};
 
