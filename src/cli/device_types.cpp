@@ -27,7 +27,7 @@ constinit line_assembler lines{};
 
 // Codes of one line each: every line that is not blank is read as one code and answered as it
 // ends, its refusals naming it in a stream.
-void read_line_codes(conversion& c, signal_reading (*parse)(std::string_view)) {
+void read_line_codes(conversion& c, text_reader parse) {
     bool any = false;
     const bool stream = is_stream(c);
     auto on_line = [&](const text_line& line) {
@@ -45,6 +45,8 @@ void read_line_codes(conversion& c, signal_reading (*parse)(std::string_view)) {
     if (read_lines(c, lines, on_line, on_long) && !any) answer(c, failure(fault{FAULT_NO_DEVICE_CODE}));
 }
 
+}  // namespace
+
 // A command whose name is written in capitals ("SENDIR,1:1,...") is the same command.
 signal_reading sendir_any_case(std::string_view line) {
     static char lowered[line_capacity];
@@ -57,12 +59,7 @@ signal_reading sendir_any_case(std::string_view line) {
     return sendir_signal({lowered, line.size()});
 }
 
-}  // namespace
-
-void read_broadlink(conversion& c) { read_line_codes(c, broadlink_signal); }
-void read_sendir(conversion& c) { read_line_codes(c, sendir_any_case); }
-void read_tuya(conversion& c) { read_line_codes(c, tuya_signal); }
-void read_tasmota(conversion& c) { read_line_codes(c, tasmota_signal); }
+void read_codes(conversion& c) { read_line_codes(c, c.from.read_one); }
 
 // Each signal of the file, as it ends: a raw one at the end of its "data:" line.
 void read_flipper(conversion& c) {
@@ -90,10 +87,6 @@ void read_flipper(conversion& c) {
     if (!any) answer(c, failure(fault{FAULT_NO_FLIPPER_SIGNAL}));
 }
 
-outcome write_broadlink(const value& v) { return signal_broadlink(v.frames); }
-outcome write_sendir(const value& v) { return signal_sendir(v.frames); }
-outcome write_tuya(const value& v) { return signal_tuya(v.frames); }
-outcome write_tasmota(const value& v) { return signal_tasmota(v.frames); }
 
 namespace {
 bool flipper_header_due = true;

@@ -8,7 +8,12 @@
 
 #include "model.h"
 #include "outcome.h"
+#include "devices/broadlink.h"
+#include "devices/sendir.h"
+#include "devices/tasmota.h"
+#include "devices/tuya.h"
 #include "raw/ir_signal.h"
+#include "raw/writer.h"
 
 namespace vexlo {
 
@@ -26,9 +31,12 @@ struct conversion;
 // A reader takes operand 3 on (c.operands) and hands every value it makes to deliver(c, ...),
 // and every fault that says why it made none to answer(c, ...), in the order they belong in the
 // output (a stream reads many). A writer makes the text of one value, or says why it cannot.
-// A form's test tells whether a text has the type's form, for -auto.
+// Most signal types are their format's own functions: a reader of one text or line, a writer of
+// a signal, and a test of the form for -auto.
 using read_fn = void (*)(conversion& c);
 using write_fn = outcome (*)(const value& v);
+using text_reader = signal_reading (*)(std::string_view text);
+using signal_writer = outcome (*)(const ir_signal& s);
 using tell_fn = bool (*)(std::string_view text);
 
 enum operand_kind { OPERAND_CODE, OPERAND_NAME, OPERAND_SIGNAL };
@@ -42,33 +50,24 @@ enum stream_kind { STREAM_NONE, STREAM_TEXTS, STREAM_INPUT };
 // order), or as what a text with a digit, or standard input, is when it has none of the forms.
 enum tell_rule { TOLD_NEVER, TOLD_BY_FORM, TOLD_OTHERWISE };
 
-// The readers, writers and form tests of the rows below.
-void read_hex(conversion& c);
-void read_name(conversion& c);
-void read_uirt(conversion& c);
-void read_pronto(conversion& c);
-void read_raw(conversion& c);
-void read_broadlink(conversion& c);
-void read_flipper(conversion& c);
-void read_sendir(conversion& c);
-void read_tuya(conversion& c);
-void read_tasmota(conversion& c);
-void read_auto(conversion& c);
+// The readers and writers of the conversion path that the rows name.
+void read_hex(conversion& c);     // a code of the row's model
+void read_name(conversion& c);    // a name of the row's model
+void read_text(conversion& c);    // operand 3 as one text, by the row's text reader
+void read_codes(conversion& c);   // a code a line, each by the row's text reader
+void read_raw(conversion& c);     // durations, of the operands or standard input
+void read_flipper(conversion& c); // a Flipper file
+void read_auto(conversion& c);    // any of the forms, told by the rows' tests
 [[nodiscard]] outcome write_v1hex(const value& v);
 [[nodiscard]] outcome write_v2hex(const value& v);
 [[nodiscard]] outcome write_v1cmd(const value& v);
 [[nodiscard]] outcome write_v2cmd(const value& v);
-[[nodiscard]] outcome write_uirt(const value& v);
-[[nodiscard]] outcome write_pronto(const value& v);
-[[nodiscard]] outcome write_raw(const value& v);
-[[nodiscard]] outcome write_broadlink(const value& v);
-[[nodiscard]] outcome write_flipper(const value& v);
-[[nodiscard]] outcome write_sendir(const value& v);
-[[nodiscard]] outcome write_tuya(const value& v);
-[[nodiscard]] outcome write_tasmota(const value& v);
+[[nodiscard]] outcome write_raw(const value& v);      // lists of a run stand apart
+[[nodiscard]] outcome write_flipper(const value& v);  // a run's signals are one file
+[[nodiscard]] bool has_digit(std::string_view text);
+[[nodiscard]] signal_reading sendir_any_case(std::string_view line);
 [[nodiscard]] bool has_uirt_form(std::string_view text);
 [[nodiscard]] bool has_pronto_form(std::string_view text);
-[[nodiscard]] bool has_digit(std::string_view text);
 [[nodiscard]] bool has_broadlink_form(std::string_view text);
 [[nodiscard]] bool has_flipper_form(std::string_view text);
 [[nodiscard]] bool has_sendir_form(std::string_view text);
@@ -78,10 +77,11 @@ void read_auto(conversion& c);
 // A type is one row: its option and usage text, the model its codes and names belong to
 // (MODEL_NONE for a signal), what its operand is, whether it is a source, a target or both,
 // whether it is one of the first tool's six (whose rows keep every byte of its answers, its
-// notes and refusals among them on standard output), what "-" reads, how -auto tells it, and
-// its reader and writer (none for a target only or a source only). The rows stand in the order
-// of the usage text. The -svg target has no writer: the picture is drawn once the source has
-// been read (convert.cpp).
+// notes and refusals among them on standard output), what "-" reads, how -auto tells it, its
+// reader (and the text reader it calls) and its writer of values, or the writer of signals
+// that writes its values; none for a target only or a source only. The rows stand in the
+// order of the usage text. The -svg target has no writer: the picture is drawn once the source
+// has been read (convert.cpp).
 struct type_row {
     char option[12];
     char usage[72];  // its description in the usage text
@@ -93,25 +93,27 @@ struct type_row {
     tell_rule told;
     tell_fn tells;
     read_fn read;
+    text_reader read_one;
     write_fn write;
+    signal_writer write_signal;
 };
 
 inline constexpr type_row types[] = {
-    // option       usage text                                                              model       operand         role               legacy  "-" reads      -auto           form test            reader          writer
-    {"-v1hex",     "sapien v1 hex code (8 bit)",                                            MODEL_V1,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,       write_v1hex},
-    {"-v2hex",     "sapien v2 hex code (12 bit)",                                           MODEL_V2,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,       write_v2hex},
-    {"-v1cmd",     "sapien v1 human-readable command string",                               MODEL_V1,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,      write_v1cmd},
-    {"-v2cmd",     "sapien v2 human-readable command string",                               MODEL_V2,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,      write_v2cmd},
-    {"-uirt",      "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_uirt_form,       read_uirt,      write_uirt},
-    {"-pronto",    "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",               MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_pronto_form,     read_pronto,    write_pronto},
-    {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_OTHERWISE, has_digit,           read_raw,       write_raw},
-    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_broadlink_form,  read_broadlink, write_broadlink},
-    {"-flipper",   "Flipper Zero infrared file (.ir)",                                      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_flipper_form,    read_flipper,   write_flipper},
-    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_sendir,    write_sendir},
-    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tuya_form,       read_tuya,      write_tuya},
-    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tasmota_form,    read_tasmota,   write_tasmota},
-    {"-auto",      "any of the forms above, told by its form (a source only)",              MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY,       false,  STREAM_INPUT,  TOLD_NEVER,     nullptr,             read_auto,      nullptr},
-    {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY,       false,  STREAM_NONE,   TOLD_NEVER,     nullptr,             nullptr,        nullptr},
+    // option       usage text                                                              model       operand         role               legacy  "-" reads      -auto           form test            reader         text reader       writer         signal writer
+    {"-v1hex",     "sapien v1 hex code (8 bit)",                                            MODEL_V1,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          write_v1hex,   nullptr},
+    {"-v2hex",     "sapien v2 hex code (12 bit)",                                           MODEL_V2,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          write_v2hex,   nullptr},
+    {"-v1cmd",     "sapien v1 human-readable command string",                               MODEL_V1,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          write_v1cmd,   nullptr},
+    {"-v2cmd",     "sapien v2 human-readable command string",                               MODEL_V2,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          write_v2cmd,   nullptr},
+    {"-uirt",      "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_uirt_form,       read_text,     uirt_signal,      nullptr,       signal_uirt},
+    {"-pronto",    "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",               MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_pronto_form,     read_text,     pronto_signal,    nullptr,       signal_pronto},
+    {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_OTHERWISE, has_digit,           read_raw,      nullptr,          write_raw,     nullptr},
+    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_broadlink_form,  read_codes,    broadlink_signal, nullptr,       signal_broadlink},
+    {"-flipper",   "Flipper Zero infrared file (.ir)",                                      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_flipper_form,    read_flipper,  nullptr,          write_flipper, nullptr},
+    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_codes,    sendir_any_case,  nullptr,       signal_sendir},
+    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tuya_form,       read_codes,    tuya_signal,      nullptr,       signal_tuya},
+    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tasmota_form,    read_codes,    tasmota_signal,   nullptr,       signal_tasmota},
+    {"-auto",      "any of the forms above, told by its form (a source only)",              MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY,       false,  STREAM_INPUT,  TOLD_NEVER,     nullptr,             read_auto,     nullptr,          nullptr,       nullptr},
+    {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY,       false,  STREAM_NONE,   TOLD_NEVER,     nullptr,             nullptr,       nullptr,          nullptr,       nullptr},
 };
 
 // The type an option names, matched whole and case-sensitively: "-v1hex" -> its row; "-V1HEX"
