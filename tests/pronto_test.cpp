@@ -106,7 +106,7 @@ TEST(Pronto, UirtToProntoTakesEveryValueOfTheFirstPacket) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.uirt));
         const vexlo::outcome pronto = uirt_to_pronto(c.uirt);
-        EXPECT_FALSE(pronto.failed);
+        EXPECT_EQ(pronto.failed, c.uirt == "R");  // a text of no value is made, and said to be one
         EXPECT_EQ(pronto.text, c.pronto);
         EXPECT_TRUE(counts_match(pronto.text));
     }
@@ -139,7 +139,7 @@ TEST(Pronto, ProntoToUirtFollowsTheCounts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pronto));
         EXPECT_EQ(vexlo::said_among_answers(pronto_to_uirt(c.pronto)), c.uirt);
-        EXPECT_EQ(pronto_to_uirt(c.pronto).failed, c.uirt.starts_with("burst"));
+        EXPECT_EQ(pronto_to_uirt(c.pronto).failed, c.uirt.starts_with("burst") || c.uirt.find_first_not_of("R\n") == std::string_view::npos);
     }
 }
 

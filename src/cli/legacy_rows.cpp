@@ -31,22 +31,21 @@ void decoded_pronto(conversion& c) {
     deliver_code(c, decode_pronto(c.operand));
 }
 
-// A UIRT text without a value gives a Pronto text without a burst word: no answer.
+// A UIRT text without a value gives a Pronto text without a burst word, a failed answer.
 void uirt_as_pronto(conversion& c) {
     print_diagnostic({"vexlo: assuming 39.2 kHz"});
     const outcome pronto = uirt_to_pronto(c.operand);
-    answer(c, pronto.failed || pronto.text.size() != pronto_header_length ? pronto : failure(fault{.kind = FAULT_NO_VALUE, .word = pronto.text}));
+    answer(c, pronto);
 }
 
-// A Pronto text without a burst word gives a UIRT text without a value: no answer.
+// A Pronto text without a burst word gives a UIRT text without a value, a failed answer.
 void pronto_as_uirt(conversion& c) {
     if (const auto hz = pronto_frequency(c.operand))
         print_frequency(*hz);
     else
         print_diagnostic({"vexlo: the frequency is unknown"});
     const outcome uirt = pronto_to_uirt(c.operand);
-    const bool no_value = !uirt.failed && uirt.text.find_first_not_of("R\n") == std::string_view::npos;
-    answer(c, no_value ? failure(fault{.kind = FAULT_NO_VALUE, .word = uirt.text}) : uirt);
+    answer(c, uirt);
 }
 
 }  // namespace

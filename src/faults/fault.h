@@ -15,6 +15,7 @@ namespace vexlo {
 enum fault_kind : std::uint16_t {
     FAULT_NONE,
     FAULT_LINE,                  // a line made by its caller, word, said as it is
+    FAULT_NO_VALUE,              // a text (word) made without a value to convert
 
     // The conversion path and its rows (cli/).
     FAULT_UNRECOGNIZED,          // a code or text that gives no command: "unrecognized"
@@ -25,7 +26,6 @@ enum fault_kind : std::uint16_t {
     FAULT_NOT_RECOGNIZED,        // a code that names no command of the target's model
     FAULT_V1_CODE_UNNAMED,       // a Sapien v1 code without a name, as the first tool says it
     FAULT_NO_COMMAND,            // a text whose code (figure 0, as 32 bits) is no command
-    FAULT_NO_VALUE,              // a text (word) made without a value
     FAULT_NOT_HEX,               // an operand (word) without the 0x of a hexadecimal code
     FAULT_UNKNOWN_NAME,          // an operand (word) that names no command
     FAULT_NO_FORM,               // a text of none of the forms -auto reads

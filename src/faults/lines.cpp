@@ -24,6 +24,7 @@ constexpr fault_text fault_texts[] = {
     // kind                       bare   text
     {FAULT_NONE,                   false, ""},
     {FAULT_LINE,                   false, "{W}"},
+    {FAULT_NO_VALUE,               false, "the text holds no value to convert"},
 
     // The conversion path and its rows.
     {FAULT_UNRECOGNIZED,           true,  "unrecognized"},
@@ -34,7 +35,6 @@ constexpr fault_text fault_texts[] = {
     {FAULT_NOT_RECOGNIZED,         true,  "not recognized"},
     {FAULT_V1_CODE_UNNAMED,        true,  "unrecongized code"},
     {FAULT_NO_COMMAND,             false, "the text decodes to no command"},
-    {FAULT_NO_VALUE,               false, "the text holds no value to convert"},
     {FAULT_NOT_HEX,                false, "argument {W}: expected hex-constant starting with 0x"},
     {FAULT_UNKNOWN_NAME,           false, "unrecognized command: {W}"},
     {FAULT_NO_FORM,                false, "the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations"},

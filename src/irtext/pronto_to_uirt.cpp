@@ -32,14 +32,18 @@ outcome pronto_to_uirt(std::string_view pronto) {
     if (pronto.size() > max_pronto_length) return failure(fault{.kind = FAULT_PRONTO_TOO_LONG, .figures = {max_pronto_length}});
 
     char* out = area.data();
+    bool any_value = false;
     for (const pronto_sequence which : {PRONTO_ONCE, PRONTO_REPEAT}) {
         const pronto_words words = sequence_words(pronto, which);
         if (words.count == 0) continue;
+        char* const packet = out;
         out = put_packet(out, pronto, words);
         if (!out) return failure(fault{FAULT_PRONTO_WORD_TOO_LARGE});
+        any_value = any_value || out - packet > 1;  // more than its "R"
         if (which == PRONTO_ONCE) *out++ = '\n';
     }
-    return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
+    const std::string_view uirt(area.data(), static_cast<std::size_t>(out - area.data()));
+    return any_value ? made(uirt) : made_without_value(uirt);
 }
 
 }  // namespace vexlo

@@ -30,7 +30,8 @@ outcome uirt_to_pronto(std::string_view uirt) {
         *out++ = ' ';
     }
     put_hex(area.data() + 15, (values + 1) / 2, 4);  // word 4, the repeat pair count
-    return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
+    const std::string_view pronto(area.data(), static_cast<std::size_t>(out - area.data()));
+    return values == 0 ? made_without_value(pronto) : made(pronto);
 }
 
 }  // namespace vexlo
