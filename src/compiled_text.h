@@ -30,7 +30,7 @@ constexpr auto compiled_text() {
 }
 
 // The page's build (Emscripten) makes each text as it prints it, piece by piece, from the same
-// function: the texts held whole would be three quarters of the page's size.
+// function: held whole, the texts would make most of the page's size.
 #ifdef VEXLO_TEXTS_AT_RUN_TIME
 inline constexpr bool texts_at_run_time = true;
 #else

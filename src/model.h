@@ -2,14 +2,33 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace vexlo {
 
-// The robot a command code belongs to: Sapien v1 codes are 8 bits wide, Sapien v2 codes 12.
-// MODEL_NONE stands for a type that belongs to neither (IR texts, durations).
+// The robot a command code belongs to. MODEL_NONE stands for a type that belongs to neither
+// (IR texts, durations), and for a code a text decoder gave, whose robot it does not know.
 enum model { MODEL_NONE = 0, MODEL_V1 = 1, MODEL_V2 = 2 };
 
-[[nodiscard]] constexpr int code_bits(model robot) { return robot == MODEL_V1 ? 8 : 12; }
+// Each model's width of a code and its names in files: its title, and its name as part of an
+// identifier. A code of no model has no width, so it has no frame to send.
+struct model_row {
+    model robot;
+    int code_bits;
+    char title[12];
+    char id[12];
+};
+inline constexpr model_row models[] = {
+    // model      bits  title         identifier
+    {MODEL_NONE,  0,    "",           ""},
+    {MODEL_V1,    8,    "Sapien v1",  "sapien_v1"},
+    {MODEL_V2,    12,   "Sapien v2",  "sapien_v2"},
+};
+static_assert(models[MODEL_V1].robot == MODEL_V1 && models[MODEL_V2].robot == MODEL_V2);
+
+[[nodiscard]] constexpr int code_bits(model robot) { return models[robot].code_bits; }
+[[nodiscard]] constexpr std::string_view model_title(model robot) { return models[robot].title; }
+[[nodiscard]] constexpr std::string_view model_id(model robot) { return models[robot].id; }
 
 // A Pronto frequency word N means a carrier of pronto_clock_hz / N; the robots expect 39.2 kHz
 // and accept 1500 Hz either side.

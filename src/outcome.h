@@ -17,6 +17,12 @@ struct outcome {
 [[nodiscard]] constexpr outcome made(std::string_view text) { return {text, false, {}}; }
 [[nodiscard]] constexpr outcome failure(const fault& why) { return {{}, true, why}; }
 
+// A text made without a value to convert (a UIRT text of no value, a Pronto text of no burst
+// word): a failure, whose text the first tool's rows print as their answer.
+[[nodiscard]] constexpr outcome made_without_value(std::string_view text) {
+    return {text, true, fault{.kind = FAULT_NO_VALUE, .word = text}};
+}
+
 // A line made before faults were values, kept as it is: FAULT_LINE.
 [[nodiscard]] constexpr outcome failure(std::string_view line) { return {line, true, fault{FAULT_LINE, 0, {}, false, line, 0}}; }
 

@@ -1,4 +1,4 @@
-// The completions and the manual page know exactly the types and the sole operands of the
+// The completions and the manual page, made from the tables when the tool is built, know exactly the types and the sole operands of the
 // table: each completion offers every sole operand and type first, and after a type exactly
 // the types it converts to; the manual page describes every type and shows every sole operand.
 #include <gtest/gtest.h>
@@ -43,12 +43,12 @@ std::string output_of(const std::string& command) {
 
 // The words a completion offers after the words typed, the last one empty.
 words bash_offers(const std::string& typed) {
-    return words_of(output_of("bash -c 'source " VEXLO_SOURCE_DIR "/completion/vexlo.bash; COMP_WORDS=(vexlo " + typed +
+    return words_of(output_of("bash -c 'source " VEXLO_BUILD_DIR "/completion/vexlo.bash; COMP_WORDS=(vexlo " + typed +
                               " \"\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _vexlo; printf \"%s\\n\" \"${COMPREPLY[@]}\"'"));
 }
 words zsh_offers(const std::string& typed) {
     return words_of(output_of("zsh -f -c 'compadd() { while [[ $1 == -* && $1 != -- ]]; do shift; done; [[ $1 == -- ]] && shift; "
-                              "print -rl -- \"$@\"; }; words=(vexlo " + typed + " \"\"); CURRENT=${#words}; source " VEXLO_SOURCE_DIR
+                              "print -rl -- \"$@\"; }; words=(vexlo " + typed + " \"\"); CURRENT=${#words}; source " VEXLO_BUILD_DIR
                               "/completion/_vexlo'"));
 }
 
@@ -70,7 +70,7 @@ words targets_of(const vexlo::type_row& from) {
 
 words export_words() {
     words w;
-    for (auto format : vexlo::export_formats) w.insert(std::string(format));
+    for (const auto& format : vexlo::exports) w.insert(std::string(format.name));
     return w;
 }
 
@@ -93,7 +93,7 @@ TEST(Agreement, ZshCompletionOffersTheTable) {
 }
 
 TEST(Agreement, ManualPageShowsTheTable) {
-    std::ifstream in(VEXLO_SOURCE_DIR "/doc/vexlo.1");
+    std::ifstream in(VEXLO_BUILD_DIR "/doc/vexlo.1");
     const std::string page{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const std::string synopsis = page.substr(0, page.find(".SH DESCRIPTION"));
     auto roff = [](std::string_view option) {
@@ -104,7 +104,7 @@ TEST(Agreement, ManualPageShowsTheTable) {
     for (const auto& row : vexlo::types) EXPECT_NE(page.find(".B " + roff(row.option) + "\n"), std::string::npos) << row.option;
     for (const auto& row : vexlo::sole_operands) EXPECT_NE(synopsis.find(roff(row.option)), std::string::npos) << row.option;
     EXPECT_NE(synopsis.find("\\-export"), std::string::npos);
-    for (auto format : vexlo::export_formats) EXPECT_NE(page.find(".B " + std::string(format) + "\n"), std::string::npos) << format;
+    for (const auto& format : vexlo::exports) EXPECT_NE(page.find(".B " + std::string(format.name) + "\n"), std::string::npos) << format.name;
 }
 
 }  // namespace

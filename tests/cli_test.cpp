@@ -482,6 +482,7 @@ TEST(Cli, RawToCodesAndNames) {
                                  "pulse 844\nspace 844\npulse 844\nspace 844\npulse 844\nspace 3324\npulse 844\nspace 3324\n"
                                  "pulse 844\nspace 844\npulse 844\ntimeout 125000\n";
     const std::string raw_8f = "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844";
+    const std::string raw_00 = "+6674 -844 +844 -844 +844 -844 +844 -844 +844 -844 +844 -844 +844 -844 +844 -844 +844";
     expect_runs({
         {{"-raw", "-v1hex", raw_86}, "0x86\n", 0},
         refused({"-raw", "-v2hex", raw_86}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\n"),  // a code target names its own robot's frames alone
@@ -489,6 +490,7 @@ TEST(Cli, RawToCodesAndNames) {
         {{"-raw", "-v2hex", raw_3aa}, "0x3aa\n", 0},
         {{"-raw", "-v1cmd", raw_86}, "walk_forward\n", 0},
         refused({"-raw", "-v1cmd", raw_8f}, "vexlo: frame 1: not recognized\n"),
+        refused({"-raw", "-v1hex", raw_00}, "vexlo: frame 1: 0x0\n"),  // the code of no command, as the hexadecimal writer wrote it
         refused({"-raw", "-v1cmd", raw_3aa}, "vexlo: frame 1: a Sapien v2 command, not one of Sapien v1\n"),
         {{"-raw", "-v2cmd", raw_3aa}, "stop\n", 0},
         {{"-raw", "-v2cmd", raw_303}, "D3_walking\n", 0},

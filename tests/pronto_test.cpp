@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "said.h"
 #include "irtext/pronto.h"
 #include "irtext/text_limits.h"
 #include "irtext/uirt.h"
@@ -105,12 +106,12 @@ TEST(Pronto, UirtToProntoTakesEveryValueOfTheFirstPacket) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.uirt));
         const vexlo::outcome pronto = uirt_to_pronto(c.uirt);
-        EXPECT_FALSE(pronto.failed);
+        EXPECT_EQ(pronto.failed, c.uirt == "R");  // a text of no value is made, and said to be one
         EXPECT_EQ(pronto.text, c.pronto);
         EXPECT_TRUE(counts_match(pronto.text));
     }
     EXPECT_TRUE(uirt_to_pronto("X21").failed);
-    EXPECT_EQ(uirt_to_pronto("X21").text, "only R-type UIRT packets are recognized");
+    EXPECT_EQ(vexlo::said_among_answers(uirt_to_pronto("X21")), "only R-type UIRT packets are recognized");
     const std::string_view v2 = uirt_to_pronto(*vexlo::encode_uirt(0xfff, MODEL_V2)).text;
     EXPECT_EQ(v2.size(), 160u);
     EXPECT_EQ(v2.substr(15, 5), "000e ");
@@ -137,8 +138,8 @@ TEST(Pronto, ProntoToUirtFollowsTheCounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pronto));
-        EXPECT_EQ(pronto_to_uirt(c.pronto).text, c.uirt);
-        EXPECT_EQ(pronto_to_uirt(c.pronto).failed, c.uirt.starts_with("burst"));
+        EXPECT_EQ(vexlo::said_among_answers(pronto_to_uirt(c.pronto)), c.uirt);
+        EXPECT_EQ(pronto_to_uirt(c.pronto).failed, c.uirt.starts_with("burst") || c.uirt.find_first_not_of("R\n") == std::string_view::npos);
     }
 }
 
@@ -211,12 +212,12 @@ TEST(Pronto, OperandsOfTheLongestArgumentConvertCompletely) {
     // The longest one-byte text: the most values, the largest Pronto text.
     const std::string short_values = "R" + std::string(vexlo::max_operand_length - 1, '1');
     EXPECT_EQ(uirt_to_pronto(short_values).text.size(), vexlo::longest_pronto_from_uirt);
-    EXPECT_EQ(uirt_to_pronto(short_values + "11").text, "UIRT texts longer than 131071 characters are not converted");
+    EXPECT_EQ(vexlo::said_among_answers(uirt_to_pronto(short_values + "11")), "UIRT texts longer than 131071 characters are not converted");
 
     std::string long_pronto = "0000 006A 0000 3331 ";
     while (long_pronto.size() + 5 <= vexlo::max_operand_length) long_pronto += "7fff ";
     EXPECT_EQ(pronto_to_uirt(long_pronto).text.size(), 1 + 4 * ((long_pronto.size() - 20) / 5));
-    EXPECT_EQ(pronto_to_uirt(long_pronto + std::string(vexlo::max_pronto_length, ' ')).text,
+    EXPECT_EQ(vexlo::said_among_answers(pronto_to_uirt(long_pronto + std::string(vexlo::max_pronto_length, ' '))),
               "Pronto texts longer than 327700 characters are not converted");
 
     // The largest Pronto text the other way gives the most burst words.

@@ -9,7 +9,7 @@ namespace vexlo {
 
 void read_hex(conversion& c) {
     if (!has_hex_prefix(c.operand))
-        return refuse(c, {"vexlo: argument ", c.operand, ": expected hex-constant starting with 0x"});
+        return refuse_with(c, fault{.kind = FAULT_NOT_HEX, .word = c.operand});
     deliver(c, value{VALUE_CODE, read_hex_operand(c.operand), c.from.robot, {}});
 }
 
@@ -46,7 +46,7 @@ void hint_at(std::string_view name, model robot) {
 void read_name(conversion& c) {
     const auto code = find_command(c.operand, c.from.robot);
     if (!code) {
-        refuse(c, {"vexlo: unrecognized command: ", c.operand});
+        refuse_with(c, fault{.kind = FAULT_UNKNOWN_NAME, .word = c.operand});
         hint_at(c.operand, c.from.robot);
         if (!is_legacy(c.to)) return;
     }
@@ -58,25 +58,31 @@ namespace {
 // The name of a code under a model; a code that a frame of the other robot gave has none.
 outcome write_name(const value& v, model robot) {
     static name_text name;
-    if (v.robot != MODEL_NONE && v.robot != robot) return failure("not recognized");
+    if (v.robot != MODEL_NONE && v.robot != robot) return failure(fault{FAULT_NOT_RECOGNIZED});
     const auto named = command_name(v.code, robot);
-    if (!named) return failure("not recognized");
+    if (!named) return failure(fault{FAULT_NOT_RECOGNIZED});
     name = *named;
     return made(text(name));
 }
 
 }  // namespace
 
+namespace {
+
 // A code as "0x%x" writes it; a decoder's code of 0 or below is no command, and a code that a
 // frame of the other robot gave is not this one's, as its name would not be.
 outcome write_hex(const value& v, model robot) {
     static char text[10] = {'0', 'x'};
-    if (v.robot != MODEL_NONE && v.robot != robot) return failure("not recognized");
+    if (v.robot != MODEL_NONE && v.robot != robot) return failure(fault{FAULT_NOT_RECOGNIZED});
     const auto bits = static_cast<std::uint32_t>(v.code);
     const std::string_view hex(text, static_cast<std::size_t>(put_hex(text + 2, bits, hex_digits(bits)) - text));
-    return v.code > 0 ? made(hex) : failure(hex);
+    return v.code > 0 ? made(hex) : failure(fault{.kind = FAULT_NO_COMMAND, .figures = {bits}});
 }
 
+}  // namespace
+
+outcome write_v1hex(const value& v) { return write_hex(v, MODEL_V1); }
+outcome write_v2hex(const value& v) { return write_hex(v, MODEL_V2); }
 outcome write_v1cmd(const value& v) { return write_name(v, MODEL_V1); }
 outcome write_v2cmd(const value& v) { return write_name(v, MODEL_V2); }
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "convert.h"
-#include "documented_rows.h"
+#include "legacy_rows.h"
 #include "input.h"
 #include "irtext/pronto.h"
 #include "output.h"
@@ -19,11 +19,11 @@ namespace {
 fault_place place_of(const ir_signal& s) { return {0, s.signal_number, s.signal_name, s.count == 1}; }
 
 // Why a frame's command has no text as the target, as a fault of the frame: the other robot's
-// command, or the writer's fault (its words, where it gives a line).
+// command, or the writer's fault. A frame of code 0 is said by its code, as the hexadecimal
+// writer gives it ("vexlo: frame 1: 0x0").
 fault why_unwritten(const type_row& to, model robot, const raw_frame& frame, const fault& written) {
     if (to.robot != MODEL_NONE && robot != to.robot) return {robot == MODEL_V1 ? FAULT_RAW_V1_COMMAND : FAULT_RAW_V2_COMMAND, frame.number};
-    fault why = written;
-    if (why.kind == FAULT_LINE) why.kind = FAULT_RAW_COMMAND_UNWRITTEN;
+    fault why = written.kind == FAULT_NO_COMMAND ? fault{FAULT_RAW_CODE_ZERO, 0, {written.figures[0]}} : written;
     why.frame = frame.number;
     return why;
 }
@@ -91,9 +91,8 @@ std::string_view apart_from_answers(std::string_view text) {
 void refuse_with(conversion& c, const fault& why, fault_place at) {
     c.failed = true;
     if (why.kind == FAULT_LINE) return print_refusal(c, {notes_go == NOTES_APART ? apart_from_answers(why.word) : why.word});
-    if (notes_go == NOTES_WITH_ANSWERS) return print_diagnostic({fault_line(why, {}, VOICE_LEGACY)});
-    at.line = c.line;
-    print_diagnostic({fault_line(why, at)});
+    if (at.line == 0 && notes_go == NOTES_APART) at.line = c.line;  // the first tool's rows name no line of a stream
+    say(why, at);
 }
 
 void answer(conversion& c, outcome line) {
@@ -112,14 +111,16 @@ void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
 
 bool deliver(conversion& c, const value& v) {
     if (c.same_type) {  // a hexadecimal code, read for its "0x" check
-        answer(c, failure("unsupported combination"));
-    } else if (is_type(c.to, TYPE_SVG)) {  // every frame is drawn, refused ones too, once all have come
+        answer(c, failure(fault{FAULT_UNSUPPORTED}));
+    } else if (&c.to == &svg_type) {  // every frame is drawn, refused ones too, once all have come
         if (v.kind == VALUE_SIGNAL)
             add_to_picture(v.frames);
-        else if (v.code > 0)
-            add_to_picture(code_signal(v.code, v.robot));
+        else if (v.code <= 0)
+            answer(c, failure(fault{FAULT_UNRECOGNIZED}));
+        else if (v.robot == MODEL_NONE)
+            answer(c, failure(fault{FAULT_CODE_OF_NO_MODEL}));
         else
-            answer(c, failure("unrecognized"));
+            add_to_picture(code_signal(v.code, v.robot));
     } else if (v.kind == VALUE_SIGNAL) {
         if (c.to.operand != OPERAND_SIGNAL)
             deliver_commands(c, v.frames);
@@ -130,7 +131,9 @@ bool deliver(conversion& c, const value& v) {
     } else if (c.to.operand != OPERAND_SIGNAL) {
         answer(c, write_as(c.to, v));
     } else if (v.code <= 0) {
-        answer(c, failure("unrecognized"));
+        answer(c, failure(fault{FAULT_UNRECOGNIZED}));
+    } else if (v.robot == MODEL_NONE) {  // a decoder's code, of no width: no frame is made of it
+        answer(c, failure(fault{FAULT_CODE_OF_NO_MODEL}));
     } else {
         answer(c, write_as(c.to, value{VALUE_SIGNAL, 0, MODEL_NONE, code_signal(v.code, v.robot)}));
     }
@@ -138,18 +141,18 @@ bool deliver(conversion& c, const value& v) {
 }
 
 bool convert_from(const type_row& from, const type_row& to, std::span<const char* const> operands, bool same_type) {
-    const documented_row row = documented_row_of(from, to);
+    const legacy_row row = legacy_row_of(from, to);
     std::string_view operand = operands.empty() ? std::string_view() : operands[0];
-    if (is_type(from, TYPE_PRONTO)) operand = pronto_text(operand);  // whatever its spacing, for every row
+    if (&from == &pronto_type) operand = pronto_text(operand);  // whatever its spacing, for every row
     conversion c{from, to, operand, operands, row.write_code, row.newline, same_type};
-    if ((is_type(from, TYPE_PRONTO) || is_type(from, TYPE_UIRT)) && is_stream(c))
+    if (from.stream == STREAM_TEXTS && is_stream(c))
         read_texts(c, row.read);
     else if (row.read)
         row.read(c);
     else
         read_as(from, c);
     // -auto hands its text to the conversion of the type it told, which draws the picture.
-    if (is_type(to, TYPE_SVG) && !is_type(from, TYPE_AUTO) && !c.failed) answer(c, picture());
+    if (&to == &svg_type && &from != &auto_type && !c.failed) answer(c, picture());
     return !c.failed;
 }
 

@@ -18,8 +18,8 @@ struct conversion {
     const type_row& to;
     std::string_view operand;
     std::span<const char* const> operands;
-    write_fn write_code = nullptr;  // a documented row's own writer of codes, in place of the path
-    bool newline = true;            // false where a documented row ends its answer without one
+    write_fn write_code = nullptr;  // a legacy row's own writer of codes, in place of the path
+    bool newline = true;            // false where a legacy row ends its answer without one
     bool same_type = false;         // a pair of one type, refused once its operand is read
     bool failed = false;            // a line said why something asked for was not made
     std::uint32_t line = 0;         // the line of a stream being answered, named by its refusals; 0 for none
@@ -28,8 +28,8 @@ struct conversion {
 // Prints a line of the answer; a failed one makes the run end with status 1.
 void answer(conversion& c, outcome line);
 
-// Says why something asked for was not made, on the run's channel, naming the place (the
-// stream's line is the conversion's own): status 1.
+// Says why something asked for was not made, on the run's channel, at its place (apart from the
+// answers, in a stream, the line being answered where the place names none): status 1.
 void refuse_with(conversion& c, const fault& why, fault_place at = {});
 
 // Prints a line made of pieces that says why something was not made: status 1.

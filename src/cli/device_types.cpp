@@ -10,6 +10,7 @@
 #include "input.h"
 #include "raw/lines.h"
 #include "types.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -22,13 +23,11 @@ bool deliver_reading(conversion& c, const signal_reading& r) {
     return deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, r.value});
 }
 
-bool is_blank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
-
 constinit line_assembler lines{};
 
 // Codes of one line each: every line that is not blank is read as one code and answered as it
 // ends, its refusals naming it in a stream.
-void read_line_codes(conversion& c, signal_reading (*parse)(std::string_view)) {
+void read_line_codes(conversion& c, text_reader parse) {
     bool any = false;
     const bool stream = is_stream(c);
     auto on_line = [&](const text_line& line) {
@@ -43,8 +42,10 @@ void read_line_codes(conversion& c, signal_reading (*parse)(std::string_view)) {
         any = true;
         return output.error == 0 || !is_stream(c);
     };
-    if (read_lines(c, lines, on_line, on_long) && !any) answer(c, failure("vexlo: no code in the text"));
+    if (read_lines(c, lines, on_line, on_long) && !any) answer(c, failure(fault{FAULT_NO_DEVICE_CODE}));
 }
+
+}  // namespace
 
 // A command whose name is written in capitals ("SENDIR,1:1,...") is the same command.
 signal_reading sendir_any_case(std::string_view line) {
@@ -58,12 +59,7 @@ signal_reading sendir_any_case(std::string_view line) {
     return sendir_signal({lowered, line.size()});
 }
 
-}  // namespace
-
-void read_broadlink(conversion& c) { read_line_codes(c, broadlink_signal); }
-void read_sendir(conversion& c) { read_line_codes(c, sendir_any_case); }
-void read_tuya(conversion& c) { read_line_codes(c, tuya_signal); }
-void read_tasmota(conversion& c) { read_line_codes(c, tasmota_signal); }
+void read_codes(conversion& c) { read_line_codes(c, c.from.read_one); }
 
 // Each signal of the file, as it ends: a raw one at the end of its "data:" line.
 void read_flipper(conversion& c) {
@@ -88,13 +84,9 @@ void read_flipper(conversion& c) {
     };
     if (!read_lines(c, lines, on_line, on_long)) return;
     if (finish_flipper(reader, &signal)) take();
-    if (!any) answer(c, failure("vexlo: no signal in the Flipper file"));
+    if (!any) answer(c, failure(fault{FAULT_NO_FLIPPER_SIGNAL}));
 }
 
-outcome write_broadlink(const value& v) { return signal_broadlink(v.frames); }
-outcome write_sendir(const value& v) { return signal_sendir(v.frames); }
-outcome write_tuya(const value& v) { return signal_tuya(v.frames); }
-outcome write_tasmota(const value& v) { return signal_tasmota(v.frames); }
 
 namespace {
 bool flipper_header_due = true;

@@ -1,26 +1,53 @@
 #include <string_view>
 
+#include "compiled_text.h"
 #include "export.h"
+#include "faults/lines.h"
 #include "output.h"
 #include "remotes/remotes.h"
 
 namespace vexlo {
+
+void print_flipper_export(remote_robots robots, std::string_view) { print_flipper_remote(robots == REMOTE_V1 ? MODEL_V1 : MODEL_V2); }
+void print_esphome_export(remote_robots robots, std::string_view) { print_esphome_package(robots); }
+void print_arduino_export(remote_robots robots, std::string_view) { print_arduino_header(robots); }
+void print_homeassistant_export(remote_robots robots, std::string_view entity) { print_homeassistant_scripts(robots, entity); }
+void print_lircd_export(remote_robots robots, std::string_view) { print_lircd_conf(robots); }
+void print_zigbee2mqtt_export(remote_robots robots, std::string_view device) { print_zigbee2mqtt_scripts(robots, device); }
+void print_tasmota_export(remote_robots robots, std::string_view topic) { print_tasmota_scripts(robots, topic); }
+
 namespace {
 
 constexpr int status_ok = 0;
 constexpr int status_refused = 1;
 
-enum export_format { EXPORT_FLIPPER, EXPORT_ESPHOME, EXPORT_ARDUINO, EXPORT_HOMEASSISTANT, EXPORT_LIRCD, EXPORT_ZIGBEE2MQTT, EXPORT_TASMOTA, EXPORT_NONE };
-
-export_format format_of(std::string_view name) {
-    for (std::size_t i = 0; i < std::size(export_formats); ++i)
-        if (export_formats[i] == name) return static_cast<export_format>(i);
-    return EXPORT_NONE;
+const export_row* find_export(std::string_view name) {
+    for (const export_row& row : exports)
+        if (std::string_view(row.name) == name) return &row;
+    return nullptr;
 }
 
+// "vexlo: -export writes one of flipper (with v1 or v2), esphome, ..., homeassistant (and an
+// entity id), ..., for v1, v2 or both robots", from the rows.
+constexpr auto export_usage = [](auto put) {
+    put("vexlo: -export writes one of ");
+    for (const export_row& row : exports) {
+        if (&row != exports) put(", ");
+        put(row.name);
+        if (row.one_robot) put(" (with v1 or v2)");
+        const std::string_view field = row.field;
+        if (!field.empty()) {
+            put(field.front() == 'e' ? " (and an " : " (and a ");
+            put(field);
+            put(")");
+        }
+    }
+    put(", for v1, v2 or both robots");
+};
+
 int refuse_export() {
-    print_note({"vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity id), "
-                "lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots"});
+    static constexpr auto line = compiled_text<decltype(export_usage)>();
+    print_note({std::string_view(line.data(), line.size())});
     return status_refused;
 }
 
@@ -35,59 +62,44 @@ bool is_slug_part(std::string_view part) {
 // digits and single underscores inside them.
 bool is_remote_entity(std::string_view entity) { return entity.starts_with("remote.") && is_slug_part(entity.substr(7)); }
 
-// Why a device's name cannot stand in its MQTT topic and the scripts' text, or nothing: empty,
-// an MQTT wildcard ("#", "+"), or what would end the quoted text (a quote, a backslash, a
-// control character). Spaces are fine: Zigbee2MQTT's friendly names may hold them.
-std::string_view device_fault(std::string_view name) {
-    if (name.empty()) return "is empty: the MQTT topic needs a name";
+}  // namespace
+
+// A device's name must stand in its MQTT topic and the scripts' quoted text: not empty, no MQTT
+// wildcard ("#", "+"), nothing that would end the quoted text (a quote, a backslash, a control
+// character). Spaces are fine: Zigbee2MQTT's friendly names may hold them.
+fault field_fault(export_field check, std::string_view name) {
+    const bool topic = check == FIELD_TOPIC;
+    if (check == FIELD_ENTITY) return is_remote_entity(name) ? fault{} : fault{.kind = FAULT_EXPORT_NO_ENTITY, .word = name};
+    if (check == FIELD_NONE) return {};
+    if (name.empty()) return {.kind = topic ? FAULT_EXPORT_TOPIC_EMPTY : FAULT_EXPORT_DEVICE_EMPTY};
     for (char c : name) {
-        if (c == '#' || c == '+') return "holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold";
+        if (c == '#' || c == '+') return {.kind = topic ? FAULT_EXPORT_TOPIC_WILDCARD : FAULT_EXPORT_DEVICE_WILDCARD, .word = name};
         if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return "holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold";
+            return {.kind = topic ? FAULT_EXPORT_TOPIC_QUOTE : FAULT_EXPORT_DEVICE_QUOTE, .word = name};
     }
     return {};
 }
 
-}  // namespace
-
 int run_export(std::span<const char* const> operands) {
     if (operands.empty()) return refuse_export();
-    const export_format format = format_of(operands[0]);
+    const export_row* format = find_export(operands[0]);
     operands = operands.subspan(1);
     remote_robots robots = REMOTE_BOTH;
     if (!operands.empty() && (std::string_view(operands[0]) == "v1" || std::string_view(operands[0]) == "v2")) {
         robots = std::string_view(operands[0]) == "v1" ? REMOTE_V1 : REMOTE_V2;
         operands = operands.subspan(1);
     }
-    std::string_view entity = export_details[EXPORT_HOMEASSISTANT].field_default;
-    if (format == EXPORT_HOMEASSISTANT && !operands.empty()) {
-        entity = operands[0];
+    std::string_view field = format ? format->field_default : "";
+    if (format && format->check != FIELD_NONE && !operands.empty()) {
+        field = operands[0];
         operands = operands.subspan(1);
-        if (!is_remote_entity(entity)) {
-            print_note({"vexlo: \"", entity, "\" is no entity id of a remote (remote.living_room)"});
+        if (const fault why = field_fault(format->check, field); why.kind != FAULT_NONE) {
+            print_note({fault_line(why)});
             return status_refused;
         }
     }
-    std::string_view device = format == EXPORT_ZIGBEE2MQTT ? "ir_blaster" : "tasmota";
-    if ((format == EXPORT_ZIGBEE2MQTT || format == EXPORT_TASMOTA) && !operands.empty()) {
-        device = operands[0];
-        operands = operands.subspan(1);
-        if (const std::string_view fault = device_fault(device); !fault.empty()) {
-            print_note({"vexlo: the ", format == EXPORT_ZIGBEE2MQTT ? "device name \"" : "topic \"", device, "\" ", fault});
-            return status_refused;
-        }
-    }
-    if (format == EXPORT_NONE || !operands.empty() || (format == EXPORT_FLIPPER && robots == REMOTE_BOTH)) return refuse_export();
-    switch (format) {
-    case EXPORT_FLIPPER: print_flipper_remote(robots == REMOTE_V1 ? MODEL_V1 : MODEL_V2); break;
-    case EXPORT_ESPHOME: print_esphome_package(robots); break;
-    case EXPORT_ARDUINO: print_arduino_header(robots); break;
-    case EXPORT_HOMEASSISTANT: print_homeassistant_scripts(robots, entity); break;
-    case EXPORT_LIRCD: print_lircd_conf(robots); break;
-    case EXPORT_ZIGBEE2MQTT: print_zigbee2mqtt_scripts(robots, device); break;
-    case EXPORT_TASMOTA: print_tasmota_scripts(robots, device); break;
-    case EXPORT_NONE: break;
-    }
+    if (!format || !operands.empty() || (format->one_robot && robots == REMOTE_BOTH)) return refuse_export();
+    format->print(robots, field);
     return status_ok;
 }
 

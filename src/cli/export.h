@@ -1,33 +1,54 @@
 #pragma once
 
-#include <iterator>
 #include <span>
 #include <string_view>
 
+#include "faults/fault.h"
+#include "remotes/keys.h"
+
 namespace vexlo {
 
-// The formats of whole remotes, as -export names them.
-inline constexpr std::string_view export_formats[] = {"flipper", "esphome", "arduino", "homeassistant", "lircd", "zigbee2mqtt", "tasmota"};
+// What a format takes after the robot, and how a name given there is checked.
+enum export_field { FIELD_NONE, FIELD_ENTITY, FIELD_DEVICE, FIELD_TOPIC };
 
-// Beside each format: the operand it takes after the robot (its name and its value when left
-// out), whether a file holds one robot only, and how such a file's name ends.
-struct export_detail {
-    std::string_view field;
-    std::string_view field_default;
+// Prints a whole remote of the robots, the field (an entity, a device, a topic) written in.
+using print_remote_fn = void (*)(remote_robots robots, std::string_view field);
+
+void print_flipper_export(remote_robots robots, std::string_view field);
+void print_esphome_export(remote_robots robots, std::string_view field);
+void print_arduino_export(remote_robots robots, std::string_view field);
+void print_homeassistant_export(remote_robots robots, std::string_view field);
+void print_lircd_export(remote_robots robots, std::string_view field);
+void print_zigbee2mqtt_export(remote_robots robots, std::string_view field);
+void print_tasmota_export(remote_robots robots, std::string_view field);
+
+// A format of whole remotes is one row: its name as -export takes it, the operand it takes
+// after the robot (what it is called, what it is checked as, and its value when left out),
+// whether a file holds one robot only, how such a file's name ends, and its printer. The rows
+// stand in the order of the usage text. Texts are character arrays: nothing to relocate.
+struct export_row {
+    char name[16];
+    char field[12];
+    export_field check;
+    char field_default[20];
     bool one_robot;
-    std::string_view extension;
+    char extension[12];
+    print_remote_fn print;
 };
-inline constexpr export_detail export_details[] = {
-    // field        default               one robot  extension
-    {"",            "",                   true,      ".ir"},          // flipper
-    {"",            "",                   false,     ".yaml"},        // esphome
-    {"",            "",                   false,     ".h"},           // arduino
-    {"entity id",   "remote.broadlink",   false,     ".yaml"},        // homeassistant
-    {"",            "",                   false,     ".lircd.conf"},  // lircd
-    {"device",      "ir_blaster",         false,     ".yaml"},        // zigbee2mqtt
-    {"topic",       "tasmota",            false,     ".yaml"},        // tasmota
+inline constexpr export_row exports[] = {
+    // name            field         check          default               one robot  extension       printer
+    {"flipper",       "",           FIELD_NONE,    "",                   true,      ".ir",          print_flipper_export},
+    {"esphome",       "",           FIELD_NONE,    "",                   false,     ".yaml",        print_esphome_export},
+    {"arduino",       "",           FIELD_NONE,    "",                   false,     ".h",           print_arduino_export},
+    {"homeassistant", "entity id",  FIELD_ENTITY,  "remote.broadlink",   false,     ".yaml",        print_homeassistant_export},
+    {"lircd",         "",           FIELD_NONE,    "",                   false,     ".lircd.conf",  print_lircd_export},
+    {"zigbee2mqtt",   "device",     FIELD_DEVICE,  "ir_blaster",         false,     ".yaml",        print_zigbee2mqtt_export},
+    {"tasmota",       "topic",      FIELD_TOPIC,   "tasmota",            false,     ".yaml",        print_tasmota_export},
 };
-static_assert(std::size(export_details) == std::size(export_formats));
+
+// Why a name cannot stand as a format's field, or FAULT_NONE: an entity id that is no remote's,
+// a device's name or topic that is empty or holds what its topic or quoted text cannot hold.
+[[nodiscard]] fault field_fault(export_field check, std::string_view name);
 
 // "vexlo -export FORMAT [v1|v2] [ENTITY|DEVICE|TOPIC]": writes a whole remote of the robots for
 // a device on standard output and gives the exit status; a format that does not exist, flipper

@@ -39,7 +39,7 @@ bool read_source(conversion& c, OnPiece&& on_piece) {
     }
     auto answered = [] { return flush_output(); };
     if (read_pieces(read_input, on_piece, answered) != STREAM_FAILED) return output.error == 0;
-    refuse(c, {"vexlo: read error: ", std::strerror(errno)});
+    refuse_with(c, fault{.kind = FAULT_READ_ERROR, .word = std::strerror(errno)});
     return false;
 }
 
@@ -54,9 +54,7 @@ void read_texts(conversion& c, read_fn read);
 template <typename OnLine, typename OnLong>
 bool read_lines(conversion& c, line_assembler& lines, OnLine&& on_line, OnLong&& on_long) {
     auto refuse_long = [&](long_line l) {
-        const std::uint32_t line = std::exchange(c.line, 0);
-        refuse(c, {"vexlo: line ", text(decimal(l.number)), ": longer than ", text(decimal(line_capacity)), " characters"});
-        c.line = line;
+        refuse_with(c, fault{.kind = FAULT_LINE_TOO_LONG, .figures = {line_capacity}}, {.line = l.number});
         return on_long(l);
     };
     start_lines(lines);

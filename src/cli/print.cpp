@@ -20,6 +20,11 @@ void print_diagnostic(std::initializer_list<std::string_view> pieces) {
     print_note_after(led ? std::string_view() : lead, pieces);
 }
 
+void say(const fault& why, const fault_place& at) {
+    if (notes_go == NOTES_WITH_ANSWERS) return print_line({fault_line(why, at, VOICE_LEGACY)});
+    print_note({fault_line(why, at)});
+}
+
 void print_frequency(double hz) { print_diagnostic({"vexlo: the frequency is ", text(six_decimals(hz)), "Hz"}); }
 
 void print_unexpected_carrier(double hz) {

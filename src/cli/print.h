@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "faults/lines.h"
 #include "output.h"
 
 namespace vexlo {
@@ -19,6 +20,10 @@ inline notes_channel notes_go = NOTES_WITH_ANSWERS;
 // A note, warning or refusal on the run's channel: print_diagnostic({"vexlo: frame ", n, ": ..."}).
 // Apart from the answers, a line that does not begin "vexlo: " is given it.
 void print_diagnostic(std::initializer_list<std::string_view> pieces);
+
+// Says a fault on the run's channel: among the answers as the first tool's rows said it, else
+// on standard error, at its place.
+void say(const fault& why, const fault_place& at = {});
 
 // Carrier lines: "vexlo: the frequency is 39105.150943Hz" and
 // "vexlo: warning, unexpected carrier frequency 41041.049505".

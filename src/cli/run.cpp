@@ -25,30 +25,29 @@ constexpr int status_ok = 0;
 constexpr int status_refused = 1;
 
 // Any other sole operand gets the usage text as the answer to a mistake.
-int single_operand(std::string_view op) {
-    const sole_row* row = std::find_if(std::begin(sole_operands), std::end(sole_operands),
-                                       [op](const sole_row& r) { return std::string_view(r.option) == op; });
-    switch (row == std::end(sole_operands) ? SOLE_HELP : row->request) {
+int single_operand(const sole_row* row) {
+    switch (row == nullptr ? SOLE_HELP : row->request) {
     case SOLE_V1_LISTING: list_v1_commands(); break;
     case SOLE_V2_LISTING: list_v2_commands(); break;
     case SOLE_LIRCD: print_lircd_conf(REMOTE_BOTH); break;
     case SOLE_VERSION: print_line({"vexlo " VEXLO_VERSION}); break;
+    case SOLE_EXPORT: break;  // never alone: it is run whatever follows it
     case SOLE_HELP:
         print_usage();
-        return row == std::end(sole_operands) ? status_refused : status_ok;
+        return row == nullptr ? status_refused : status_ok;
     }
     return status_ok;
 }
 
 const type_row* type_operand(const char* op) {
     const type_row* type = find_type(op);
-    if (!type) print_diagnostic({"vexlo: unrecognized type ", op});
+    if (!type) say(fault{.kind = FAULT_UNKNOWN_TYPE, .word = op});
     return type;
 }
 
 // The hexadecimal types and Pronto texts read their operand (for the "0x" check and the
 // carrier) before a pair of the same type is refused; the other types refuse it at once.
-bool reads_before_same_type(const type_row& type) { return type.operand == OPERAND_CODE || is_type(type, TYPE_PRONTO); }
+bool reads_before_same_type(const type_row& type) { return type.operand == OPERAND_CODE || &type == &pronto_type; }
 
 // What a run leaves behind in the process, made new for the next.
 void start_run() {
@@ -67,8 +66,9 @@ int run_vexlo(int argc, const char* const* argv) {
         print_usage();
         return status_refused;
     }
-    if (std::string_view(argv[1]) == "-export") return run_export({argv + 2, argv + argc});
-    if (argc == 2) return single_operand(argv[1]);
+    const sole_row* request = find_sole(argv[1]);
+    if (request && request->request == SOLE_EXPORT) return run_export({argv + 2, argv + argc});
+    if (argc == 2) return single_operand(request);
 
     // A run of a later type says its diagnostics apart, also when the other operand is no type;
     // a run of none keeps the first tool's check.
@@ -81,16 +81,16 @@ int run_vexlo(int argc, const char* const* argv) {
     if (!to) return status_refused;
 
     if (joins_models(*from, *to) || to->role == SOURCE_ONLY || from->role == TARGET_ONLY) {
-        print_diagnostic({"vexlo: unsupported combination"});
+        say(fault{FAULT_UNSUPPORTED_PAIR});
         return status_refused;
     }
     const bool same = from == to;
     if (argc < 4 && (!same || reads_before_same_type(*from))) {
-        print_diagnostic({"vexlo: missing command_or_code argument"});
+        say(fault{FAULT_NO_OPERAND});
         return status_refused;
     }
     if (same && from->operand != OPERAND_CODE) {
-        print_diagnostic({"unsupported combination"});
+        say(fault{FAULT_UNSUPPORTED});
         return status_refused;
     }
     return convert(*from, *to, {argv + std::min(argc, 3), argv + argc});

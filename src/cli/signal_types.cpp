@@ -31,8 +31,7 @@ void read_text_signal(conversion& c, const signal_reading& r) {
 
 }  // namespace
 
-void read_uirt(conversion& c) { read_text_signal(c, uirt_signal(c.operand)); }
-void read_pronto(conversion& c) { read_text_signal(c, pronto_signal(c.operand)); }
+void read_text(conversion& c) { read_text_signal(c, c.from.read_one(c.operand)); }
 
 // Every frame of the operands, joined by spaces, or of standard input, as it ends, its
 // refusals naming the line it begins on in a stream; a note for each line passed over that
@@ -64,8 +63,6 @@ void read_raw(conversion& c) {
     if (lines.reader.frames == 0) answer(c, failure({FAULT_RAW_NO_DURATIONS}));
 }
 
-outcome write_uirt(const value& v) { return signal_uirt(v.frames); }
-outcome write_pronto(const value& v) { return signal_pronto(v.frames); }
 namespace {
 
 bool list_written;  // by this run: the next list stands apart from it

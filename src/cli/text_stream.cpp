@@ -6,18 +6,10 @@
 #include "irtext/pronto.h"
 #include "print.h"
 #include "types.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
-
-bool is_blank(std::string_view line) { return line.find_first_not_of(" \t\r\v\f") == std::string_view::npos; }
-
-// A UIRT text is the line without the white space around it.
-std::string_view trimmed(std::string_view line) {
-    while (!line.empty() && is_scan_space(line.front())) line.remove_prefix(1);
-    while (!line.empty() && is_scan_space(line.back())) line.remove_suffix(1);
-    return line;
-}
 
 // A Pronto text gathered over lines: it ends once it holds the words its pair counts ask for,
 // at a line that holds anything but four-digit hexadecimal words, at a blank line and at the
@@ -39,13 +31,13 @@ bool gather(pronto_gather& g, std::string_view line, std::uint32_t number) {
     g.size += line.size();
     g.text[g.size++] = ' ';
     for (std::size_t at = 0; at < line.size();) {
-        if (is_scan_space(line[at])) {
+        if (is_white_space(line[at])) {
             ++at;
             continue;
         }
         std::size_t end = at;
         std::uint32_t value = 0;
-        for (; end < line.size() && !is_scan_space(line[end]); ++end) value = value * 16 + static_cast<std::uint32_t>(std::max(0, hex_digit_or_negative(line[end])));
+        for (; end < line.size() && !is_white_space(line[end]); ++end) value = value * 16 + static_cast<std::uint32_t>(std::max(0, hex_digit_or_negative(line[end])));
         const std::string_view word = line.substr(at, end - at);
         g.words_only = g.words_only && word.size() == 4 && std::all_of(word.begin(), word.end(), [](char c) { return hex_digit_or_negative(c) >= 0; });
         if (g.words < 4) g.header[g.words] = value;
@@ -78,7 +70,7 @@ void read_texts(conversion& c, read_fn read) {
     start_gather(pronto);
     c.newline = true;  // a stream's answers are one a line, whatever the row's of one operand
     bool any = false;
-    const bool is_pronto = is_type(c.from, TYPE_PRONTO);
+    const bool is_pronto = &c.from == &pronto_type;
     auto convert_text = [&](std::string_view text, std::uint32_t line) {
         any = true;
         c.operand = is_pronto ? pronto_text(text) : text;
@@ -101,7 +93,7 @@ void read_texts(conversion& c, read_fn read) {
         if (!is_pronto) return convert_text(trimmed(line.text), line.number);
         if (!gather(pronto, line.text, line.number)) {
             start_gather(pronto);
-            refuse(c, {"vexlo: line ", text(decimal(line.number)), ": a Pronto text longer than ", text(decimal(line_capacity)), " characters"});
+            refuse_with(c, fault{.kind = FAULT_PRONTO_LINES_TOO_LONG, .figures = {line_capacity}}, {.line = line.number});
             return output.error == 0;
         }
         return !is_whole(pronto) || flush();
@@ -112,7 +104,7 @@ void read_texts(conversion& c, read_fn read) {
         return output.error == 0;
     };
     if (!read_lines(c, lines, on_line, on_long) || !flush()) return;
-    if (!any) answer(c, failure(is_pronto ? "vexlo: no Pronto text in the input" : "vexlo: no UIRT text in the input"));
+    if (!any) answer(c, failure(fault{is_pronto ? FAULT_NO_PRONTO_TEXT : FAULT_NO_UIRT_TEXT}));
 }
 
 }  // namespace vexlo

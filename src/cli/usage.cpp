@@ -35,9 +35,9 @@ constexpr auto usage_text = [](auto put) {
         "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
         "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"
         "        to write a whole remote for a device, run vexlo -export ");
-    for (std::size_t i = 0; i < std::size(export_formats); ++i) {
-        if (i != 0) put("|");
-        put(export_formats[i]);
+    for (const export_row& row : exports) {
+        if (&row != exports) put("|");
+        put(row.name);
     }
     put(" [v1|v2] [ENTITY|DEVICE|TOPIC]\n"
         "        a text or capture given as - is read from standard input, a line or a frame at a time\n");

@@ -15,11 +15,41 @@ namespace vexlo {
 enum fault_kind : std::uint16_t {
     FAULT_NONE,
     FAULT_LINE,                  // a line made by its caller, word, said as it is
+    FAULT_NO_VALUE,              // a text (word) made without a value to convert
 
     // The conversion path and its rows (cli/).
     FAULT_UNRECOGNIZED,          // a code or text that gives no command: "unrecognized"
+    FAULT_UNSUPPORTED,           // a pair of one type that does not convert
+    FAULT_UNSUPPORTED_PAIR,      // a pair of types that does not convert, refused before its operand is read
+    FAULT_UNKNOWN_TYPE,          // an option (word) that names no type
+    FAULT_NO_OPERAND,            // no command or code after the types
+    FAULT_NOT_RECOGNIZED,        // a code that names no command of the target's model
+    FAULT_V1_CODE_UNNAMED,       // a Sapien v1 code without a name, as the first tool says it
+    FAULT_NO_COMMAND,            // a text whose code (figure 0, as 32 bits) is no command
+    FAULT_NOT_HEX,               // an operand (word) without the 0x of a hexadecimal code
+    FAULT_UNKNOWN_NAME,          // an operand (word) that names no command
+    FAULT_NO_FORM,               // a text of none of the forms -auto reads
+    FAULT_READ_ERROR,            // standard input could not be read, for the reason (word)
+    FAULT_LINE_TOO_LONG,         // a line longer than the line assembler holds (figure 0)
+    FAULT_PRONTO_LINES_TOO_LONG, // a Pronto text over lines longer than figure 0
+    FAULT_NO_PRONTO_TEXT,        // a stream of no Pronto text
+    FAULT_NO_UIRT_TEXT,          // a stream of no UIRT text
+    FAULT_NO_DEVICE_CODE,        // a source of codes a line that holds none
+    FAULT_NO_FLIPPER_SIGNAL,     // a Flipper file without a signal
+    FAULT_CODE_OF_NO_MODEL,      // a code whose robot is not known, written as a signal
+    FAULT_EXPORT_NO_ENTITY,      // -export's entity id (word) is no remote's
+    FAULT_EXPORT_DEVICE_EMPTY,   // a device's name (word) or topic is empty, holds an MQTT wildcard, or a quote,
+    FAULT_EXPORT_DEVICE_WILDCARD,//   a backslash or a control character
+    FAULT_EXPORT_DEVICE_QUOTE,
+    FAULT_EXPORT_TOPIC_EMPTY,
+    FAULT_EXPORT_TOPIC_WILDCARD,
+    FAULT_EXPORT_TOPIC_QUOTE,
 
     // IR texts (irtext/).
+    FAULT_UIRT_NOT_R,            // a UIRT text that is no R-type packet
+    FAULT_UIRT_TOO_LONG,         // a UIRT text longer than the converter takes
+    FAULT_PRONTO_TOO_LONG,       // a Pronto text longer than the converter takes
+    FAULT_PRONTO_WORD_TOO_LARGE, // a burst word beyond what a UIRT value holds
 
     // Durations, frames and signals (raw/).
     FAULT_RAW_NOT_A_DURATION,      // a word of durations' text that is no number nor mode2 keyword, word
@@ -37,18 +67,15 @@ enum fault_kind : std::uint16_t {
     FAULT_RAW_TIMING_MISFIT,       // two durations that no one receiver's shift fits; the first (pulse), the second, whether a pulse
     FAULT_RAW_V1_COMMAND,          // a frame of a Sapien v1 command, where the target is Sapien v2's
     FAULT_RAW_V2_COMMAND,          // a frame of a Sapien v2 command, where the target is Sapien v1's
-    FAULT_RAW_COMMAND_UNWRITTEN,   // a frame's command that the target's writer refused, word: its reason
+    FAULT_RAW_CODE_ZERO,           // a frame of code 0, which is no command; the code
     FAULT_RAW_NO_DURATIONS,        // a text, capture or code without a duration
     FAULT_RAW_TOO_MANY_FRAMES,     // a code of more frames than a signal holds; the most
     FAULT_RAW_SUM_TOO_LONG,        // durations of one kind that add up beyond the longest; the longest
     FAULT_RAW_FRAME_TOO_LONG,      // a code's frame of more durations than a frame holds; the most
-    FAULT_RAW_PRONTO_TOO_LONG,     // a Pronto text longer than is converted; the longest
     FAULT_RAW_PRONTO_EXTRA_WORDS,  // a Pronto text with words beyond its pair counts; the burst words counted
     FAULT_RAW_BURST_WORDS_LONG,    // burst words of one kind that add up beyond the longest duration; the longest
     FAULT_RAW_SEQUENCE_TOO_LONG,   // a Pronto sequence or UIRT packet of more durations than a frame holds; the most
     FAULT_RAW_BURST_WORD_LONG,     // a burst word that lasts beyond the longest duration; the word, the longest
-    FAULT_RAW_UIRT_NOT_R_TYPE,     // a UIRT text that is no R-type packet
-    FAULT_RAW_UIRT_TOO_LONG,       // a UIRT text longer than is converted; the longest
     FAULT_RAW_NO_FREQUENCY_WORD,   // a frame's carrier that no Pronto frequency word comes near; the carrier
     FAULT_RAW_PRONTO_WORD_LONG,    // a duration beyond a Pronto burst word (pulse); its length, the largest word
     FAULT_RAW_UIRT_VALUE_LONG,     // a duration beyond a UIRT value (pulse); its length, the largest value

@@ -9,7 +9,7 @@
 namespace vexlo {
 namespace {
 
-// Each kind's text, in the order of the kinds. In a text, {0}, {1} and {2} stand for the
+// Each kind's text, in the order of the kinds, and whether the first tool's rows print it bare. In a text, {0}, {1} and {2} stand for the
 // figures in decimal, {h0} for the first in hexadecimal as "%x" writes it, {b0} for it as two
 // hexadecimal digits, {p} for "pulse" or "space", {p2} for them as the third figure is 1 or 0,
 // {s0} for the "s" of a plural unless the first figure is 1, {w} for the word cut to its first
@@ -20,63 +20,93 @@ namespace {
 // when it starts.
 struct fault_text {
     fault_kind kind;
-    char text[112];
+    bool bare;  // among the first tool's answers without "vexlo: ", as it printed it
+    char text[128];
 };
 constexpr fault_text fault_texts[] = {
-    // kind                         text
-    {FAULT_NONE,                    ""},
-    {FAULT_LINE,                    "{W}"},
+    // kind                       bare   text
+    {FAULT_NONE,                   false, ""},
+    {FAULT_LINE,                   false, "{W}"},
+    {FAULT_NO_VALUE,               false, "the text holds no value to convert"},
 
     // The conversion path and its rows.
-    {FAULT_UNRECOGNIZED,            "unrecognized"},
+    {FAULT_UNRECOGNIZED,           true,  "unrecognized"},
+    {FAULT_UNSUPPORTED,            true,  "unsupported combination"},
+    {FAULT_UNSUPPORTED_PAIR,       false, "unsupported combination"},
+    {FAULT_UNKNOWN_TYPE,           false, "unrecognized type {W}"},
+    {FAULT_NO_OPERAND,             false, "missing command_or_code argument"},
+    {FAULT_NOT_RECOGNIZED,         true,  "not recognized"},
+    {FAULT_V1_CODE_UNNAMED,        true,  "unrecongized code"},
+    {FAULT_NO_COMMAND,             false, "the text decodes to no command"},
+    {FAULT_NOT_HEX,                false, "argument {W}: expected hex-constant starting with 0x"},
+    {FAULT_UNKNOWN_NAME,           false, "unrecognized command: {W}"},
+    {FAULT_NO_FORM,                false, "the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations"},
+    {FAULT_READ_ERROR,             false, "read error: {W}"},
+    {FAULT_LINE_TOO_LONG,          false, "longer than {0} characters"},
+    {FAULT_PRONTO_LINES_TOO_LONG,  false, "a Pronto text longer than {0} characters"},
+    {FAULT_NO_PRONTO_TEXT,         false, "no Pronto text in the input"},
+    {FAULT_NO_UIRT_TEXT,           false, "no UIRT text in the input"},
+    {FAULT_NO_DEVICE_CODE,         false, "no code in the text"},
+    {FAULT_NO_FLIPPER_SIGNAL,      false, "no signal in the Flipper file"},
+    {FAULT_CODE_OF_NO_MODEL,       false, "a code of neither robot has no frame to write"},
+    {FAULT_EXPORT_NO_ENTITY,       false, "\"{W}\" is no entity id of a remote (remote.living_room)"},
+    {FAULT_EXPORT_DEVICE_EMPTY,    false, "the device name \"{W}\" is empty: the MQTT topic needs a name"},
+    {FAULT_EXPORT_DEVICE_WILDCARD, false, "the device name \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
+    {FAULT_EXPORT_DEVICE_QUOTE,    false, "the device name \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
+    {FAULT_EXPORT_TOPIC_EMPTY,     false, "the topic \"{W}\" is empty: the MQTT topic needs a name"},
+    {FAULT_EXPORT_TOPIC_WILDCARD,  false, "the topic \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
+    {FAULT_EXPORT_TOPIC_QUOTE,     false, "the topic \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
 
     // IR texts.
+    {FAULT_UIRT_NOT_R,             true,  "only R-type UIRT packets are recognized"},
+    {FAULT_UIRT_TOO_LONG,          true,  "UIRT texts longer than {0} characters are not converted"},
+    {FAULT_PRONTO_TOO_LONG,        true,  "Pronto texts longer than {0} characters are not converted"},
+    {FAULT_PRONTO_WORD_TOO_LARGE,  true,  "burst words above 7fff cannot be written as UIRT values"},
 
     // Durations, frames and signals.
-    {FAULT_RAW_NOT_A_DURATION,      "\"{w}\" is no duration"},
-    {FAULT_RAW_DURATION_TOO_LONG,   "\"{w}\" is longer than a duration can be ({0} \u00b5s)"},
-    {FAULT_RAW_PULSES_TOO_LONG,     "pulses that add up to more than {0} \u00b5s"},
-    {FAULT_RAW_NO_NUMBER,           "\"{W}\" without its number"},
-    {FAULT_RAW_TOO_MANY_DURATIONS,  "more than {0} durations"},
-    {FAULT_RAW_BAD_CARRIER,         "the carrier \"{w}\" is no frequency from 0 to {0} Hz"},
-    {FAULT_RAW_LINE_TOO_LONG,       "{L}longer than {1} characters"},
-    {FAULT_RAW_PASSED_OVER,         "{L}\"{w}\" is passed over as no durations"},
-    {FAULT_RAW_BIT_COUNT,           "{0} bit{s0}, where the robots send 8 or 12"},
-    {FAULT_RAW_SPACE_NO_BIT,        "a space of {0} \u00b5s is neither a 0 nor a 1"},
-    {FAULT_RAW_LEAD_IN,             "a lead-in pulse of {0} \u00b5s is no {1} \u00b5s lead-in"},
-    {FAULT_RAW_BIT_PULSE,           "a pulse of {0} \u00b5s is no {1} \u00b5s bit pulse"},
-    {FAULT_RAW_TIMING_MISFIT,       "a {p} of {0} \u00b5s and a {p2} of {1} \u00b5s do not fit one receiver's timing"},
-    {FAULT_RAW_V1_COMMAND,          "a Sapien v1 command, not one of Sapien v2"},
-    {FAULT_RAW_V2_COMMAND,          "a Sapien v2 command, not one of Sapien v1"},
-    {FAULT_RAW_COMMAND_UNWRITTEN,   "{W}"},
-    {FAULT_RAW_NO_DURATIONS,        "no durations in the text"},
-    {FAULT_RAW_TOO_MANY_FRAMES,     "more than {0} frames in one code"},
-    {FAULT_RAW_SUM_TOO_LONG,        "durations that add up to more than {0} \u00b5s"},
-    {FAULT_RAW_FRAME_TOO_LONG,      "a frame of more than {0} durations"},
-    {FAULT_RAW_PRONTO_TOO_LONG,     "Pronto texts longer than {0} characters are not converted"},
-    {FAULT_RAW_PRONTO_EXTRA_WORDS,  "the Pronto text holds more words than its pair counts give: {0} burst words"},
-    {FAULT_RAW_BURST_WORDS_LONG,    "burst words that add up to more than {0} \u00b5s"},
-    {FAULT_RAW_SEQUENCE_TOO_LONG,   "a sequence of more than {0} durations"},
-    {FAULT_RAW_BURST_WORD_LONG,     "the burst word {0} lasts longer than a duration can be ({1} \u00b5s)"},
-    {FAULT_RAW_UIRT_NOT_R_TYPE,     "only R-type UIRT packets are recognized"},
-    {FAULT_RAW_UIRT_TOO_LONG,       "UIRT texts longer than {0} characters are not converted"},
-    {FAULT_RAW_NO_FREQUENCY_WORD,   "a carrier of {0} Hz has no Pronto frequency word"},
-    {FAULT_RAW_PRONTO_WORD_LONG,    "a {p} of {0} \u00b5s is longer than a Pronto burst word holds ({1} periods)"},
-    {FAULT_RAW_UIRT_VALUE_LONG,     "a {p} of {0} \u00b5s is longer than a UIRT value holds ({1} periods)"},
+    {FAULT_RAW_NOT_A_DURATION,     false, "\"{w}\" is no duration"},
+    {FAULT_RAW_DURATION_TOO_LONG,  false, "\"{w}\" is longer than a duration can be ({0} \u00b5s)"},
+    {FAULT_RAW_PULSES_TOO_LONG,    false, "pulses that add up to more than {0} \u00b5s"},
+    {FAULT_RAW_NO_NUMBER,          false, "\"{W}\" without its number"},
+    {FAULT_RAW_TOO_MANY_DURATIONS, false, "more than {0} durations"},
+    {FAULT_RAW_BAD_CARRIER,        false, "the carrier \"{w}\" is no frequency from 0 to {0} Hz"},
+    {FAULT_RAW_LINE_TOO_LONG,      false, "{L}longer than {1} characters"},
+    {FAULT_RAW_PASSED_OVER,        false, "{L}\"{w}\" is passed over as no durations"},
+    {FAULT_RAW_BIT_COUNT,          false, "{0} bit{s0}, where the robots send 8 or 12"},
+    {FAULT_RAW_SPACE_NO_BIT,       false, "a space of {0} \u00b5s is neither a 0 nor a 1"},
+    {FAULT_RAW_LEAD_IN,            false, "a lead-in pulse of {0} \u00b5s is no {1} \u00b5s lead-in"},
+    {FAULT_RAW_BIT_PULSE,          false, "a pulse of {0} \u00b5s is no {1} \u00b5s bit pulse"},
+    {FAULT_RAW_TIMING_MISFIT,      false, "a {p} of {0} \u00b5s and a {p2} of {1} \u00b5s do not fit one receiver's timing"},
+    {FAULT_RAW_V1_COMMAND,         false, "a Sapien v1 command, not one of Sapien v2"},
+    {FAULT_RAW_V2_COMMAND,         false, "a Sapien v2 command, not one of Sapien v1"},
+    {FAULT_RAW_CODE_ZERO,          false, "0x{h0}"},
+    {FAULT_RAW_NO_DURATIONS,       false, "no durations in the text"},
+    {FAULT_RAW_TOO_MANY_FRAMES,    false, "more than {0} frames in one code"},
+    {FAULT_RAW_SUM_TOO_LONG,       false, "durations that add up to more than {0} \u00b5s"},
+    {FAULT_RAW_FRAME_TOO_LONG,     false, "a frame of more than {0} durations"},
+    {FAULT_RAW_PRONTO_EXTRA_WORDS, false, "the Pronto text holds more words than its pair counts give: {0} burst words"},
+    {FAULT_RAW_BURST_WORDS_LONG,   false, "burst words that add up to more than {0} \u00b5s"},
+    {FAULT_RAW_SEQUENCE_TOO_LONG,  false, "a sequence of more than {0} durations"},
+    {FAULT_RAW_BURST_WORD_LONG,    false, "the burst word {0} lasts longer than a duration can be ({1} \u00b5s)"},
+    {FAULT_RAW_NO_FREQUENCY_WORD,  false, "a carrier of {0} Hz has no Pronto frequency word"},
+    {FAULT_RAW_PRONTO_WORD_LONG,   false, "a {p} of {0} \u00b5s is longer than a Pronto burst word holds ({1} periods)"},
+    {FAULT_RAW_UIRT_VALUE_LONG,    false, "a {p} of {0} \u00b5s is longer than a UIRT value holds ({1} periods)"},
 
     // Devices' codes.
 
     // The picture.
-    {FAULT_SVG_NO_FRAME,            "no frame to draw"},
+    {FAULT_SVG_NO_FRAME,           false, "no frame to draw"},
 };
 
-// What the first tool's rows print among their answers where it differs from the text.
+// What the first tool's rows print among their answers where it is no line of its own: the
+// code of no command, a text without a value.
 struct legacy_text {
     fault_kind kind;
-    char text[24];
+    char text[8];
 };
 constexpr legacy_text legacy_texts[] = {
-    {FAULT_UNRECOGNIZED, "unrecognized"},
+    {FAULT_NO_COMMAND, "0x{h0}"},
+    {FAULT_NO_VALUE,   "{W}"},
 };
 
 constexpr bool in_kind_order() {
@@ -86,11 +116,24 @@ constexpr bool in_kind_order() {
 }
 static_assert(in_kind_order(), "a row of fault_texts for every kind, in their order");
 
+constexpr bool closes_what_it_opens(std::string_view text) {
+    for (std::size_t open; (open = text.find('{')) != std::string_view::npos; text.remove_prefix(open + 1))
+        if (text.find('}', open) == std::string_view::npos) return false;
+    return true;
+}
+constexpr bool texts_close_what_they_open() {
+    for (const fault_text& row : fault_texts)
+        if (!closes_what_it_opens(row.text)) return false;
+    return true;
+}
+static_assert(texts_close_what_they_open(), "every { of a text has its }");
+
 constexpr std::size_t quoted_word = 32;
 
-// The line being made, cut (never overrun) at its end.
+// The line being made, cut (never overrun) at its end. It holds an operand whole, which the
+// first tool's rows echo (an argument is at most 128 KiB), with the text around it.
 struct line_area {
-    char text[512];
+    char text[136 * 1024];
     std::size_t size;
     void put(std::string_view piece) {
         const std::size_t n = std::min(piece.size(), sizeof text - size);
@@ -132,9 +175,9 @@ void put_figure(line_area& out, const fault& f, std::string_view token) {
 
 void put_reason(line_area& out, const fault& f, std::string_view text) {
     for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
-        const std::size_t close = text.find('}', open);
-        out.put(text.substr(0, open));
-        put_figure(out, f, text.substr(open + 1, close - open - 1));
+        const std::size_t close = text.find('}', open);  // every text closes what it opens
+        out.put({text.data(), open});
+        put_figure(out, f, {text.data() + open + 1, close - open - 1});
         text.remove_prefix(close + 1);
     }
     out.put(text);
@@ -152,7 +195,7 @@ struct reason_text {
 reason_text reason_text_of(fault_kind kind) {
     const std::string_view text = text_of_kind(kind);
     if (!text.starts_with(own_line)) return {text, false};
-    return {text.substr(own_line.size()), true};
+    return {{text.data() + own_line.size(), text.size() - own_line.size()}, true};
 }
 
 }  // namespace
@@ -166,12 +209,17 @@ std::string_view fault_reason(const fault& f) {
 std::string_view fault_line(const fault& f, const fault_place& at, fault_voice voice) {
     if (f.kind == FAULT_LINE) return f.word;
     line.size = 0;
-    if (voice == VOICE_LEGACY)
+    if (voice == VOICE_LEGACY) {
         for (const legacy_text& legacy : legacy_texts)
             if (legacy.kind == f.kind) {
                 put_reason(line, f, legacy.text);
                 return {line.text, line.size};
             }
+        if (fault_texts[f.kind].bare) {
+            put_reason(line, f, text_of_kind(f.kind));
+            return {line.text, line.size};
+        }
+    }
     line.put("vexlo: ");
     const reason_text reason = reason_text_of(f.kind);
     const std::uint64_t line_number = reason.names_its_line ? f.figures[0] : at.line;

@@ -21,7 +21,7 @@ bool has_uirt_header(std::string_view packet) {
 // "0800" and the first four characters, and the bit pairs line up with the burst words.
 std::int32_t decode_pronto(std::string_view pronto) {
     const outcome converted = pronto_to_uirt(pronto);
-    if (converted.failed) return -1;
+    if (converted.failed && converted.why.kind != FAULT_NO_VALUE) return -1;
     const std::string_view uirt = converted.text;
     if (!uirt.starts_with('R') || has_uirt_header(uirt)) return decode_uirt(uirt);
     constexpr std::size_t header_rest = 8 - uirt_header_start.size();

@@ -57,7 +57,8 @@ struct pronto_words {
 // The Pronto text of the first packet of a UIRT text: "0000 006A 0000 ", the repeat pair count,
 // then each UIRT value as one lower-case burst word, and after an odd number of values the
 // robots' lead-out "07a3". A value cut short by the end of the text is left out. Fails with
-// "only R-type UIRT packets are recognized" unless the text begins with "R".
+// FAULT_UIRT_NOT_R unless the text begins with "R", and with FAULT_NO_VALUE, the text of no burst
+// word made (made_without_value), when it holds no value.
 // uirt_to_pronto("R7f80808105ffff") -> "0000 006A 0000 0002 007f 0080 0105 7fff "
 [[nodiscard]] outcome uirt_to_pronto(std::string_view uirt);
 
@@ -65,7 +66,8 @@ struct pronto_words {
 // and the repeat sequence's burst words. A sequence with a count of 0 is not written, nor is
 // the newline when the once count is 0; a sequence ends early at the first missing word.
 // pronto_to_uirt("0000 006A 0001 0001 0010 0020 0030 0040 ") -> "R1020\nR3040"
-// A burst word above 0x7fff, which no UIRT value can carry, fails with the refusal text.
+// A burst word above 0x7fff, which no UIRT value can carry, fails with
+// FAULT_PRONTO_WORD_TOO_LARGE, and a text of no burst word with FAULT_NO_VALUE, the "R" made.
 [[nodiscard]] outcome pronto_to_uirt(std::string_view pronto);
 
 // The command code a Pronto text carries, decoded through its UIRT form by decode_uirt. A UIRT

@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::uint32_t largest_uirt_value = 0x7fff;
 
-constexpr std::string_view too_large = "burst words above 7fff cannot be written as UIRT values";
-constexpr std::string_view too_long = "Pronto texts longer than 327700 characters are not converted";
-static_assert(max_pronto_length == 327700);
-
 // "R" and the burst words of a sequence, stopping at the first missing word; nothing when a
 // word is too large for a UIRT value. Word numbers come from 32-bit counts, so positions are
 // worked out in 64 bits.
@@ -33,17 +29,21 @@ char* put_packet(char* out, std::string_view pronto, pronto_words words) {
 
 outcome pronto_to_uirt(std::string_view pronto) {
     static std::array<char, longest_uirt_from_pronto> area;
-    if (pronto.size() > max_pronto_length) return failure(too_long);
+    if (pronto.size() > max_pronto_length) return failure(fault{.kind = FAULT_PRONTO_TOO_LONG, .figures = {max_pronto_length}});
 
     char* out = area.data();
+    bool any_value = false;
     for (const pronto_sequence which : {PRONTO_ONCE, PRONTO_REPEAT}) {
         const pronto_words words = sequence_words(pronto, which);
         if (words.count == 0) continue;
+        char* const packet = out;
         out = put_packet(out, pronto, words);
-        if (!out) return failure(too_large);
+        if (!out) return failure(fault{FAULT_PRONTO_WORD_TOO_LARGE});
+        any_value = any_value || out - packet > 1;  // more than its "R"
         if (which == PRONTO_ONCE) *out++ = '\n';
     }
-    return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
+    const std::string_view uirt(area.data(), static_cast<std::size_t>(out - area.data()));
+    return any_value ? made(uirt) : made_without_value(uirt);
 }
 
 }  // namespace vexlo

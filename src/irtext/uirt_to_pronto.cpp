@@ -6,22 +6,14 @@
 #include "uirt.h"
 
 namespace vexlo {
-namespace {
-
-constexpr std::string_view not_r_type = "only R-type UIRT packets are recognized";
-constexpr std::string_view too_long = "UIRT texts longer than 131071 characters are not converted";
-static_assert(max_uirt_length == 131071);
-
-}  // namespace
-
 // Values become burst words one for one: the UIRT header values too, and nothing is converted
 // to other units. Only the first packet is taken; the end is looked for where a value begins.
 // A pair count covers two words, so an odd number of values is made whole with the robots'
 // lead-out, as the off-time after the last on-time.
 outcome uirt_to_pronto(std::string_view uirt) {
     static std::array<char, longest_pronto_from_uirt> area;
-    if (uirt.empty() || uirt[0] != 'R') return failure(not_r_type);
-    if (uirt.size() > max_uirt_length) return failure(too_long);
+    if (uirt.empty() || uirt[0] != 'R') return failure(fault{FAULT_UIRT_NOT_R});
+    if (uirt.size() > max_uirt_length) return failure(fault{.kind = FAULT_UIRT_TOO_LONG, .figures = {max_uirt_length}});
 
     char* out = put_text(area.data(), "0000 006A 0000 0000 ");
     std::uint32_t values = 0;
@@ -38,7 +30,8 @@ outcome uirt_to_pronto(std::string_view uirt) {
         *out++ = ' ';
     }
     put_hex(area.data() + 15, (values + 1) / 2, 4);  // word 4, the repeat pair count
-    return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
+    const std::string_view pronto(area.data(), static_cast<std::size_t>(out - area.data()));
+    return values == 0 ? made_without_value(pronto) : made(pronto);
 }
 
 }  // namespace vexlo

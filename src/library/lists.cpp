@@ -54,10 +54,7 @@ std::vector<command_entry> list_commands(int robot) {
 
 std::vector<export_entry> list_exports() {
     std::vector<export_entry> list;
-    for (std::size_t i = 0; i < std::size(export_formats); ++i) {
-        const export_detail& d = export_details[i];
-        list.push_back({export_formats[i], d.field, d.field_default, d.one_robot, d.extension});
-    }
+    for (const export_row& row : exports) list.push_back({row.name, row.field, row.field_default, row.one_robot, row.extension});
     return list;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "text_from.h"
+#include "white_space.h"
 #include "lines.h"
 #include "reader.h"
 
@@ -16,23 +17,6 @@ constexpr auto separators = [] {
     for (unsigned char c : std::string_view(" \t\n\r\v\f,;{}[]")) is[c] = true;
     return is;
 }();
-
-// White space inside a line, which the rules of a line's start pass over.
-constexpr std::string_view white_space = " \t\r\v\f";
-constexpr bool is_white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-static_assert([] {
-    for (int c = 0; c < 256; ++c)
-        if (is_white(static_cast<char>(c)) != (white_space.find(static_cast<char>(c)) != std::string_view::npos)) return false;
-    return true;
-}());
-
-// A text without the white space at either end: of white_space, or of the characters a rule
-// names.
-std::string_view trimmed(std::string_view text, std::string_view white = white_space) {
-    const std::size_t first = text.find_first_not_of(white);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(white) - first + 1);
-}
 
 constexpr std::string_view decimal_digits = "0123456789";
 bool has_digit(std::string_view text) { return text.find_first_of(decimal_digits) != std::string_view::npos; }
@@ -238,9 +222,10 @@ void end_line(raw_reader& r) {
     r.line_start = true;
 }
 
-// What a character leaves as the line's last: a comma, or something else than white space.
+// What a character other than the line's LF leaves as the line's last: a comma, or something
+// else than white space.
 void mark_last(raw_reader& r, char c) {
-    if (is_white(c)) return;
+    if (is_white_space(c)) return;
     r.line_blank = false;
     if (!r.in_comment) r.last_comma = c == ',';
 }
@@ -291,7 +276,7 @@ std::string_view up_to_comment(std::string_view line) {
 
 // Whether a label ends with a key, in either case, before the blanks and tabs after it.
 bool ends_with_key(std::string_view label, std::string_view key) {
-    label = trimmed(label, " \t");
+    label = label.substr(0, label.find_last_not_of(" \t") + 1);
     if (label.size() < key.size()) return false;
     for (std::size_t i = 0; i < key.size(); ++i) {
         const char c = label[label.size() - key.size() + i];
@@ -300,9 +285,12 @@ bool ends_with_key(std::string_view label, std::string_view key) {
     return true;
 }
 
-// A line's first word, between blanks, tabs and CRs, or a comma or semicolon after it.
+// A line's first word, after the blanks, tabs and CRs before it, up to one of them or a comma
+// or semicolon.
 std::string_view first_word(std::string_view line) {
-    line = trimmed(line, " \t\r");
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) return {};
+    line.remove_prefix(start);
     return line.substr(0, line.find_first_of(" \t\r,;"));
 }
 
@@ -413,7 +401,7 @@ void tell_line(raw_reader& r, bool whole) {
     r.line_start = false;
     r.head_at = 0;
     r.line_labelled = std::exchange(r.next_labelled, false);
-    if (whole && trimmed(line).empty()) {
+    if (whole && is_blank(line)) {  // the head holds no LF
         r.head_size = 0;
         return;
     }

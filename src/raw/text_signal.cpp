@@ -33,7 +33,7 @@ fault word_too_long(std::uint32_t word) { return {FAULT_RAW_BURST_WORD_LONG, 0, 
 
 signal_reading pronto_signal(std::string_view pronto) {
     if (pronto.size() > max_pronto_length)
-        return refused_signal({FAULT_RAW_PRONTO_TOO_LONG, 0, {max_pronto_length}});
+        return refused_signal({FAULT_PRONTO_TOO_LONG, 0, {max_pronto_length}});
     const auto stated = read_pronto_word(pronto, 2);
     const std::uint32_t frequency_word = stated && *stated != 0 ? *stated : sapien_frequency_word;
     const std::uint32_t carrier_hz = stated && *stated != 0 ? carrier_hz_of(*stated) : 0;
@@ -65,8 +65,8 @@ signal_reading pronto_signal(std::string_view pronto) {
 }
 
 signal_reading uirt_signal(std::string_view uirt) {
-    if (uirt.empty() || uirt[0] != 'R') return refused_signal({FAULT_RAW_UIRT_NOT_R_TYPE});
-    if (uirt.size() > max_uirt_length) return refused_signal({FAULT_RAW_UIRT_TOO_LONG, 0, {max_uirt_length}});
+    if (uirt.empty() || uirt[0] != 'R') return refused_signal({FAULT_UIRT_NOT_R});
+    if (uirt.size() > max_uirt_length) return refused_signal({FAULT_UIRT_TOO_LONG, 0, {max_uirt_length}});
 
     // The header values 0x08 and 0x00 that the tool's own UIRT texts begin with are no timing.
     // A value stands for the Pronto word of its low 16 bits, as uirt_to_pronto writes it.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+namespace vexlo {
+
+// White space as the C library's isspace takes it in the "C" locale: space, tab, LF, VT, FF
+// and CR. The one trimming of every text that is read.
+[[nodiscard]] constexpr bool is_white_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A text without the white space at its start: trimmed_front("  R08") -> "R08".
+[[nodiscard]] constexpr std::string_view trimmed_front(std::string_view text) {
+    while (!text.empty() && is_white_space(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+// A text without the white space around it: trimmed(" name: Power\r") -> "name: Power".
+[[nodiscard]] constexpr std::string_view trimmed(std::string_view text) {
+    text = trimmed_front(text);
+    while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Whether a line holds nothing but white space.
+[[nodiscard]] constexpr bool is_blank(std::string_view line) { return trimmed_front(line).empty(); }
+
+}  // namespace vexlo
