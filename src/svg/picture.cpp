@@ -118,7 +118,7 @@ void put_escaped(std::string_view text) {
     }
 }
 
-void put_text(double x, double y, std::string_view colour, int font_size, std::string_view anchor, auto&& content) {
+void put_text(double x, double y, std::string_view colour, std::string_view font_size, std::string_view anchor, auto&& content) {
     put("<text x=\"");
     put_coordinate(x);
     put("\" y=\"");
@@ -126,7 +126,7 @@ void put_text(double x, double y, std::string_view colour, int font_size, std::s
     put("\" fill=\"");
     put(colour);
     put("\" font-size=\"");
-    put_number(static_cast<std::uint64_t>(font_size));
+    put(font_size);
     put("\" text-anchor=\"");
     put(anchor);
     put("\">");
@@ -205,7 +205,7 @@ void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t 
     // The title: the command, or the refusal.
     if (reading.command) {
         const auto name = command_name(reading.command->code, reading.command->robot);
-        put_text(left, y0 + 16, text_colour, 13, "start", [&] {
+        put_text(left, y0 + 16, text_colour, "13", "start", [&] {
             put("frame ");
             put_number(f.number);
             put_signal_name(d);
@@ -219,7 +219,7 @@ void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t 
         });
         if (!d.ideal) put_pulses(code_signal(reading.command->code, reading.command->robot).frames[0], y0, scale, pulse_colour, " fill-opacity=\"0.2\"");
     } else {
-        put_text(left, y0 + 16, fault_colour, 12, "start", [&] {
+        put_text(left, y0 + 16, fault_colour, "12", "start", [&] {
             if (d.name_size == 0) return put_escaped(fault_line(reading.why));
             put("frame ");  // "frame 2 (Power): ...", as the titles of named frames
             put_number(f.number);
@@ -247,7 +247,7 @@ void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t 
         if (i != reading.fault_at && i != reading.fault_also) continue;
         const double x = left + static_cast<double>(t) * scale, w = f.durations[i] * scale;
         put_rect(x, high, w, wave_height, fault_colour, i % 2 == 0 ? std::string_view() : std::string_view(" fill-opacity=\"0.35\""));
-        put_text(x + w / 2, high - 4, fault_colour, 11, "middle", [&] {
+        put_text(x + w / 2, high - 4, fault_colour, "11", "middle", [&] {
             put_number(f.durations[i]);
             put(" \u00b5s");
             if (i == reading.fault_at && reading.missed[0] != 0) {
@@ -296,11 +296,15 @@ void put_row(const drawn_frame& d, std::size_t row, double scale, std::uint64_t 
     put(" ");
     put_number(static_cast<std::uint64_t>(axis));
     put("v5");
-    for (std::uint64_t ms = step_ms; ms * 1000 <= longest_us; ms += step_ms) {  // each tick from the last one's foot
+    // Each tick is one step from the last one's foot: the step's text is made once and repeated.
+    const std::size_t step_at = size;
+    if (step_ms * 1000 <= longest_us) {
         put("m");
         put_coordinate(static_cast<double>(step_ms * 1000) * scale);
         put(" -5v5");
     }
+    const std::string_view step(area.data() + step_at, size - step_at);
+    for (std::uint64_t ms = 2 * step_ms; ms * 1000 <= longest_us; ms += step_ms) put(step);
     put("\"/>\n");
     put("<g fill=\"");
     put(axis_colour);
@@ -361,14 +365,14 @@ outcome picture() {
     put_number(static_cast<std::uint64_t>(height));
     put("\" font-family=\"sans-serif\">\n");
     put("<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n");
-    put_text(width - right, 18, axis_colour, 12, "end", [&] {
+    put_text(width - right, 18, axis_colour, "12", "end", [&] {
         put("carrier ");
         put_number(carrier_hz != 0 ? carrier_hz : sapien_carrier_hz);
         put(" Hz");
     });
     for (std::size_t i = 0; i < drawn_count; ++i) put_row(drawn[i], i, scale, tick_step_ms(longest), longest);
     if (left_out != 0)
-        put_text(left, height - 10, text_colour, 12, "start", [&] {
+        put_text(left, height - 10, text_colour, "12", "start", [&] {
             put_number(left_out);
             put(left_out == 1 ? " more frame not drawn" : " more frames not drawn");
         });
