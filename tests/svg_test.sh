@@ -45,6 +45,10 @@ grep -q ">8 more frames not drawn<" forty.svg || fail "40 frames: no line for th
 "$vexlo" -auto -svg "$walk" >auto.svg
 [[ $(grep -c "<svg" auto.svg) == 1 ]] || fail "-auto -svg drew $(grep -c "<svg" auto.svg) pictures"
 grep -q '&quot;&lt;svg&gt;&amp;x&quot;' markup.svg || fail "the refused word's markup is not escaped"
+# A refused frame of a file's signal is titled by the signal's name and the reason alone.
+"$vexlo" -v1cmd -flipper walk_forward | sed 's/ 3324 / 1800 /' | "$vexlo" -flipper -svg - >named_refusal.svg
+grep -q ">frame 1 (walk_forward): a space of 1800 µs is neither a 0 nor a 1<" named_refusal.svg ||
+    fail "a refused frame of a named signal is not titled by its name and reason"
 find . -name '*.svg' -print0 | xargs -0 xmllint --noout || fail "xmllint refused a picture"
 grep -l -e "<script" -e "href=" ./*.svg codes/*.svg && fail "a picture with a script or an external reference"
 
