@@ -20,6 +20,7 @@
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
+#include "said.h"
 
 namespace {
 
@@ -32,14 +33,14 @@ struct frames_copy {
 };
 frames_copy copy_of(const signal_reading& r) {
     frames_copy c;
-    if (r.why.failed) c.why = std::string(r.why.text);
+    if (r.why.failed) c.why = std::string(said(r.why));
     for (std::size_t i = 0; i < r.value.count; ++i) c.frames.push_back(r.value.frames[i]);
     return c;
 }
 
 // The command of a reading's first frame, or its refusal.
 std::string named(const signal_reading& r) {
-    if (r.why.failed) return std::string(r.why.text);
+    if (r.why.failed) return std::string(said(r.why));
     if (r.value.count == 0) return "no frame";
     const frame_reading reading = read_robot_frame(r.value.frames[0]);
     if (!reading.command) return std::string(reading.refusal);
@@ -310,7 +311,7 @@ TEST(Devices, TuyaCodesWrittenAndRefused) {
     held.durations[2] = 65535;
     EXPECT_FALSE(signal_tuya({&held, 1, ORIGIN_CAPTURE}).failed);
     held.durations[2] = 65536;
-    EXPECT_EQ(signal_tuya({&held, 1, ORIGIN_CAPTURE}).text, "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
+    EXPECT_EQ(said(signal_tuya({&held, 1, ORIGIN_CAPTURE})), "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
     // The silence between frames longer than two bytes hold is written as the longest, which
     // ends the frame all the same.
     two[0].gap_us = 70000;
@@ -417,12 +418,12 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
     EXPECT_EQ(tasmota_signal("IRsend 455," + walk).value.frames[0].carrier_hz, 455000u);
     for (const std::uint32_t hz : {456789u, 999u}) {
         frame.carrier_hz = hz;
-        EXPECT_EQ(signal_tasmota({&frame, 1, ORIGIN_CAPTURE}).text,
+        EXPECT_EQ(said(signal_tasmota({&frame, 1, ORIGIN_CAPTURE})),
                   "vexlo: frame 1: a carrier of " + std::to_string(hz) + " Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999");
     }
     frame.carrier_hz = 0;
     frame.durations[1] = 65536;
-    EXPECT_EQ(signal_tasmota({&frame, 1, ORIGIN_CAPTURE}).text, "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
+    EXPECT_EQ(said(signal_tasmota({&frame, 1, ORIGIN_CAPTURE})), "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
 }
 
 // A received capture in the compact form, as Tasmota reports it (each duration rounded to 5 µs,

@@ -17,6 +17,7 @@
 #include "irtext/put_text.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
+#include "said.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct reading {
 };
 
 void add_frames(reading& r, const signal_reading& s) {
-    if (s.why.failed && r.why.empty()) r.why = std::string(s.why.text);
+    if (s.why.failed && r.why.empty()) r.why = std::string(said(s.why));
     for (std::size_t f = 0; f < s.value.count; ++f) {
         const raw_frame& frame = s.value.frames[f];
         r.frames.push_back({{frame.durations, frame.durations + frame.count}, frame.gap_us, frame.carrier_hz});
@@ -154,7 +155,7 @@ TEST(Signals, EveryFrameThroughEveryFormat) {
         for (const auto& fm : formats) {
             SCOPED_TRACE(std::string(c.name) + " as " + fm.name);
             const outcome written = fm.write(ir_signal{c.frames.data(), c.frames.size(), ORIGIN_CAPTURE});
-            ASSERT_FALSE(written.failed) << written.text;
+            ASSERT_FALSE(written.failed) << said(written);
             expect_read_back(fm, c.frames, fm.read(written.text));
         }
     }
@@ -201,10 +202,10 @@ TEST(Signals, WritersRefuseWhatTheirFormatCannotHold) {
             if (std::string_view(fm.name) != c.format) continue;
             const outcome written = fm.write(ir_signal{frames.data(), frames.size(), ORIGIN_CAPTURE});
             if (*c.refusal != '\0') {
-                EXPECT_EQ(written.text, c.refusal);
+                EXPECT_EQ(said(written), c.refusal);
                 EXPECT_TRUE(written.failed);
             } else {
-                ASSERT_FALSE(written.failed) << written.text;
+                ASSERT_FALSE(written.failed) << said(written);
                 const reading back = fm.read(written.text);
                 ASSERT_EQ(back.why, "");
                 ASSERT_EQ(back.frames.size(), frames.size());
