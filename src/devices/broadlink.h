@@ -56,22 +56,23 @@ inline constexpr std::uint32_t largest_broadlink_ticks = 0xffff;
 // The one writer of the packets: the conversions and the whole remotes call it.
 // put_broadlink_code({218, 108, 28}, work, out) -> "JgAGANpsHAANBQAAAAAAAA=="
 constexpr char* put_broadlink_code(std::span<const std::uint32_t> ticks, std::span<std::uint8_t> work, char* out) {
+    std::uint8_t* const packet = work.data();
     std::size_t size = broadlink_header_size;
     for (const std::uint32_t t : ticks) {
         if (t >= 256) {  // a long count: 0x00, then two bytes big-endian
-            work[size++] = 0;
-            work[size++] = static_cast<std::uint8_t>(t >> 8 & 0xff);
+            packet[size++] = 0;
+            packet[size++] = static_cast<std::uint8_t>(t >> 8 & 0xff);
         }
-        work[size++] = static_cast<std::uint8_t>(t & 0xff);
+        packet[size++] = static_cast<std::uint8_t>(t & 0xff);
     }
-    for (const std::uint8_t byte : broadlink_packet_end) work[size++] = byte;
+    for (const std::uint8_t byte : broadlink_packet_end) packet[size++] = byte;
     const std::size_t length = size - broadlink_header_size;
-    work[0] = broadlink_ir_packet;
-    work[1] = 0;  // sent once
-    work[2] = static_cast<std::uint8_t>(length & 0xff);
-    work[3] = static_cast<std::uint8_t>(length >> 8 & 0xff);
-    while (size % broadlink_packet_alignment != 0) work[size++] = 0;
-    return base64_put(work.first(size), out);
+    packet[0] = broadlink_ir_packet;
+    packet[1] = 0;  // sent once
+    packet[2] = static_cast<std::uint8_t>(length & 0xff);
+    packet[3] = static_cast<std::uint8_t>(length >> 8 & 0xff);
+    while (size % broadlink_packet_alignment != 0) packet[size++] = 0;
+    return base64_put(std::span<const std::uint8_t>(packet, size), out);
 }
 
 // A packet as base64 (with or without "b64:" before it) or as hexadecimal (with or without

@@ -46,12 +46,16 @@ constexpr char* put_flipper_signal(std::string_view name, std::uint32_t hz, std:
     out = put_text(out, "\nduty_cycle: ");
     out = put_text(out, flipper_duty_cycle);
     out = put_text(out, "\ndata:");
-    for (const std::uint32_t us : durations) {
+    for (const std::uint32_t* us = durations.data(); us != durations.data() + durations.size(); ++us) {
         *out++ = ' ';
-        out = put_decimal(out, us);
+        out = put_decimal(out, *us);
     }
     return out;
 }
+
+// Whether a text has the form of a Flipper file, as -auto tells it from its first line that is no
+// comment: its header's "Filetype:", or a signal's "name:". has_flipper_form("name: Power") -> true
+[[nodiscard]] constexpr bool has_flipper_form(std::string_view text) { return text.starts_with("Filetype:") || text.starts_with("name:"); }
 
 // Reads a file line by line and gives each signal as it ends: a raw one at the end of its
 // "data:" line, a parsed one at the next "name:" line or at the end of the file. The reader keeps only the signal being read (its name and carrier,
