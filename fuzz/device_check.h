@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "check.h"
+#include "faults/lines.h"
 #include "raw/frame.h"
 #include "raw/ir_signal.h"
 
@@ -71,8 +72,9 @@ inline void check_figure(const std::vector<vexlo::raw_frame>& frames, const sour
 template <typename Write, typename Read>
 std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, Read&& read, const std::optional<source_figure>& figure = std::nullopt) {
     if (r.why.failed) {
-        FUZZ_CHECK(r.why.text.starts_with("vexlo: ") && r.value.count == 0);
-        return std::string(r.why.text);
+        const std::string line(vexlo::fault_line(r.why.why));
+        FUZZ_CHECK(line.starts_with("vexlo: ") && r.value.count == 0);
+        return line;
     }
     FUZZ_CHECK(r.value.count >= 1 && r.value.count <= vexlo::max_signal_frames);
     const std::vector<vexlo::raw_frame> frames(r.value.frames, r.value.frames + r.value.count);
@@ -91,7 +93,7 @@ std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, R
     // with its line; what it writes its reader reads back.
     const vexlo::outcome written = write(vexlo::ir_signal{frames.data(), frames.size(), vexlo::ORIGIN_CAPTURE});
     if (written.failed) {
-        FUZZ_CHECK(written.text.starts_with("vexlo: "));
+        FUZZ_CHECK(vexlo::fault_line(written.why).starts_with("vexlo: "));
         return answers;
     }
     const std::string text(written.text);

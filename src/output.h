@@ -84,6 +84,13 @@ inline void print_piece(std::string_view piece) {
     output.size += piece.size();
 }
 
+// The pieces one writev takes: IOV_MAX, or POSIX's least where the system states none.
+#ifdef IOV_MAX
+inline constexpr std::size_t writev_most_pieces = IOV_MAX;
+#else
+inline constexpr std::size_t writev_most_pieces = 16;  // _XOPEN_IOV_MAX
+#endif
+
 // Writes pieces of text whole, bytes in all, in system calls of as many pieces as one takes,
 // unless a write has failed; each piece is handed on in turn where a sink takes the bytes. After
 // a write of part of them, the pieces are moved on past what was written.
@@ -92,10 +99,9 @@ inline void write_pieces(std::span<iovec> pieces, std::size_t bytes) {
         for (const iovec& piece : pieces) write_output(static_cast<const char*>(piece.iov_base), piece.iov_len);
         return;
     }
-    constexpr std::size_t most_pieces = IOV_MAX;
     while (output.error == 0 && bytes != 0) {
         while (pieces.front().iov_len == 0) pieces = pieces.subspan(1);
-        const ssize_t n = writev(STDOUT_FILENO, pieces.data(), static_cast<int>(std::min(pieces.size(), most_pieces)));
+        const ssize_t n = writev(STDOUT_FILENO, pieces.data(), static_cast<int>(std::min(pieces.size(), writev_most_pieces)));
         if (n <= 0) {
             if (n == 0) output.error = EIO;  // a device that takes nothing would be asked for ever
             else if (errno != EINTR) output.error = errno;

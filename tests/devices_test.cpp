@@ -94,6 +94,57 @@ const std::vector<format> formats = {
     {"tasmota", signal_tasmota, tasmota_signal},
 };
 
+// Each format's test of form, as -auto tells the type of a text: its own texts have it, the near
+// misses that its rule names do not.
+TEST(Devices, EachFormatTellsItsOwnTexts) {
+    struct form_case {
+        std::string_view form;
+        std::string text;
+        bool has;
+    };
+    const std::string broadlink_86(signal_broadlink(code_signal(0x86, MODEL_V1)).text);
+    const std::string tuya_86(signal_tuya(code_signal(0x86, MODEL_V1)).text);
+    const form_case cases[] = {
+        {"broadlink", broadlink_86, true},
+        {"broadlink", "b64:anything", true},
+        {"broadlink", "sgAYANxs", true},                 // an RF packet at 433 MHz, refused when read
+        {"broadlink", "1wAYANxs", true},                 // at 315 MHz
+        {"broadlink", "JhAYANxs", false},                // a repeat count of 16 or more: not the learned form
+        {"broadlink", "26 00 03 00 da 6c 1c", true},     // hexadecimal, its length field met
+        {"broadlink", "26000300da6c", false},            // three bytes said, two follow
+        {"broadlink", "2650 844 844", false},            // durations that begin with 26
+        {"broadlink", "b2 00 00 00", true},
+        {"broadlink", "27 00 00 00", false},
+        {"flipper", "Filetype: IR signals file", true},
+        {"flipper", "name: Power", true},
+        {"flipper", "# name: Power", false},             // the caller passes over comments first
+        {"sendir", "sendir,1:1,1,39105,1,1,261,130", true},
+        {"sendir", "SENDIR,1:1", true},
+        {"sendir", "sendir", false},
+        {"tasmota", "IRsend 39105,6674,3324", true},
+        {"tasmota", "irSEND 0,+6674-3324", true},
+        {"tasmota", "{\"IrReceived\":{\"RawData\":[6674,3324]}}", true},
+        {"tasmota", "0,+8570-4240+550-1580C-510", true},  // the compact form without the command
+        {"tasmota", "38000,6674,3324,844", false},       // no letter: a list of any tool
+        {"tasmota", ",+8570C", false},
+        {"tuya", tuya_86, true},
+        {"tuya", "BRIa/AxMAw==\nmore", true},            // its first line decides
+        {"tuya", "IRIa/AxMAw==", false},                 // "I": no literal block
+        {"tuya", "BRIa/AxMAw=", false},                  // not whole groups
+        {"tuya", "BRIa AxMAw==", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + ": " + c.text);
+        const bool has = c.form == "broadlink" ? has_broadlink_form(c.text)
+                         : c.form == "flipper" ? has_flipper_form(c.text)
+                         : c.form == "sendir"  ? has_sendir_form(c.text)
+                         : c.form == "tasmota" ? has_tasmota_form(c.text)
+                                               : has_tuya_form(c.text);
+        EXPECT_EQ(has, c.has);
+    }
+    for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(is_broadlink_type_byte(static_cast<std::uint32_t>(byte)), byte == 0x26 || byte == 0xb2 || byte == 0xd7) << byte;
+}
+
 // Every code of both models, written in each signal format and read back, then written in every
 // other format and read back, names its code.
 TEST(Devices, EveryCodeThroughEveryPairOfSignalFormats) {

@@ -60,7 +60,7 @@ TEST(Output, SplicedTextHasTheWordAtEveryPlace) {
     const auto few = marked<3>();
     EXPECT_EQ(written(few, "remote.x"), "head remote.xaremote.xbremote.x");
     // More pieces than one writev takes: every run is written, none past its area.
-    const auto many = marked<3 * IOV_MAX>();
+    const auto many = marked<3 * writev_most_pieces>();
     EXPECT_EQ(written(many, "remote.living_room"), "head " + spliced_by_hand(many, "remote.living_room"));
 }
 
@@ -71,7 +71,7 @@ TEST(Output, SplicedTextGoesToTheSinkPieceByPiece) {
             },
             &taken, {}};
     start_output();
-    const auto many = marked<2 * IOV_MAX>();
+    const auto many = marked<2 * writev_most_pieces>();
     print_spliced(many.text, many.places, "e");
     flush_output();
     sink = {};
