@@ -283,10 +283,9 @@ char* put_signal_name(char* out, const ir_signal& s) {
 }  // namespace
 
 outcome signal_flipper(const ir_signal& s, bool first) {
-    constexpr std::size_t largest_signal = max_signal_frames * (max_frame_durations + 1);
-    static std::array<std::uint32_t, largest_signal> durations;
+    static std::array<std::uint32_t, flipper_most_values> durations;
     static std::array<char, sizeof(flipper_reader::name) + 16> name;
-    static std::array<char, flipper_file_header.size() + flipper_text_size(name.size(), largest_signal)> area;
+    static std::array<char, flipper_file_header.size() + flipper_text_size(name.size(), flipper_most_values)> area;
     // Refused before it is named: a name given is not given again in the run.
     const std::uint32_t hz = s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz;
     if (hz < flipper_lowest_carrier || hz > flipper_highest_carrier)
@@ -297,7 +296,8 @@ outcome signal_flipper(const ir_signal& s, bool first) {
     count = 0;
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
-        count = static_cast<std::size_t>(std::copy_n(frame.durations, frame.count, durations.data() + count) - durations.data());
+        std::copy_n(frame.durations, frame.count, durations.data() + count);
+        count += frame.count;
         if (f + 1 < s.count) durations[count++] = space_after(frame);
     }
     if (first && written_count != 0) {  // a file of a later run in the same process: its names start again

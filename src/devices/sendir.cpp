@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <optional>
 #include <cstdint>
+#include <optional>
 
 #include "text_from.h"
 #include "irtext/put_text.h"
@@ -12,6 +12,7 @@
 namespace vexlo {
 namespace {
 
+// A field at fault, which the line quotes, and the limits its kind names.
 signal_reading refused(fault_kind kind, std::string_view field, std::uint64_t first = 0, std::uint64_t second = 0) {
     return {{}, failure({kind, 0, {first, second}, false, field})};
 }
