@@ -28,9 +28,11 @@ inline constexpr std::size_t flipper_most_values = 1024;
 // The duty cycle every signal is written with.
 inline constexpr std::string_view flipper_duty_cycle = "0.330000";
 
-// The characters of a raw signal of a name and a number of durations at most.
+// The characters of a raw signal of a name and a number of durations at most: its keys, the
+// name, the carrier and the duty cycle, each duration after a space.
 [[nodiscard]] constexpr std::size_t flipper_text_size(std::size_t name, std::size_t durations) {
-    return 80 + name + durations * (longest_decimal + 1);
+    constexpr std::size_t keys = std::string_view("#\nname: \ntype: raw\nfrequency: \nduty_cycle: \ndata:").size();
+    return keys + name + longest_decimal + flipper_duty_cycle.size() + durations * (1 + longest_decimal);
 }
 
 // Writes a raw signal's lines, each but the last ending in a newline: "#", "name:",
