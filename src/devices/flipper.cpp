@@ -89,20 +89,9 @@ void number_fault(flipper_reader& r, fault_kind fault, std::string_view figure) 
     r.bad_length = keep(r.bad, figure);
 }
 
-// A text cut to fit ends with whole characters: a UTF-8 sequence that the cut left short goes.
-std::string_view whole_characters(std::string_view text) {
-    for (std::size_t back = 1; back <= 4 && back <= text.size(); ++back) {
-        const auto c = static_cast<unsigned char>(text[text.size() - back]);
-        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: its lead is further back
-        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return length > back ? text.substr(0, text.size() - back) : text;
-    }
-    return text;
-}
-
 std::string_view name_of(const flipper_reader& r) {
     const std::string_view name = kept(r.name, r.name_length, sizeof r.name);
-    return r.name_length > sizeof r.name ? whole_characters(name) : name;
+    return r.name_length > sizeof r.name ? complete_characters(name) : name;
 }
 
 // What a refusal names, kept apart from the reader, which goes on to the next signal: the
