@@ -49,11 +49,12 @@ std::string answers_of(std::string_view first, std::string_view second, bool che
     std::string data;
     bool in_signal = false, has_data = false;
     auto take = [&] {
-        FUZZ_CHECK(signal.reading.why.failed ? signal.reading.why.text.starts_with("vexlo: signal ") : signal.reading.value.signal_number > 0);
+        const std::string line(signal.reading.why.failed ? vexlo::fault_line(signal.reading.why.why, signal.place) : "");
+        FUZZ_CHECK(signal.reading.why.failed ? line.starts_with("vexlo: signal ") : signal.reading.value.signal_number > 0);
         const auto figure = has_data ? data_figure(data) : std::nullopt;
         FUZZ_CHECK(!check || signal.reading.why.failed || figure);  // a signal the reader takes has a figure read apart
         answers += check ? check_device_signal(signal.reading, [](const vexlo::ir_signal& s) { return vexlo::signal_flipper(s, true); }, read_file, figure)
-                         : std::string(signal.reading.why.text);
+                         : line;
         answers += '|';
         // check_device_signal reads the file again, so the reader of this text is set back.
         return true;

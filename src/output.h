@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -82,54 +84,58 @@ inline void print_piece(std::string_view piece) {
     output.size += piece.size();
 }
 
-// Writes a text of a kilobyte or more with another text put in at each of the places given
-// (ascending offsets, the character there left out), in one system call for every 512 pieces
-// rather than through the buffer: a Home Assistant file of 202 scripts copied piece by piece
-// took twice the instructions of a run.
-inline void print_spliced(std::string_view text, std::span<const std::uint32_t> places, std::string_view insert) {
-    flush_output();
-    constexpr int batch = 512;
-    iovec pieces[batch];
-    int count = 0;
-    std::size_t bytes = 0;
-    // The pieces are let go whether or not they could be written: after a failed write the
-    // batch starts empty again, never past its end.
-    auto send = [&] {
-        const int sent = count;
-        const std::size_t sent_bytes = bytes;
-        count = 0;
-        bytes = 0;
-        if (output.error != 0 || sent == 0) return;
-        if (sink.take != nullptr) {
-            for (int i = 0; i < sent; ++i) write_output(static_cast<const char*>(pieces[i].iov_base), pieces[i].iov_len);
-            return;
-        }
-        ssize_t n;
-        while ((n = writev(STDOUT_FILENO, pieces, sent)) < 0 && errno == EINTR) {}
-        if (n < 0) {
-            output.error = errno;
-        } else if (static_cast<std::size_t>(n) < sent_bytes) {  // the rest, as write_output writes
-            std::size_t done = static_cast<std::size_t>(n);
-            for (int i = 0; i < sent; ++i) {
-                const std::size_t skip = std::min(done, pieces[i].iov_len);
-                done -= skip;
-                write_output(static_cast<const char*>(pieces[i].iov_base) + skip, pieces[i].iov_len - skip);
-            }
-        }
-    };
-    auto add = [&](const char* data, std::size_t size) {
-        pieces[count++] = iovec{const_cast<char*>(data), size};
-        bytes += size;
-        if (count == batch) send();
-    };
-    std::size_t at = 0;
-    for (const std::uint32_t place : places) {
-        add(text.data() + at, place - at);
-        add(insert.data(), insert.size());
-        at = place + 1;
+// The pieces one writev takes: IOV_MAX, or POSIX's least where the system states none.
+#ifdef IOV_MAX
+inline constexpr std::size_t writev_most_pieces = IOV_MAX;
+#else
+inline constexpr std::size_t writev_most_pieces = 16;  // _XOPEN_IOV_MAX
+#endif
+
+// Writes pieces of text whole, bytes in all, in system calls of as many pieces as one takes,
+// unless a write has failed; each piece is handed on in turn where a sink takes the bytes. After
+// a write of part of them, the pieces are moved on past what was written.
+inline void write_pieces(std::span<iovec> pieces, std::size_t bytes) {
+    if (sink.take != nullptr) {
+        for (const iovec& piece : pieces) write_output(static_cast<const char*>(piece.iov_base), piece.iov_len);
+        return;
     }
-    add(text.data() + at, text.size() - at);
-    send();
+    while (output.error == 0 && bytes != 0) {
+        while (pieces.front().iov_len == 0) pieces = pieces.subspan(1);
+        const ssize_t n = writev(STDOUT_FILENO, pieces.data(), static_cast<int>(std::min(pieces.size(), writev_most_pieces)));
+        if (n <= 0) {
+            if (n == 0) output.error = EIO;  // a device that takes nothing would be asked for ever
+            else if (errno != EINTR) output.error = errno;
+            continue;
+        }
+        bytes -= static_cast<std::size_t>(n);
+        for (auto done = static_cast<std::size_t>(n); bytes != 0 && done != 0;) {
+            iovec& first = pieces.front();
+            const std::size_t taken = std::min(done, first.iov_len);
+            first.iov_base = static_cast<char*>(first.iov_base) + taken;
+            first.iov_len -= taken;
+            done -= taken;
+            if (first.iov_len == 0) pieces = pieces.subspan(1);
+        }
+    }
+}
+
+// Writes a text with another put in at each of its places (ascending offsets, the character
+// there left out). The pieces are handed to the system as they stand, never copied through the
+// buffer, which would cost more than the rest of the run: their area has a place for each, as
+// many as the text has places.
+template <std::size_t places>
+void print_spliced(std::string_view text, const std::array<std::uint32_t, places>& at, std::string_view insert) {
+    static std::array<iovec, 2 * places + 1> pieces;
+    iovec* piece = pieces.data();
+    const char* from = text.data();
+    for (const std::uint32_t place : at) {
+        *piece++ = iovec{const_cast<char*>(from), static_cast<std::size_t>(text.data() + place - from)};
+        *piece++ = iovec{const_cast<char*>(insert.data()), insert.size()};
+        from = text.data() + place + 1;
+    }
+    *piece = iovec{const_cast<char*>(from), static_cast<std::size_t>(text.data() + text.size() - from)};
+    flush_output();
+    write_pieces(pieces, text.size() - places + places * insert.size());
 }
 
 // Empties both buffers and forgets their failed writes, for the next run in the same process.

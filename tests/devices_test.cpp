@@ -94,6 +94,57 @@ const std::vector<format> formats = {
     {"tasmota", signal_tasmota, tasmota_signal},
 };
 
+// Each format's test of form, as -auto tells the type of a text: its own texts have it, the near
+// misses that its rule names do not.
+TEST(Devices, EachFormatTellsItsOwnTexts) {
+    struct form_case {
+        std::string_view form;
+        std::string text;
+        bool has;
+    };
+    const std::string broadlink_86(signal_broadlink(code_signal(0x86, MODEL_V1)).text);
+    const std::string tuya_86(signal_tuya(code_signal(0x86, MODEL_V1)).text);
+    const form_case cases[] = {
+        {"broadlink", broadlink_86, true},
+        {"broadlink", "b64:anything", true},
+        {"broadlink", "sgAYANxs", true},                 // an RF packet at 433 MHz, refused when read
+        {"broadlink", "1wAYANxs", true},                 // at 315 MHz
+        {"broadlink", "JhAYANxs", false},                // a repeat count of 16 or more: not the learned form
+        {"broadlink", "26 00 03 00 da 6c 1c", true},     // hexadecimal, its length field met
+        {"broadlink", "26000300da6c", false},            // three bytes said, two follow
+        {"broadlink", "2650 844 844", false},            // durations that begin with 26
+        {"broadlink", "b2 00 00 00", true},
+        {"broadlink", "27 00 00 00", false},
+        {"flipper", "Filetype: IR signals file", true},
+        {"flipper", "name: Power", true},
+        {"flipper", "# name: Power", false},             // the caller passes over comments first
+        {"sendir", "sendir,1:1,1,39105,1,1,261,130", true},
+        {"sendir", "SENDIR,1:1", true},
+        {"sendir", "sendir", false},
+        {"tasmota", "IRsend 39105,6674,3324", true},
+        {"tasmota", "irSEND 0,+6674-3324", true},
+        {"tasmota", "{\"IrReceived\":{\"RawData\":[6674,3324]}}", true},
+        {"tasmota", "0,+8570-4240+550-1580C-510", true},  // the compact form without the command
+        {"tasmota", "38000,6674,3324,844", false},       // no letter: a list of any tool
+        {"tasmota", ",+8570C", false},
+        {"tuya", tuya_86, true},
+        {"tuya", "BRIa/AxMAw==\nmore", true},            // its first line decides
+        {"tuya", "IRIa/AxMAw==", false},                 // "I": no literal block
+        {"tuya", "BRIa/AxMAw=", false},                  // not whole groups
+        {"tuya", "BRIa AxMAw==", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + ": " + c.text);
+        const bool has = c.form == "broadlink" ? has_broadlink_form(c.text)
+                         : c.form == "flipper" ? has_flipper_form(c.text)
+                         : c.form == "sendir"  ? has_sendir_form(c.text)
+                         : c.form == "tasmota" ? has_tasmota_form(c.text)
+                                               : has_tuya_form(c.text);
+        EXPECT_EQ(has, c.has);
+    }
+    for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(is_broadlink_type_byte(static_cast<std::uint32_t>(byte)), byte == 0x26 || byte == 0xb2 || byte == 0xd7) << byte;
+}
+
 // Every code of both models, written in each signal format and read back, then written in every
 // other format and read back, names its code.
 TEST(Devices, EveryCodeThroughEveryPairOfSignalFormats) {
@@ -132,6 +183,7 @@ TEST(Devices, BroadlinkPacketsAsTheBlasterLearnsThem) {
         {"sgAUANttHBwcHBwcHBwcbRxtHBwcAA0FAAAAAAAAAAA=", "vexlo: a Broadlink RF packet (433 MHz), not infra-red"},
         {"d7001400db6d", "vexlo: a Broadlink RF packet (315 MHz), not infra-red"},
         {"27001400db6d", "vexlo: no Broadlink IR packet: it begins with the byte 0x27, an IR packet with 0x26"},
+        {"26 00", "vexlo: the Broadlink packet is cut short in its header"},
         {"26001400db6d1c", "vexlo: the Broadlink packet is cut short: its length is 20 bytes, 3 follow"},
         {"26000200db00", "vexlo: the Broadlink packet is cut short inside a long duration"},
         {"Jg!!", "vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet"},
@@ -201,6 +253,7 @@ TEST(Devices, FlipperFilesSignalBySignal) {
         "# \r\nname: Power\r\ntype: parsed\r\nprotocol: NEC\r\naddress: 07 00 00 00\r\ncommand: 02 00 00 00\r\n"
         "#\nname: Short\ntype: raw\nfrequency: 39105\nduty_cycle: 0.33\ndata: 6674 3324 844\n"
         "name: Broken\ntype: raw\nfrequency: 38000\ndata: 6674 x 844\n"
+        "name: Learned\ntype: learned\ndata: 6674 3324 844\n"
         "name: Empty\ntype: raw\n";
     flipper_reader reader;
     start_flipper(reader);
@@ -224,7 +277,8 @@ TEST(Devices, FlipperFilesSignalBySignal) {
         "vexlo: signal 2 (Power): a parsed NEC signal, not durations | 0 ",
         "vexlo: frame 1: 1 bit, where the robots send 8 or 12 | 3 Short",
         "vexlo: signal 4 (Broken): \"data: 6674 x 844\" is no line of a Flipper infrared file | 0 ",
-        "vexlo: signal 5 (Empty): a raw signal without its \"data:\" line | 0 ",
+        "vexlo: signal 5 (Learned): a signal without \"type: raw\" | 0 ",
+        "vexlo: signal 6 (Empty): a raw signal without its \"data:\" line | 0 ",
     };
     EXPECT_EQ(answers, expected);
     EXPECT_EQ(signal_flipper(code_signal(0x303, MODEL_V2), true).text,
@@ -234,6 +288,18 @@ TEST(Devices, FlipperFilesSignalBySignal) {
     // A code with no name has a name of its own, one no other signal of the run has.
     EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_1\n");
     EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_2\n");
+    // At most 1024 values in "data:", the spaces between frames counted: 511, a space and 511
+    // are written, 511, a space and 513 refused.
+    raw_frame frames[2] = {};
+    for (std::uint32_t f = 0; f < 2; ++f) {
+        frames[f].number = f + 1;
+        frames[f].count = 511 + 2 * f;
+        std::fill_n(frames[f].durations, frames[f].count, 500u);
+    }
+    frames[1].count = 511;
+    EXPECT_FALSE(signal_flipper({frames, 2, ORIGIN_CAPTURE}, false).failed);
+    frames[1].count = 513;
+    EXPECT_EQ(said(signal_flipper({frames, 2, ORIGIN_CAPTURE}, false)), "vexlo: a signal of 1025 durations, more than a Flipper signal holds (1024)");
 }
 
 std::vector<std::uint32_t> durations_of(const raw_frame& f) { return {f.durations, f.durations + f.count}; }
@@ -292,7 +358,20 @@ TEST(Devices, TuyaCodesWrittenAndRefused) {
         {"BRIa/Aw=", "vexlo: tuya: the code stops inside the literal block at byte 1: it takes 6 more bytes, 4 follow"},
         {"ARIaIA==", "vexlo: tuya: the code stops inside the copy block at byte 4: it takes 1 more byte, 0 follow"},
         {"ARIa4A==", "vexlo: tuya: the code stops inside the copy block at byte 4: it takes 2 more bytes, 0 follow"},  // the long form's length byte
+        // Each figure's word in the singular and the plural.
+        {"Aao=", "vexlo: tuya: the code stops inside the literal block at byte 1: it takes 2 more bytes, 1 follows"},
+        {"AA==", "vexlo: tuya: the code stops inside the literal block at byte 1: it takes 1 more byte, 0 follow"},
+        {"ABEgAQ==", "vexlo: tuya: the copy block at byte 3 reaches 2 bytes back, where 1 byte has been made"},
         {"AhIa/A==", "vexlo: tuya: the code makes 3 bytes, an odd number: its durations are two bytes each"},
+        {std::string(65537, 'A'), "vexlo: tuya: a code longer than 65536 characters"},
+        {[] {  // a byte, then copies of 264 bytes from 1 back until they make more than a signal holds
+             std::vector<std::uint8_t> stream = {0x00, 0x00};
+             for (int i = 0; i < 250; ++i) stream.insert(stream.end(), {0xe0, 0xff, 0x00});
+             std::string text(base64_size(stream.size()), '\0');
+             base64_put(stream, text.data());
+             return text;
+         }(),
+         "vexlo: tuya: the code makes more bytes than a signal holds"},
         // 60000 µs, a space of 0 and 60000 again: one pulse of 120000 µs.
         {"BWDqAABg6g==", "vexlo: frame 1: tuya: durations joined across one of 0 \u00b5s add up to 120000 \u00b5s, where a code holds at most 65535"},
     };
@@ -311,7 +390,7 @@ TEST(Devices, TuyaCodesWrittenAndRefused) {
     held.durations[2] = 65535;
     EXPECT_FALSE(signal_tuya({&held, 1, ORIGIN_CAPTURE}).failed);
     held.durations[2] = 65536;
-    EXPECT_EQ(signal_tuya({&held, 1, ORIGIN_CAPTURE}).text, "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
+    EXPECT_EQ(said(signal_tuya({&held, 1, ORIGIN_CAPTURE})), "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
     // The silence between frames longer than two bytes hold is written as the longest, which
     // ends the frame all the same.
     two[0].gap_us = 70000;
@@ -395,6 +474,7 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
         {"IRsend 6674", "vexlo: tasmota: no carrier and durations: IRsend takes <Hz>,<duration>,<duration>,...", 0},
         {"IRsend 0,", "vexlo: tasmota: no durations in the text", 0},
         {"{\"IrReceived\":{\"RawData\":[6674,3324", "vexlo: tasmota: \"RawData\" is cut short: its list or text has no end", 0},
+        {"{\"IrReceived\":{\"RawData\":5}}", "vexlo: tasmota: \"RawData\" holds neither a list nor a text of durations", 0},
         {"IRsend 0,60000,0,60000", "vexlo: frame 1: tasmota: durations joined across one of 0 \u00b5s add up to 120000 \u00b5s, where the device holds at most 65535", 0},
     };
     for (const auto& c : cases) {
@@ -418,12 +498,12 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
     EXPECT_EQ(tasmota_signal("IRsend 455," + walk).value.frames[0].carrier_hz, 455000u);
     for (const std::uint32_t hz : {456789u, 999u}) {
         frame.carrier_hz = hz;
-        EXPECT_EQ(signal_tasmota({&frame, 1, ORIGIN_CAPTURE}).text,
+        EXPECT_EQ(said(signal_tasmota({&frame, 1, ORIGIN_CAPTURE})),
                   "vexlo: frame 1: a carrier of " + std::to_string(hz) + " Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999");
     }
     frame.carrier_hz = 0;
     frame.durations[1] = 65536;
-    EXPECT_EQ(signal_tasmota({&frame, 1, ORIGIN_CAPTURE}).text, "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
+    EXPECT_EQ(said(signal_tasmota({&frame, 1, ORIGIN_CAPTURE})), "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
 }
 
 // A received capture in the compact form, as Tasmota reports it (each duration rounded to 5 µs,

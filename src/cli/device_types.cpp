@@ -70,7 +70,9 @@ void read_flipper(conversion& c) {
     const bool stream = is_stream(c);
     auto take = [&] {
         any = true;
-        return deliver_reading(c, signal.reading) || !stream;
+        if (!signal.reading.why.failed) return deliver_reading(c, signal.reading) || !stream;
+        refuse_with(c, signal.reading.why.why, signal.place);
+        return output.error == 0 || !stream;
     };
     auto on_line = [&](const text_line& line) {
         c.line = stream ? line.number : 0;
@@ -86,7 +88,6 @@ void read_flipper(conversion& c) {
     if (finish_flipper(reader, &signal)) take();
     if (!any) answer(c, failure(fault{FAULT_NO_FLIPPER_SIGNAL}));
 }
-
 
 namespace {
 bool flipper_header_due = true;

@@ -18,12 +18,15 @@ inline constexpr char base64_digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm
 [[nodiscard]] constexpr std::size_t base64_size(std::size_t bytes) { return (bytes + 2) / 3 * 4; }
 
 // Writes the base64 of bytes, padded, to out (base64_size(bytes.size()) characters) and gives the
-// position after it. base64_put(bytes {0x26, 0x00}, out) -> "JgA="
+// position after it. base64_put(bytes {0x4d, 0x61}, out) -> "TWE="
 constexpr char* base64_put(std::span<const std::uint8_t> bytes, char* out) {
+    // Indexed through the pointer: a span's operator[] is a call for every byte of a whole remote
+    // put together at compile time.
+    const std::uint8_t* const b = bytes.data();
     const std::size_t size = bytes.size();
     for (std::size_t at = 0; at < size; at += 3) {
-        const std::uint32_t bits = std::uint32_t{bytes[at]} << 16 | (at + 1 < size ? std::uint32_t{bytes[at + 1]} << 8 : 0) |
-                                   (at + 2 < size ? bytes[at + 2] : 0);
+        const std::uint32_t bits = std::uint32_t{b[at]} << 16 | (at + 1 < size ? std::uint32_t{b[at + 1]} << 8 : 0) |
+                                   (at + 2 < size ? b[at + 2] : 0);
         *out++ = base64_digits[bits >> 18 & 0x3f];
         *out++ = base64_digits[bits >> 12 & 0x3f];
         *out++ = at + 1 < size ? base64_digits[bits >> 6 & 0x3f] : '=';
@@ -35,7 +38,7 @@ constexpr char* base64_put(std::span<const std::uint8_t> bytes, char* out) {
 // The bytes of base64 text into out, white space between digits passed over and the padding
 // optional: their count, or nothing when the text is not base64 (a character outside the
 // alphabet, a digit after the padding, a lone last digit) or its bytes do not fit in out.
-// base64_read("JgA=", out) -> 2 (0x26, 0x00)
+// base64_read("TWE=", out) -> 2 (0x4d, 0x61)
 [[nodiscard]] std::optional<std::size_t> base64_read(std::string_view text, std::span<std::uint8_t> out);
 
 }  // namespace vexlo

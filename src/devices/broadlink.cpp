@@ -6,21 +6,19 @@
 #include "broadlink.h"
 #include "irtext/hex_scan.h"
 #include "irtext/put_text.h"
-#include "raw/message.h"
 #include "raw/signal_builder.h"
 
 namespace vexlo {
 namespace {
 
-constexpr std::uint8_t rf_433_packet = 0xb2;
-constexpr std::uint8_t rf_315_packet = 0xd7;
-constexpr std::size_t header_size = 4;
+// Durations of a whole signal, and the spaces between its frames.
+constexpr std::size_t largest_signal = max_signal_frames * (max_frame_durations + 1);
+static_assert(broadlink_packet_bound(largest_signal) - broadlink_header_size <= 0xffff, "the length of the largest signal fits its two bytes");
 
-// Durations of a whole signal, three bytes each at most, and the header, end and padding.
-constexpr std::size_t largest_packet = header_size + max_signal_frames * (max_frame_durations + 1) * 3 + 3 + broadlink_packet_alignment;
-
+// The area a packet is read into and written in: a whole signal's, three bytes a duration.
+constexpr std::size_t largest_packet = broadlink_header_size + largest_signal * 3 + std::size(broadlink_packet_end) + broadlink_packet_alignment;
+static_assert(largest_packet >= broadlink_packet_bound(largest_signal));
 std::array<std::uint8_t, largest_packet> packet;
-message refusal;
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -43,34 +41,26 @@ std::optional<std::size_t> hex_bytes(std::string_view text) {
     return size;
 }
 
-signal_reading refused(std::string_view why) { return {{}, failure(why)}; }
+signal_reading refused(const fault& why) { return {{}, failure(why)}; }
 
 std::uint32_t ticks_microseconds(std::uint32_t ticks) {
     return static_cast<std::uint32_t>((std::uint64_t{ticks} * 2000000 + broadlink_ticks_per_second) / (2 * broadlink_ticks_per_second));
 }
 
 signal_reading packet_signal(std::size_t size) {
-    if (size == 0) return refused("vexlo: no Broadlink packet in the text");
-    if (packet[0] == rf_433_packet || packet[0] == rf_315_packet)
-        return refused(packet[0] == rf_433_packet ? "vexlo: a Broadlink RF packet (433 MHz), not infra-red"
-                                                  : "vexlo: a Broadlink RF packet (315 MHz), not infra-red");
-    if (packet[0] != broadlink_ir_packet) {
-        char first[2];
-        put_hex_byte(first, packet[0]);
-        return refused(text_of(start_message(refusal) << "no Broadlink IR packet: it begins with the byte 0x"
-                                                      << std::string_view(first, 2) << ", an IR packet with 0x26"));
-    }
-    if (size < header_size) return refused("vexlo: the Broadlink packet is cut short in its header");
+    if (size == 0) return refused({FAULT_BROADLINK_EMPTY});
+    if (packet[0] == broadlink_rf_433_packet) return refused({FAULT_BROADLINK_RF, 0, {433}});
+    if (packet[0] == broadlink_rf_315_packet) return refused({FAULT_BROADLINK_RF, 0, {315}});
+    if (packet[0] != broadlink_ir_packet) return refused({FAULT_BROADLINK_NOT_IR, 0, {packet[0], broadlink_ir_packet}});
+    if (size < broadlink_header_size) return refused({FAULT_BROADLINK_HEADER_CUT});
     const std::size_t length = packet[2] | std::size_t{packet[3]} << 8;
-    if (header_size + length > size)
-        return refused(text_of(start_message(refusal) << "the Broadlink packet is cut short: its length is " << std::uint64_t{length}
-                                                      << " bytes, " << std::uint64_t{size - header_size} << " follow"));
+    if (broadlink_header_size + length > size) return refused({FAULT_BROADLINK_CUT_SHORT, 0, {length, size - broadlink_header_size}});
     start_signal(0);
     bool pulse = true;
-    for (std::size_t at = header_size, end = header_size + length; at < end; pulse = !pulse) {
+    for (std::size_t at = broadlink_header_size, end = broadlink_header_size + length; at < end; pulse = !pulse) {
         std::uint32_t ticks = packet[at++];
         if (ticks == 0) {
-            if (end - at < 2) return refused("vexlo: the Broadlink packet is cut short inside a long duration");
+            if (end - at < 2) return refused({FAULT_BROADLINK_LONG_CUT});
             ticks = std::uint32_t{packet[at]} << 8 | packet[at + 1];
             at += 2;
         }
@@ -79,28 +69,72 @@ signal_reading packet_signal(std::size_t size) {
     return finish_signal(ORIGIN_CAPTURE);
 }
 
-// Writers into the packet.
-struct packet_writer {
-    std::size_t size = header_size;
-    void put_ticks(std::uint32_t ticks) {
-        if (ticks < 256) {
-            packet[size++] = static_cast<std::uint8_t>(ticks);
-        } else {
-            packet[size++] = 0;
-            packet[size++] = static_cast<std::uint8_t>(ticks >> 8);
-            packet[size++] = static_cast<std::uint8_t>(ticks);
-        }
-    }
-};
-
-std::array<char, base64_size(largest_packet)> text_area;
-
-std::string_view base64_text(std::size_t size) {
-    const char* end = base64_put(std::span<const std::uint8_t>(packet.data(), size), text_area.data());
-    return {text_area.data(), static_cast<std::size_t>(end - text_area.data())};
+// The ticks of a space before the next frame: a silence, a tick longer where the nearest would
+// read back shorter than the space that ends a frame; a longer one than two bytes hold is
+// written as the longest, which ends the frame all the same.
+std::uint32_t space_ticks(const raw_frame& frame) {
+    std::uint64_t space = broadlink_ticks(space_after(frame));
+    if (ticks_microseconds(static_cast<std::uint32_t>(std::min<std::uint64_t>(space, largest_broadlink_ticks))) < frame_gap_us) ++space;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(space, largest_broadlink_ticks));
 }
 
+// What -auto takes for a packet's text.
+std::size_t line_end(std::string_view text) { return std::min(text.find('\n'), text.find('\r')); }
+
+bool all_of(std::string_view text, bool (*is)(char)) {
+    for (char c : text)
+        if (!is(c)) return false;
+    return true;
+}
+
+bool is_base64_digit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=' || is_scan_space(c);
+}
+
+// The hexadecimal of a packet: bytes of two digits, in groups of whole bytes, the first a type
+// byte, and as many after the four of the head as its length field says at least. Durations
+// that begin with 26 ("2650 844 844") have groups of odd length or a length field far beyond
+// what follows.
+bool is_broadlink_hex(std::string_view first) {
+    std::size_t digits = 0, group = 0;
+    std::uint32_t head[4] = {};
+    for (char c : first) {
+        if (is_scan_space(c)) {
+            if (group % 2 != 0) return false;
+            group = 0;
+            continue;
+        }
+        const int digit = hex_digit_or_negative(c);
+        if (digit < 0) return false;
+        if (digits < 8) head[digits / 2] = head[digits / 2] * 16 + static_cast<std::uint32_t>(digit);
+        ++digits;
+        ++group;
+    }
+    return group % 2 == 0 && digits >= 8 && is_broadlink_type_byte(head[0]) && digits / 2 >= 4 + (head[2] | head[3] << 8);
+}
+
+// The first two base64 digits of a packet sent fewer than 16 times: its type byte and the
+// repeat count's high four bits, 0.
+constexpr bool begins_base64(std::string_view digits, std::uint8_t type) {
+    const std::uint8_t head[] = {type, 0};
+    char text[4] = {};
+    base64_put(head, text);
+    return digits == std::string_view(text, 2);
+}
+static_assert(begins_base64("Jg", broadlink_ir_packet) && begins_base64("sg", broadlink_rf_433_packet) && begins_base64("1w", broadlink_rf_315_packet));
+
+std::array<std::uint32_t, largest_signal> ticks_area;
+std::array<char, broadlink_text_size(largest_signal)> text_area;
+
 }  // namespace
+
+bool has_broadlink_form(std::string_view text) {
+    if (text.starts_with("b64:")) return true;
+    const std::string_view first = text.substr(0, line_end(text));
+    if ((first.starts_with("Jg") || first.starts_with("sg") || first.starts_with("1w")) && all_of(first.substr(0, 8), is_base64_digit))
+        return true;  // the decoder reads the rest
+    return is_broadlink_hex(first);
+}
 
 signal_reading broadlink_signal(std::string_view text) {
     while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
@@ -109,40 +143,24 @@ signal_reading broadlink_signal(std::string_view text) {
     if (base64) text.remove_prefix(4);
     auto size = base64 ? base64_read(text, packet) : hex_bytes(text);
     if (!size && !base64) size = base64_read(text, packet);
-    if (!size) return refused("vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet");
+    if (!size) return refused({FAULT_BROADLINK_NOT_PACKET});
     return packet_signal(*size);
 }
 
 outcome signal_broadlink(const ir_signal& s) {
-    packet_writer w;
-    packet[0] = broadlink_ir_packet;
-    packet[1] = 0;  // sent once
+    std::size_t count = 0;
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
         for (std::size_t i = 0; i < frame.count; ++i) {
             const std::uint64_t ticks = broadlink_ticks(frame.durations[i]);
             if (ticks > largest_broadlink_ticks)
-                return failure(text_of(start_frame_message(refusal, frame.number)
-                                       << (i % 2 == 0 ? "a pulse of " : "a space of ") << std::uint64_t{frame.durations[i]} << " \u00b5s is "
-                                       << ticks << " ticks, more than a Broadlink packet holds (" << std::uint64_t{largest_broadlink_ticks} << ")"));
-            w.put_ticks(static_cast<std::uint32_t>(ticks));
+                return failure({FAULT_BROADLINK_TICKS_HIGH, frame.number, {frame.durations[i], ticks, largest_broadlink_ticks}, i % 2 == 0});
+            ticks_area[count++] = static_cast<std::uint32_t>(ticks);
         }
-        // The space before the next frame is a silence, a tick longer where the nearest would read
-        // back shorter than the space that ends a frame; a longer one than two bytes hold is
-        // written as the longest, which ends the frame all the same.
-        if (f + 1 < s.count) {
-            std::uint64_t space = broadlink_ticks(space_after(frame));
-            if (ticks_microseconds(static_cast<std::uint32_t>(std::min<std::uint64_t>(space, largest_broadlink_ticks))) < frame_gap_us) ++space;
-            w.put_ticks(static_cast<std::uint32_t>(std::min<std::uint64_t>(space, largest_broadlink_ticks)));
-        }
+        if (f + 1 < s.count) ticks_area[count++] = space_ticks(frame);
     }
-    for (std::uint8_t byte : broadlink_packet_end) packet[w.size++] = byte;
-    const std::size_t length = w.size - header_size;
-    static_assert(largest_packet - header_size <= 0xffff, "the length of the largest signal fits its two bytes");
-    packet[2] = static_cast<std::uint8_t>(length);
-    packet[3] = static_cast<std::uint8_t>(length >> 8);
-    while (w.size % broadlink_packet_alignment != 0) packet[w.size++] = 0;
-    return made(base64_text(w.size));
+    const char* end = put_broadlink_code(std::span<const std::uint32_t>(ticks_area.data(), count), packet, text_area.data());
+    return made(std::string_view(text_area.data(), static_cast<std::size_t>(end - text_area.data())));
 }
 
 }  // namespace vexlo

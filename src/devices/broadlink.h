@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "base64.h"
 #include "outcome.h"
 #include "raw/ir_signal.h"
 
@@ -17,9 +19,21 @@ namespace vexlo {
 // its own carrier of about 38 kHz, so the packet states none.
 
 inline constexpr std::uint8_t broadlink_ir_packet = 0x26;
+inline constexpr std::uint8_t broadlink_rf_433_packet = 0xb2, broadlink_rf_315_packet = 0xd7;
+inline constexpr std::size_t broadlink_header_size = 4;  // the type byte, the repeat count, the length
 inline constexpr std::uint8_t broadlink_packet_end[] = {0x00, 0x0d, 0x05};
 inline constexpr std::size_t broadlink_packet_alignment = 16;
 inline constexpr std::uint32_t broadlink_ticks_per_second = 32768;
+
+// Whether a byte begins a Broadlink packet: IR, or RF at 433 or 315 MHz.
+[[nodiscard]] constexpr bool is_broadlink_type_byte(std::uint32_t byte) {
+    return byte == broadlink_ir_packet || byte == broadlink_rf_433_packet || byte == broadlink_rf_315_packet;
+}
+
+// Whether a text has the form of a Broadlink packet, as -auto tells it: "b64:" before it, the
+// base64 of a packet that begins with a type byte on its first line, or the hexadecimal of one.
+// has_broadlink_form("JgAYANxs...") -> true
+[[nodiscard]] bool has_broadlink_form(std::string_view text);
 
 // A duration in the packet's ticks, rounded to the nearest and at least 1 (a 0 byte begins a
 // long count); the writer refuses more than largest_broadlink_ticks, what two bytes hold.
@@ -29,6 +43,38 @@ inline constexpr std::uint32_t largest_broadlink_ticks = 0xffff;
     return ticks < 1 ? 1 : ticks;
 }
 
+// The bytes of a packet of a number of durations at most, padding included.
+[[nodiscard]] constexpr std::size_t broadlink_packet_bound(std::size_t durations) {
+    return broadlink_header_size + 3 * durations + std::size(broadlink_packet_end) + broadlink_packet_alignment - 1;
+}
+// The characters of its base64.
+[[nodiscard]] constexpr std::size_t broadlink_text_size(std::size_t durations) { return base64_size(broadlink_packet_bound(durations)); }
+
+// Writes the IR packet of durations in ticks (each 1 to largest_broadlink_ticks; at most 21,845,
+// what the length's two bytes hold) in base64 to out, with work (broadlink_packet_bound bytes)
+// as its area, and gives the end: sent once, the learned packets' end, zeros to the alignment.
+// The one writer of the packets: the conversions and the whole remotes call it.
+// put_broadlink_code({218, 108, 28}, work, out) -> "JgAGANpsHAANBQAAAAAAAA=="
+constexpr char* put_broadlink_code(std::span<const std::uint32_t> ticks, std::span<std::uint8_t> work, char* out) {
+    std::uint8_t* const packet = work.data();
+    std::size_t size = broadlink_header_size;
+    for (const std::uint32_t t : ticks) {
+        if (t >= 256) {  // a long count: 0x00, then two bytes big-endian
+            packet[size++] = 0;
+            packet[size++] = static_cast<std::uint8_t>(t >> 8 & 0xff);
+        }
+        packet[size++] = static_cast<std::uint8_t>(t & 0xff);
+    }
+    for (const std::uint8_t byte : broadlink_packet_end) packet[size++] = byte;
+    const std::size_t length = size - broadlink_header_size;
+    packet[0] = broadlink_ir_packet;
+    packet[1] = 0;  // sent once
+    packet[2] = static_cast<std::uint8_t>(length & 0xff);
+    packet[3] = static_cast<std::uint8_t>(length >> 8 & 0xff);
+    while (size % broadlink_packet_alignment != 0) packet[size++] = 0;
+    return base64_put(std::span<const std::uint8_t>(packet, size), out);
+}
+
 // A packet as base64 (with or without "b64:" before it) or as hexadecimal (with or without
 // spaces): its durations, or why there are none. A repeat count changes nothing: the frame is
 // the same. broadlink_signal("JgAYANxs...AA0F") -> the frames of its durations
@@ -36,8 +82,8 @@ inline constexpr std::uint32_t largest_broadlink_ticks = 0xffff;
 
 // A signal as a packet in base64, standard alphabet, padded: its frames one after another with
 // the space that followed each between them (space_after), then the learned packets' end; or
-// the line that refuses a duration of more than largest_broadlink_ticks. The text lives in
-// an area that the next call reuses.
+// the fault of a duration of more than largest_broadlink_ticks. The text lives in an area
+// that the next call reuses.
 [[nodiscard]] outcome signal_broadlink(const ir_signal& s);
 
 }  // namespace vexlo

@@ -15,8 +15,6 @@
 namespace vexlo {
 namespace {
 
-message refusal;
-
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
@@ -41,7 +39,7 @@ std::size_t keep(char (&area)[N], std::string_view text) {
 // number beyond its limit (its text in *number), or false in ok for a word that is no number.
 struct data_reading {
     bool ok;
-    flipper_number_fault fault;
+    fault_kind fault;
     std::string_view number;
 };
 data_reading read_data(std::string_view data) {
@@ -54,90 +52,100 @@ data_reading read_data(std::string_view data) {
         std::uint32_t us = static_cast<unsigned char>(*at++) - std::uint32_t{'0'};
         if (us > 9) {
             if (at[-1] == ' ' || at[-1] == '\t' || at[-1] == '\r') continue;
-            return {false, FLIPPER_NUMBERS_SOUND, {}};
+            return {false, FAULT_NONE, {}};
         }
         bool too_long = false;
         for (std::uint32_t digit; at < end && (digit = static_cast<unsigned char>(*at) - std::uint32_t{'0'}) <= 9; ++at)
             if (!too_long && (us = us * 10 + digit) > max_duration_us) too_long = true;  // held, never wrapped
-        if (at < end && *at != ' ' && *at != '\t' && *at != '\r') return {false, FLIPPER_NUMBERS_SOUND, {}};
+        if (at < end && *at != ' ' && *at != '\t' && *at != '\r') return {false, FAULT_NONE, {}};
         const std::string_view number(first, static_cast<std::size_t>(at - first));
-        if (too_long) return {true, FLIPPER_DURATION_LONG, number};
-        if (++values > flipper_most_values) return {true, FLIPPER_TOO_MANY_VALUES, number};
+        if (too_long) return {true, FAULT_FLIPPER_DURATION_HIGH, number};
+        if (++values > flipper_most_values) return {true, FAULT_FLIPPER_TOO_MANY_VALUES, number};
         add_to_signal(pulse, us);
         pulse = !pulse;
     }
-    return {true, FLIPPER_NUMBERS_SOUND, {}};
+    return {true, FAULT_NONE, {}};
 }
 
-// The carrier of a "frequency:" line in Hz, digits alone: FLIPPER_NUMBERS_SOUND and the carrier,
-// or the fault of a figure beyond the limits; nothing for a text that is no such number.
+// The carrier of a "frequency:" line in Hz, digits alone: FAULT_NONE and the carrier, or the
+// fault of a figure beyond the limits; nothing for a text that is no such number.
 struct carrier_reading {
-    flipper_number_fault fault;
+    fault_kind fault;
     std::uint32_t hz;
 };
 std::optional<carrier_reading> read_carrier(std::string_view value) {
     if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     std::uint64_t hz = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), hz);
-    if (error == std::errc::result_out_of_range || hz > flipper_highest_carrier) return carrier_reading{FLIPPER_CARRIER_HIGH, 0};
+    if (error == std::errc::result_out_of_range || hz > flipper_highest_carrier) return carrier_reading{FAULT_FLIPPER_CARRIER_HIGH, 0};
     if (error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
-    if (hz < flipper_lowest_carrier) return carrier_reading{FLIPPER_CARRIER_LOW, 0};
-    return carrier_reading{FLIPPER_NUMBERS_SOUND, static_cast<std::uint32_t>(hz)};
+    if (hz < flipper_lowest_carrier) return carrier_reading{FAULT_FLIPPER_CARRIER_LOW, 0};
+    return carrier_reading{FAULT_NONE, static_cast<std::uint32_t>(hz)};
 }
 
 // Keeps the first fault of a signal's numbers, and the figure at fault.
-void number_fault(flipper_reader& r, flipper_number_fault fault, std::string_view figure) {
-    if (r.bad_line || r.number_fault != FLIPPER_NUMBERS_SOUND) return;
+void number_fault(flipper_reader& r, fault_kind fault, std::string_view figure) {
+    if (r.bad_line || r.number_fault != FAULT_NONE) return;
     r.number_fault = fault;
     r.bad_length = keep(r.bad, figure);
 }
 
-// A text cut to fit ends with whole characters: a UTF-8 sequence that the cut left short goes.
-std::string_view whole_characters(std::string_view text) {
-    for (std::size_t back = 1; back <= 4 && back <= text.size(); ++back) {
-        const auto c = static_cast<unsigned char>(text[text.size() - back]);
-        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: its lead is further back
-        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return length > back ? text.substr(0, text.size() - back) : text;
-    }
-    return text;
-}
-
 std::string_view name_of(const flipper_reader& r) {
     const std::string_view name = kept(r.name, r.name_length, sizeof r.name);
-    return r.name_length > sizeof r.name ? whole_characters(name) : name;
+    return r.name_length > sizeof r.name ? complete_characters(name) : name;
+}
+
+// What a refusal names, kept apart from the reader, which goes on to the next signal: the
+// signal's name ("..." after it where it was cut) and the piece of the signal at fault.
+struct answered_area {
+    char name[sizeof flipper_reader::name + 3];
+    char word[sizeof flipper_reader::bad];
+};
+answered_area answered;
+
+std::string_view kept_apart(char* area, std::string_view text, std::string_view more = {}) {
+    std::copy(text.begin(), text.end(), area);
+    std::copy(more.begin(), more.end(), area + text.size());
+    return {area, text.size() + more.size()};
+}
+
+// A refusal of the signal: its fault, said of the signal by its number and name.
+flipper_signal refused(const flipper_reader& r, fault why) {
+    const std::string_view name = kept_apart(answered.name, name_of(r), r.name_length > sizeof r.name ? "..." : "");
+    return {{{}, failure(why)}, fault_place{0, r.number, name, false}};
+}
+
+// A fault of the signal's own lines, quoting a piece of them as the reader kept it (size its
+// whole length where more was written).
+flipper_signal refused_quoting(const flipper_reader& r, fault_kind kind, std::uint64_t figure, std::string_view piece, std::size_t size = 0) {
+    return refused(r, {kind, 0, {figure}, false, kept_apart(answered.word, piece), size});
+}
+
+// The limit of a figure beyond it.
+std::uint64_t limit_of(fault_kind number_fault) {
+    switch (number_fault) {
+    case FAULT_FLIPPER_CARRIER_LOW: return flipper_lowest_carrier;
+    case FAULT_FLIPPER_CARRIER_HIGH: return flipper_highest_carrier;
+    case FAULT_FLIPPER_DURATION_HIGH: return max_duration_us;
+    default: return flipper_most_values;
+    }
 }
 
 flipper_signal answer_of(const flipper_reader& r) {
-    auto refused = [&](auto... pieces) -> flipper_signal {
-        start_message(refusal) << "signal " << std::uint64_t{r.number} << " (" << name_of(r)
-                               << (r.name_length > sizeof r.name ? "...): " : "): ");
-        (refusal << ... << pieces);
-        return {{{}, failure(text_of(refusal))}};
-    };
-    if (r.bad_line) return refused("\"", kept(r.bad, r.bad_length, sizeof r.bad), "\" is no line of a Flipper infrared file");
-    const std::string_view figure = kept(r.bad, r.bad_length, sizeof r.bad);
-    const std::string_view more = r.bad_length > sizeof r.bad ? "..." : "";
-    switch (r.number_fault) {
-    case FLIPPER_NUMBERS_SOUND: break;
-    case FLIPPER_CARRIER_LOW: return refused("the frequency ", figure, more, " Hz is less than ", std::uint64_t{flipper_lowest_carrier});
-    case FLIPPER_CARRIER_HIGH: return refused("the frequency ", figure, more, " Hz is more than ", std::uint64_t{flipper_highest_carrier});
-    case FLIPPER_DURATION_LONG: return refused("the duration ", figure, more, " \u00b5s is more than ", std::uint64_t{max_duration_us});
-    case FLIPPER_TOO_MANY_VALUES: return refused("more than ", std::uint64_t{flipper_most_values}, " values in \"data:\"");
-    }
+    const std::string_view bad = kept(r.bad, r.bad_length, sizeof r.bad);
+    if (r.bad_line) return refused_quoting(r, FAULT_FLIPPER_BAD_LINE, 0, bad);
+    if (r.number_fault != FAULT_NONE) return refused_quoting(r, r.number_fault, limit_of(r.number_fault), bad, r.bad_length);
     if (!r.is_raw && r.protocol_length != 0)
-        return refused("a parsed ", kept(r.protocol, r.protocol_length, sizeof r.protocol), " signal, not durations");
-    if (!r.is_raw) return refused("a signal without \"type: raw\"");
-    if (!r.has_data) return refused("a raw signal without its \"data:\" line");
+        return refused_quoting(r, FAULT_FLIPPER_PARSED, 0, kept(r.protocol, r.protocol_length, sizeof r.protocol));
+    if (!r.is_raw) return refused(r, {FAULT_FLIPPER_NOT_RAW});
+    if (!r.has_data) return refused(r, {FAULT_FLIPPER_NO_DATA});
     signal_reading reading = finish_signal(ORIGIN_CAPTURE);
-    if (reading.why.failed) return refused(fault_reason(reading.why.why));
+    if (reading.why.failed) return refused(r, reading.why.why);
     // The reader goes on to the next signal's name: the one answered is kept apart.
-    static char answered_name[sizeof r.name];
     const std::string_view name = name_of(r);
-    std::copy(name.begin(), name.end(), answered_name);
     reading.value.signal_number = r.number;
-    reading.value.signal_name = std::string_view(answered_name, name.size());
-    return {reading};
+    reading.value.signal_name = kept_apart(answered.name, name);
+    return {reading, {}};
 }
 
 }  // namespace
@@ -160,7 +168,7 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
             r.bad_length = keep(r.bad, line);
             r.bad_line = true;
         }
-        if (data.fault != FLIPPER_NUMBERS_SOUND) number_fault(r, data.fault, data.number);
+        if (data.fault != FAULT_NONE) number_fault(r, data.fault, data.number);
         *out = answer_of(r);
         r.in_signal = false;  // what follows up to the next "name:" is no part of it
         return true;
@@ -187,7 +195,7 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
         if (!carrier) {
             if (!r.bad_line) r.bad_length = keep(r.bad, line);
             r.bad_line = true;
-        } else if (carrier->fault != FLIPPER_NUMBERS_SOUND) {
+        } else if (carrier->fault != FAULT_NONE) {
             number_fault(r, carrier->fault, value);
         } else {
             r.carrier_hz = carrier->hz;
@@ -253,7 +261,7 @@ char* put_signal_name(char* out, const ir_signal& s) {
     char name[sizeof(flipper_reader::name) + 16];
     std::copy(base.begin(), base.end(), name);
     for (std::uint32_t n = numbered ? 1 : 2;; ++n) {
-        char* end = std::to_chars(put_text(name + base.size(), "_"), name + sizeof name, n).ptr;
+        char* end = put_decimal(put_text(name + base.size(), "_"), n);
         const std::string_view candidate(name, static_cast<std::size_t>(end - name));
         if (!is_command_name(candidate) && first_time(candidate)) return put_text(out, candidate);
     }
@@ -261,40 +269,31 @@ char* put_signal_name(char* out, const ir_signal& s) {
 }  // namespace
 
 outcome signal_flipper(const ir_signal& s, bool first) {
-    static std::array<char, 256 + max_signal_frames * (max_frame_durations + 1) * 9> area;
+    static std::array<std::uint32_t, flipper_most_values> durations;
+    static std::array<char, sizeof(flipper_reader::name) + 16> name;
+    static std::array<char, flipper_file_header.size() + flipper_text_size(name.size(), flipper_most_values)> area;
     // Refused before it is named: a name given is not given again in the run.
     const std::uint32_t hz = s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz;
     if (hz < flipper_lowest_carrier || hz > flipper_highest_carrier)
-        return failure(text_of(start_frame_message(refusal, s.frames[0].number)
-                               << "a carrier of " << std::uint64_t{hz} << " Hz is outside the Flipper's " << std::uint64_t{flipper_lowest_carrier}
-                               << " to " << std::uint64_t{flipper_highest_carrier} << " Hz"));
-    std::size_t values = 0;
-    for (std::size_t f = 0; f < s.count; ++f) values += s.frames[f].count + (f + 1 < s.count ? 1 : 0);
-    if (values > flipper_most_values)
-        return failure(text_of(start_message(refusal) << "a signal of " << std::uint64_t{values} << " durations, more than a Flipper signal holds ("
-                                                      << std::uint64_t{flipper_most_values} << ")"));
-    char* out = area.data();
+        return failure({FAULT_FLIPPER_CARRIER_OUTSIDE, s.frames[0].number, {hz, flipper_lowest_carrier, flipper_highest_carrier}});
+    std::size_t count = 0;
+    for (std::size_t f = 0; f < s.count; ++f) count += s.frames[f].count + (f + 1 < s.count ? 1 : 0);
+    if (count > flipper_most_values) return failure({FAULT_FLIPPER_TOO_MANY_DURATIONS, 0, {count, flipper_most_values}});
+    count = 0;
+    for (std::size_t f = 0; f < s.count; ++f) {
+        const raw_frame& frame = s.frames[f];
+        std::copy_n(frame.durations, frame.count, durations.data() + count);
+        count += frame.count;
+        if (f + 1 < s.count) durations[count++] = space_after(frame);
+    }
     if (first && written_count != 0) {  // a file of a later run in the same process: its names start again
         written_names.fill(0);
         written_count = 0;
     }
-    if (first) out = put_text(out, "Filetype: IR signals file\nVersion: 1\n");
-    out = put_text(out, "#\nname: ");
-    out = put_signal_name(out, s);
-    out = put_text(out, "\ntype: raw\nfrequency: ");
-    out = std::to_chars(out, out + 10, hz).ptr;
-    out = put_text(out, "\nduty_cycle: 0.330000\ndata:");
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i) {
-            *out++ = ' ';
-            out = std::to_chars(out, out + 8, frame.durations[i]).ptr;
-        }
-        if (f + 1 < s.count) {
-            *out++ = ' ';
-            out = std::to_chars(out, out + 8, space_after(frame)).ptr;
-        }
-    }
+    char* out = area.data();
+    if (first) out = put_text(out, flipper_file_header);
+    const std::string_view named(name.data(), static_cast<std::size_t>(put_signal_name(name.data(), s) - name.data()));
+    out = put_flipper_signal(named, hz, std::span<const std::uint32_t>(durations.data(), count), out);
     return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
 }
 

@@ -2,27 +2,19 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 
 #include "text_from.h"
 #include "irtext/put_text.h"
-#include "raw/message.h"
 #include "raw/signal_builder.h"
 #include "sendir.h"
 
 namespace vexlo {
 namespace {
 
-message refusal;
-
-signal_reading refused(std::string_view field, std::string_view text, std::string_view rule) {
-    return {{}, failure(text_of(start_message(refusal) << "sendir: the " << field << " \"" << whole_characters(text, 32)
-                                                       << (text.size() > 32 ? "..." : "") << "\" " << rule))};
-}
-
-// A number beyond its field's limit, as written: "vexlo: sendir: the period count 167954958 is more than 65535"
-signal_reading beyond(std::string_view field, std::string_view text, std::string_view relation, std::uint64_t limit) {
-    return {{}, failure(text_of(start_message(refusal) << "sendir: the " << field << " " << whole_characters(text, 32)
-                                                       << (text.size() > 32 ? "..." : "") << " " << relation << " " << limit))};
+// A field at fault, which the line quotes, and the limits its kind names.
+signal_reading refused(fault_kind kind, std::string_view field, std::uint64_t first = 0, std::uint64_t second = 0) {
+    return {{}, failure({kind, 0, {first, second}, false, field})};
 }
 
 // The next field up to a comma (or the end), and the text after that comma.
@@ -72,12 +64,12 @@ std::uint64_t space_periods(std::uint32_t us, std::uint32_t hz) {
 // The module and connector, "1:1": two numbers with a colon between, each at most largest_address.
 std::optional<signal_reading> address_fault(std::string_view field) {
     const std::size_t colon = field.find(':');
-    if (colon == std::string_view::npos) return refused("module:connector", field, "is not two numbers with a colon between");
+    if (colon == std::string_view::npos) return refused(FAULT_SENDIR_ADDRESS_FORM, field);
     const std::string_view module_field = field.substr(0, colon), connector_field = text_from(field, colon + 1);
     const auto module = number(module_field), connector = number(connector_field);
-    if (!module || !connector) return refused("module:connector", field, "is not two numbers with a colon between");
-    if (*module > largest_address) return beyond("module", module_field, "is more than", largest_address);
-    if (*connector > largest_address) return beyond("connector", connector_field, "is more than", largest_address);
+    if (!module || !connector) return refused(FAULT_SENDIR_ADDRESS_FORM, field);
+    if (*module > largest_address) return refused(FAULT_SENDIR_MODULE_HIGH, module_field, largest_address);
+    if (*connector > largest_address) return refused(FAULT_SENDIR_CONNECTOR_HIGH, connector_field, largest_address);
     return std::nullopt;
 }
 
@@ -93,83 +85,71 @@ signal_reading read_durations(std::string_view text, std::uint32_t carrier, std:
             if (periods <= largest_periods) periods = periods * 10 + digit;  // held above the limit, never wrapped
         if (at == first || periods == 0 || (at < text.size() && text[at] != ',')) {
             std::string_view rest = text_from(text, first);
-            return refused("duration", next_field(rest), "is no number of periods");
+            return refused(FAULT_SENDIR_DURATION_FORM, next_field(rest));
         }
         if (periods > largest_periods) {
             std::string_view rest = text_from(text, first);
-            return beyond("period count", next_field(rest), "is more than", largest_periods);
+            return refused(FAULT_SENDIR_PERIODS_HIGH, next_field(rest), largest_periods);
         }
         add_to_signal(count++ % 2 == 0, periods_microseconds(periods, carrier));
     }
-    if (count < 2 || count % 2 != 0) return {{}, failure("vexlo: sendir: the durations do not come in on and off pairs")};
-    if (offset > count) return refused("offset", offset_field, "lies beyond the durations");
+    if (count < 2 || count % 2 != 0) return {{}, failure({FAULT_SENDIR_UNPAIRED})};
+    if (offset > count) return refused(FAULT_SENDIR_OFFSET_BEYOND, offset_field);
     return finish_signal(ORIGIN_CAPTURE);
 }
 
 }  // namespace
 
+bool has_sendir_form(std::string_view text) {
+    constexpr std::string_view command = "sendir,";
+    return text.size() >= command.size() &&
+           std::equal(command.begin(), command.end(), text.begin(), [](char a, char b) { return a == (b | 0x20); });
+}
+
 signal_reading sendir_signal(std::string_view text) {
     while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    if (next_field(text) != "sendir") return {{}, failure("vexlo: sendir: the text does not begin with \"sendir,\"")};
+    if (next_field(text) != "sendir") return {{}, failure({FAULT_SENDIR_NOT_SENDIR})};
     if (auto fault = address_fault(next_field(text))) return *fault;
     const std::string_view id_field = next_field(text);
     const auto id = number(id_field);
-    if (!id) return refused("id", id_field, "is no number");
-    if (*id > largest_id) return beyond("id", id_field, "is more than", largest_id);
+    if (!id) return refused(FAULT_SENDIR_ID_FORM, id_field);
+    if (*id > largest_id) return refused(FAULT_SENDIR_ID_HIGH, id_field, largest_id);
     const std::string_view carrier_field = next_field(text);
     const auto carrier = number(carrier_field);
-    if (!carrier) return refused("carrier", carrier_field, "is no frequency from 15000 to 500000 Hz");
-    if (*carrier < lowest_carrier) return beyond("carrier", carrier_field, "Hz is less than", lowest_carrier);
-    if (*carrier > highest_carrier) return beyond("carrier", carrier_field, "Hz is more than", highest_carrier);
+    if (!carrier) return refused(FAULT_SENDIR_CARRIER_FORM, carrier_field, lowest_carrier, highest_carrier);
+    if (*carrier < lowest_carrier) return refused(FAULT_SENDIR_CARRIER_LOW, carrier_field, lowest_carrier);
+    if (*carrier > highest_carrier) return refused(FAULT_SENDIR_CARRIER_HIGH, carrier_field, highest_carrier);
     const std::string_view repeat_field = next_field(text);
     const auto repeat = number(repeat_field);
-    if (!repeat || *repeat == 0) return refused("repeat count", repeat_field, "is no number from 1 to 50");
-    if (*repeat > largest_repeat) return beyond("repeat count", repeat_field, "is more than", largest_repeat);
+    if (!repeat || *repeat == 0) return refused(FAULT_SENDIR_REPEAT_FORM, repeat_field, largest_repeat);
+    if (*repeat > largest_repeat) return refused(FAULT_SENDIR_REPEAT_HIGH, repeat_field, largest_repeat);
     const std::string_view offset_field = next_field(text);
     const auto offset = number(offset_field);
-    if (!offset || *offset % 2 == 0) return refused("offset", offset_field, "is no odd number");
-    if (*offset > largest_offset) return beyond("offset", offset_field, "is more than", largest_offset);
+    if (!offset || *offset % 2 == 0) return refused(FAULT_SENDIR_OFFSET_FORM, offset_field);
+    if (*offset > largest_offset) return refused(FAULT_SENDIR_OFFSET_HIGH, offset_field, largest_offset);
     return read_durations(text, static_cast<std::uint32_t>(*carrier), *offset, offset_field);
 }
-
-namespace {
-
-message write_refusal;
-
-outcome carrier_refused(const raw_frame& frame, std::uint32_t hz) {
-    return failure(text_of(start_frame_message(write_refusal, frame.number)
-                           << "a carrier of " << std::uint64_t{hz} << " Hz is outside sendir's " << std::uint64_t{lowest_carrier}
-                           << " to " << std::uint64_t{highest_carrier} << " Hz"));
-}
-
-outcome periods_refused(const raw_frame& frame, bool pulse, std::uint32_t us, std::uint64_t periods, std::uint32_t hz) {
-    return failure(text_of(start_frame_message(write_refusal, frame.number)
-                           << (pulse ? "a pulse of " : "a space of ") << std::uint64_t{us} << " \u00b5s is " << periods
-                           << " periods at " << std::uint64_t{hz} << " Hz, more than sendir's " << largest_periods));
-}
-
-}  // namespace
 
 outcome signal_sendir(const ir_signal& s) {
     static std::array<char, 40 + max_signal_frames * (max_frame_durations + 1) * 6 + 2> area;
     const std::uint32_t hz = s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz;
-    if (hz < lowest_carrier || hz > highest_carrier) return carrier_refused(s.frames[0], hz);
+    if (hz < lowest_carrier || hz > highest_carrier) return failure({FAULT_SENDIR_CARRIER_OUTSIDE, s.frames[0].number, {hz, lowest_carrier, highest_carrier}});
     char* out = put_text(area.data(), "sendir,1:1,1,");
-    out = std::to_chars(out, out + 10, hz).ptr;
+    out = put_decimal(out, hz);
     out = put_text(out, ",1,1");
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
         for (std::size_t i = 0; i < frame.count; ++i) {
             const std::uint64_t periods = microseconds_periods(frame.durations[i], hz);
-            if (periods > largest_periods) return periods_refused(frame, i % 2 == 0, frame.durations[i], periods, hz);
+            if (periods > largest_periods) return failure({FAULT_SENDIR_PERIODS_OVER, frame.number, {frame.durations[i], periods, hz}, i % 2 == 0});
             *out++ = ',';
-            out = std::to_chars(out, out + 6, periods).ptr;
+            out = put_decimal(out, periods);
         }
         // The space after the frame is a silence: a longer one than the field holds is written as
         // the longest, which ends the frame all the same.
         *out++ = ',';
-        out = std::to_chars(out, out + 6, std::min(space_periods(space_after(frame), hz), largest_periods)).ptr;
+        out = put_decimal(out, std::min(space_periods(space_after(frame), hz), largest_periods));
     }
     *out++ = '\r';
     return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));

@@ -1,8 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 
-#include "raw/message.h"
 #include "raw/signal_builder.h"
 #include "tasmota.h"
 #include "text_from.h"
@@ -13,15 +13,12 @@ namespace {
 constexpr std::size_t letters = 26;  // A to Z: the numbers that letters can stand for
 constexpr std::size_t shown = 32;    // characters of a piece at fault shown in its refusal
 
-message refusal;
+signal_reading refused(fault_kind kind) { return {{}, failure({kind})}; }
 
-signal_reading refused(std::string_view why) { return {{}, failure(why)}; }
-
-// "vexlo: tasmota: the letter "C" at character 12 stands for no number yet ...".
-signal_reading refused_at(std::string_view what, std::string_view piece, std::size_t at, std::string_view rule) {
-    return refused(text_of(start_message(refusal) << "tasmota: the " << what << " \"" << piece.substr(0, shown)
-                                                  << (piece.size() > shown ? "..." : "") << "\" at character " << std::uint64_t{at + 1}
-                                                  << " " << rule));
+// A piece of the text at fault and where it begins: its first characters shown, cut at a byte
+// as they stand, "..." after where it was cut.
+signal_reading refused_at(fault_kind kind, std::string_view piece, std::size_t at) {
+    return {{}, failure({kind, 0, {at + 1}, false, piece.substr(0, shown), piece.size()})};
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -46,27 +43,25 @@ signal_reading line_signal(std::string_view line, std::size_t from, std::size_t 
             for (; at < to && is_digit(line[at]); ++at)
                 if (us <= tasmota_longest_duration) us = us * 10 + static_cast<std::uint32_t>(line[at] - '0');
             if (us > tasmota_longest_duration)
-                return refused_at("duration", std::string_view(line.data() + first, at - first), first, "is more than the 65535 \u00b5s that the device holds");
+                return refused_at(FAULT_TASMOTA_DURATION_HIGH, std::string_view(line.data() + first, at - first), first);
             if (us != 0 && named < letters) numbers[named++] = us;  // the device gives no letter to 0
         } else if (is_letter(c)) {
             const auto letter = static_cast<std::size_t>((c | 0x20) - 'a');
-            if (letter >= named) return refused_at("letter", std::string_view(line.data() + at, 1), at, "stands for no number yet (the device would send 0)");
+            if (letter >= named) return refused_at(FAULT_TASMOTA_LETTER_UNSET, std::string_view(line.data() + at, 1), at);
             us = numbers[letter];
             ++at;
         } else {
-            return refused_at("character", std::string_view(line.data() + at, 1), at, "is neither a number, a letter, a sign nor a comma");
+            return refused_at(FAULT_TASMOTA_CHARACTER, std::string_view(line.data() + at, 1), at);
         }
         add_to_signal(count++ % 2 == 0, us);
     }
-    if (count == 0) return refused("vexlo: tasmota: no durations in the text");
+    if (count == 0) return refused(FAULT_TASMOTA_NO_DURATIONS);
     const signal_reading r = finish_signal(ORIGIN_CAPTURE);
     for (std::size_t f = 0; !r.why.failed && f < r.value.count; ++f) {
         const raw_frame& frame = r.value.frames[f];
         for (std::size_t i = 0; i < frame.count; ++i)
             if (frame.durations[i] > tasmota_longest_duration)
-                return refused(text_of(start_frame_message(refusal, frame.number)
-                                       << "tasmota: durations joined across one of 0 \u00b5s add up to " << std::uint64_t{frame.durations[i]}
-                                       << " \u00b5s, where the device holds at most 65535"));
+                return {{}, failure({FAULT_TASMOTA_JOINED_HIGH, frame.number, {frame.durations[i]}})};
     }
     return r;
 }
@@ -78,9 +73,9 @@ signal_reading received_signal(std::string_view line, std::size_t key) {
     if (at < line.size() && line[at] == ':') ++at;
     while (at < line.size() && is_space(line[at])) ++at;
     if (at == line.size() || (line[at] != '[' && line[at] != '"'))
-        return refused("vexlo: tasmota: \"RawData\" holds neither a list nor a text of durations");
+        return refused(FAULT_TASMOTA_RAWDATA_FORM);
     const std::size_t end = line.find(line[at] == '[' ? ']' : '"', at + 1);
-    if (end == std::string_view::npos) return refused("vexlo: tasmota: \"RawData\" is cut short: its list or text has no end");
+    if (end == std::string_view::npos) return refused(FAULT_TASMOTA_RAWDATA_CUT);
     return line_signal(line, at + 1, end, 0);
 }
 
@@ -107,20 +102,20 @@ signal_reading command_signal(std::string_view line) {
         while (at < line.size() && is_digit(line[at])) ++at;  // the repeat index: the frames are the same
         if (at < line.size() && !is_space(line[at])) {
             const std::string_view rest = text_from(line, word);
-            return refused_at("command", rest.substr(0, rest.find_first_of(" \t")), word, "is not IRsend");
+            return refused_at(FAULT_TASMOTA_COMMAND, rest.substr(0, rest.find_first_of(" \t")), word);
         }
         while (at < line.size() && is_space(line[at])) ++at;
     }
     const std::string_view rest = text_from(line, at);
-    if (rest.starts_with('{')) return refused("vexlo: tasmota: IRsend with a protocol's JSON names no durations");
+    if (rest.starts_with('{')) return refused(FAULT_TASMOTA_PROTOCOL_JSON);
     const std::size_t comma = rest.find(',');
     if (comma == std::string_view::npos)
-        return refused("vexlo: tasmota: no carrier and durations: IRsend takes <Hz>,<duration>,<duration>,...");
+        return refused(FAULT_TASMOTA_NO_CARRIER);
     const std::string_view field = rest.substr(0, comma);
     if (field == "raw" || field == "gc" || field == "RAW" || field == "GC")
-        return refused("vexlo: tasmota: IRsend raw and gc forms (bit streams, Global Cach\u00e9 periods) are not read: durations only");
+        return refused(FAULT_TASMOTA_RAW_GC);
     const auto hz = carrier_of(field);
-    if (!hz) return refused_at("carrier", field, at, "is no figure from 0 to 65535 (0 for 38 kHz, below 1000 in kHz)");
+    if (!hz) return refused_at(FAULT_TASMOTA_CARRIER_FORM, field, at);
     return line_signal(line, at + comma + 1, line.size(), *hz);
 }
 
@@ -144,6 +139,19 @@ bool begins_with_irsend(std::string_view text) {
     return true;
 }
 
+bool has_tasmota_form(std::string_view text) {
+    const auto all_of = [](std::string_view piece, bool (*is)(char)) { return std::all_of(piece.begin(), piece.end(), is); };
+    if (begins_with_irsend(text)) return true;
+    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+    if (first.find("\"RawData\"") != std::string_view::npos) return true;
+    const std::size_t comma = first.find(',');
+    if (comma == 0 || comma == std::string_view::npos || !all_of(first.substr(0, comma), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const std::string_view data = text_from(first, comma + 1);
+    return !all_of(data, [](char c) { return !is_letter(c); }) &&
+           all_of(data, [](char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ','; });
+}
+
 signal_reading tasmota_signal(std::string_view text) {
     while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
     const std::size_t key = text.find("\"RawData\"");
@@ -155,14 +163,10 @@ outcome signal_tasmota(const ir_signal& s) {
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
         if (!carrier_field(frame))
-            return failure(text_of(start_frame_message(refusal, frame.number)
-                                   << "a carrier of " << std::uint64_t{frame.carrier_hz}
-                                   << " Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999"));
+            return failure({FAULT_TASMOTA_CARRIER_OUTSIDE, frame.number, {frame.carrier_hz}});
         for (std::size_t i = 0; i < frame.count; ++i)
             if (frame.durations[i] > tasmota_longest_duration)
-                return failure(text_of(start_frame_message(refusal, frame.number)
-                                       << (i % 2 == 0 ? "a pulse of " : "a space of ") << std::uint64_t{frame.durations[i]}
-                                       << " \u00b5s, where IRsend holds at most 65535"));
+                return failure({FAULT_TASMOTA_DURATION_OVER, frame.number, {frame.durations[i]}, i % 2 == 0});
     }
     char* out = area.data();
     for (std::size_t f = 0; f < s.count; ++f) {

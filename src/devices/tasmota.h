@@ -39,9 +39,14 @@ constexpr char* put_irsend_payload(std::uint32_t hz, std::span<const std::uint32
 // "IRSend", "irsend".
 [[nodiscard]] bool begins_with_irsend(std::string_view text);
 
+// Whether a text has the form of a Tasmota command, as -auto tells it: "IRsend" in any case, a
+// received line's "RawData", or the compact form without the command: a carrier, a comma, then
+// signs, digits and at least one letter. has_tasmota_form("0,+6674-3324+844C") -> true
+[[nodiscard]] bool has_tasmota_form(std::string_view text);
+
 // An IRsend command (with or without "IRsend ", in any case, with its repeat index as in
 // "IRsend2") or a received JSON line: its durations split into frames at spaces of 10 ms or
-// more, or the line that says why there are none, naming the character at fault. A letter that
+// more, or the fault that says why there are none, naming the character at fault. A letter that
 // stands for no number yet is refused (the device would send 0 for it).
 // tasmota_signal("IRsend 0,+6674-3324+844") -> one frame, carrier 38000: 6674, 3324, 844
 [[nodiscard]] signal_reading tasmota_signal(std::string_view text);

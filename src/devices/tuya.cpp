@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "irtext/hex_scan.h"
 #include "raw/lines.h"
-#include "raw/message.h"
 #include "raw/signal_builder.h"
 #include "tuya.h"
 
@@ -20,21 +20,16 @@ constexpr std::size_t largest_made = 8 * largest_signal;
 
 std::array<std::uint8_t, largest_stream> stream;
 std::array<std::uint8_t, largest_made> made_bytes;
-message refusal;
-
-signal_reading refused(std::string_view why) { return {{}, failure(why)}; }
-
-// "vexlo: tuya: the code stops inside the literal block at byte 1: it takes 6 more bytes, 4 follow".
-signal_reading stops_inside(std::string_view block_kind, std::size_t block, std::size_t takes, std::size_t follow) {
-    return refused(text_of(start_message(refusal) << "tuya: the code stops inside the " << block_kind << " block at byte "
-                                                  << std::uint64_t{block + 1} << ": it takes " << std::uint64_t{takes}
-                                                  << (takes == 1 ? " more byte, " : " more bytes, ") << std::uint64_t{follow}
-                                                  << (follow == 1 ? " follows" : " follow")));
-}
+signal_reading refused(const fault& why) { return {{}, failure(why)}; }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The stream's bytes made into made_bytes: their count, or the line that refuses the stream.
+// A character of base64 text as -auto takes it: a digit, the padding or white space.
+bool is_base64_digit(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=' || is_scan_space(c);
+}
+
+// The stream's bytes made into made_bytes: their count, or the fault that refuses the stream.
 struct made_stream {
     std::size_t size;
     signal_reading refusal;
@@ -47,20 +42,18 @@ made_stream decompress(std::size_t size) {
         const std::uint32_t kind = stream[at] >> 5, low = stream[at] & 0x1f;
         ++at;
         if (kind == 0) {
-            if (size - at < low + 1) return {0, stops_inside("literal", block, low + 1, size - at)};
-            if (made + low + 1 > made_bytes.size()) return {0, refused("vexlo: tuya: the code makes more bytes than a signal holds")};
+            if (size - at < low + 1) return {0, refused({FAULT_TUYA_LITERAL_CUT, 0, {block + 1, low + 1, size - at}})};
+            if (made + low + 1 > made_bytes.size()) return {0, refused({FAULT_TUYA_TOO_MANY_BYTES})};
             for (std::uint32_t i = 0; i <= low; ++i) made_bytes[made++] = stream[at++];
             continue;
         }
         const std::size_t header = kind == 7 ? 2 : 1;
-        if (size - at < header) return {0, stops_inside("copy", block, header, size - at)};
+        if (size - at < header) return {0, refused({FAULT_TUYA_COPY_CUT, 0, {block + 1, header, size - at}})};
         const std::size_t length = kind + 2 + (kind == 7 ? stream[at++] : 0);
         const std::size_t distance = (low << 8 | stream[at++]) + 1;
         if (distance > made)
-            return {0, refused(text_of(start_message(refusal) << "tuya: the copy block at byte " << std::uint64_t{block + 1} << " reaches "
-                                                              << std::uint64_t{distance} << (distance == 1 ? " byte" : " bytes") << " back, where " << std::uint64_t{made}
-                                                              << (made == 1 ? " byte has" : " bytes have") << " been made"))};
-        if (made + length > made_bytes.size()) return {0, refused("vexlo: tuya: the code makes more bytes than a signal holds")};
+            return {0, refused({FAULT_TUYA_COPY_BEFORE_START, 0, {block + 1, distance, made}})};
+        if (made + length > made_bytes.size()) return {0, refused({FAULT_TUYA_TOO_MANY_BYTES})};
         for (std::size_t i = 0; i < length; ++i, ++made) made_bytes[made] = made_bytes[made - distance];
     }
     return {made, {}};
@@ -88,25 +81,29 @@ std::array<char, tuya_text_size(largest_signal)> text_area;
 
 }  // namespace
 
+bool has_tuya_form(std::string_view text) {
+    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
+    return first.size() >= 8 && first.size() % 4 == 0 && first[0] >= 'A' && first[0] <= 'H' &&
+           std::all_of(first.begin(), first.end(), [](char c) { return c != ' ' && c != '\t' && is_base64_digit(c); });
+}
+
 signal_reading tuya_signal(std::string_view text) {
     while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
     while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-    if (text.empty()) return refused("vexlo: tuya: no code in the text");
-    if (text.size() > line_capacity) return refused("vexlo: tuya: a code longer than 65536 characters");
+    if (text.empty()) return refused({FAULT_TUYA_EMPTY});
+    if (text.size() > line_capacity) return refused({FAULT_TUYA_TOO_LONG, 0, {line_capacity}});
     const auto size = base64_read(text, stream);
-    if (!size) return refused("vexlo: tuya: the text is not the base64 of a Tuya IR code");
+    if (!size) return refused({FAULT_TUYA_NOT_BASE64});
     const made_stream made = decompress(*size);
     if (made.refusal.why.failed) return made.refusal;
     if (made.size % 2 != 0)
-        return refused(text_of(start_message(refusal) << "tuya: the code makes " << std::uint64_t{made.size}
-                                                      << " bytes, an odd number: its durations are two bytes each"));
+        return refused({FAULT_TUYA_ODD_BYTES, 0, {made.size}});
     start_signal(0);
     for (std::size_t at = 0; at < made.size; at += 2) add_to_signal(at % 4 == 0, made_bytes[at] | std::uint32_t{made_bytes[at + 1]} << 8);
     const signal_reading r = finish_signal(ORIGIN_CAPTURE);
     if (!r.why.failed)
         if (const auto joined = longest_joined(r.value))
-            return refused(text_of(start_frame_message(refusal, joined->frame) << "tuya: durations joined across one of 0 \u00b5s add up to "
-                                                                                 << std::uint64_t{joined->us} << " \u00b5s, where a code holds at most 65535"));
+            return refused({FAULT_TUYA_JOINED_HIGH, joined->frame, {joined->us}});
     return r;
 }
 
@@ -120,9 +117,7 @@ outcome signal_tuya(const ir_signal& s) {
             // back: a longer one than two bytes hold is written as the longest.
             const std::uint32_t us = i < frame.count ? frame.durations[i] : std::min(space_after(frame), tuya_longest_duration);
             if (us > tuya_longest_duration)
-                return failure(text_of(start_frame_message(refusal, frame.number)
-                                       << (i % 2 == 0 ? "a pulse of " : "a space of ") << std::uint64_t{us}
-                                       << " \u00b5s, where a Tuya code holds at most 65535"));
+                return failure({FAULT_TUYA_DURATION_OVER, frame.number, {us}, i % 2 == 0});
             durations[count++] = us;
         }
     }

@@ -103,8 +103,13 @@ constexpr char* put_tuya_code(std::span<const std::uint32_t> durations, std::spa
     return base64_put(std::span<const std::uint8_t>(packed, static_cast<std::size_t>(end - packed)), out);
 }
 
+// Whether a text has the form of a Tuya code, as -auto tells it: a first line of base64 digits
+// alone, padded to whole groups, whose first digit makes the byte of a literal block (0 to 31
+// give "A" to "H"), as Zigbee2MQTT hands a learned code on. has_tuya_form("BRIa/AxMAw==") -> true
+[[nodiscard]] bool has_tuya_form(std::string_view text);
+
 // A Tuya code (white space around it passed over): its durations split into frames at spaces of
-// 10 ms or more, or the line that says why there are none: not base64, a copy that reaches
+// 10 ms or more, or the fault that says why there are none: not base64, a copy that reaches
 // before the stream's start, a stream that stops inside a block, an odd number of bytes.
 // tuya_signal("BRIa/AxMAw==") -> one frame: 6674, 3324, 844
 [[nodiscard]] signal_reading tuya_signal(std::string_view text);

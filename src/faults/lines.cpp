@@ -5,6 +5,7 @@
 #include "irtext/put_text.h"
 #include "lines.h"
 #include "raw/message.h"
+#include "text_from.h"
 
 namespace vexlo {
 namespace {
@@ -12,10 +13,12 @@ namespace {
 // Each kind's text, in the order of the kinds, and whether the first tool's rows print it bare. In a text, {0}, {1} and {2} stand for the
 // figures in decimal, {h0} for the first in hexadecimal as "%x" writes it, {b0} for it as two
 // hexadecimal digits, {p} for "pulse" or "space", {p2} for them as the third figure is 1 or 0,
-// {s0} for the "s" of a plural unless the first figure is 1, {w} for the word cut to its first
-// quoted_word bytes (whole characters, "..." after where it was cut) and {W} for the word whole.
-// A text that begins {L} is of a line of its own, "line N: " by its first figure, which it names
-// in place of the line of the place where it is said.
+// {s0} for the "s" of a plural unless the first figure is 1, {0:one|other} for "one" where the
+// figure is 1, else "other" ("{1} byte{1:|s}"), {w} for the word cut to its first quoted_word
+// bytes (whole characters, "..." after where it was cut), {W} for the word whole and {k} for the
+// word as a reader kept it, "..." after it where word_size says there was more. A text that
+// begins {L} is of a line of its own, "line N: " by its first figure, which it names in place
+// of the line of the place where it is said.
 // The texts are character arrays, so that the program has no pointer of the table to relocate
 // when it starts.
 struct fault_text {
@@ -93,6 +96,67 @@ constexpr fault_text fault_texts[] = {
     {FAULT_RAW_UIRT_VALUE_LONG,    false, "a {p} of {0} \u00b5s is longer than a UIRT value holds ({1} periods)"},
 
     // Devices' codes.
+    {FAULT_BROADLINK_NOT_PACKET,   false, "the text is neither the base64 nor the hexadecimal of a Broadlink packet"},
+    {FAULT_BROADLINK_EMPTY,        false, "no Broadlink packet in the text"},
+    {FAULT_BROADLINK_RF,           false, "a Broadlink RF packet ({0} MHz), not infra-red"},
+    {FAULT_BROADLINK_NOT_IR,       false, "no Broadlink IR packet: it begins with the byte 0x{b0}, an IR packet with 0x{b1}"},
+    {FAULT_BROADLINK_HEADER_CUT,   false, "the Broadlink packet is cut short in its header"},
+    {FAULT_BROADLINK_CUT_SHORT,    false, "the Broadlink packet is cut short: its length is {0} bytes, {1} follow"},
+    {FAULT_BROADLINK_LONG_CUT,     false, "the Broadlink packet is cut short inside a long duration"},
+    {FAULT_BROADLINK_TICKS_HIGH,   false, "a {p} of {0} \u00b5s is {1} ticks, more than a Broadlink packet holds ({2})"},
+    {FAULT_SENDIR_NOT_SENDIR,      false, "sendir: the text does not begin with \"sendir,\""},
+    {FAULT_SENDIR_ADDRESS_FORM,    false, "sendir: the module:connector \"{w}\" is not two numbers with a colon between"},
+    {FAULT_SENDIR_MODULE_HIGH,     false, "sendir: the module {w} is more than {0}"},
+    {FAULT_SENDIR_CONNECTOR_HIGH,  false, "sendir: the connector {w} is more than {0}"},
+    {FAULT_SENDIR_ID_FORM,         false, "sendir: the id \"{w}\" is no number"},
+    {FAULT_SENDIR_ID_HIGH,         false, "sendir: the id {w} is more than {0}"},
+    {FAULT_SENDIR_CARRIER_FORM,    false, "sendir: the carrier \"{w}\" is no frequency from {0} to {1} Hz"},
+    {FAULT_SENDIR_CARRIER_LOW,     false, "sendir: the carrier {w} Hz is less than {0}"},
+    {FAULT_SENDIR_CARRIER_HIGH,    false, "sendir: the carrier {w} Hz is more than {0}"},
+    {FAULT_SENDIR_REPEAT_FORM,     false, "sendir: the repeat count \"{w}\" is no number from 1 to {0}"},
+    {FAULT_SENDIR_REPEAT_HIGH,     false, "sendir: the repeat count {w} is more than {0}"},
+    {FAULT_SENDIR_OFFSET_FORM,     false, "sendir: the offset \"{w}\" is no odd number"},
+    {FAULT_SENDIR_OFFSET_HIGH,     false, "sendir: the offset {w} is more than {0}"},
+    {FAULT_SENDIR_DURATION_FORM,   false, "sendir: the duration \"{w}\" is no number of periods"},
+    {FAULT_SENDIR_PERIODS_HIGH,    false, "sendir: the period count {w} is more than {0}"},
+    {FAULT_SENDIR_UNPAIRED,        false, "sendir: the durations do not come in on and off pairs"},
+    {FAULT_SENDIR_OFFSET_BEYOND,   false, "sendir: the offset \"{w}\" lies beyond the durations"},
+    {FAULT_SENDIR_CARRIER_OUTSIDE, false, "a carrier of {0} Hz is outside sendir's {1} to {2} Hz"},
+    {FAULT_SENDIR_PERIODS_OVER,    false, "a {p} of {0} \u00b5s is {1} periods at {2} Hz, more than sendir's 65535"},
+    {FAULT_TASMOTA_COMMAND,        false, "tasmota: the command \"{w}\" at character {0} is not IRsend"},
+    {FAULT_TASMOTA_PROTOCOL_JSON,  false, "tasmota: IRsend with a protocol's JSON names no durations"},
+    {FAULT_TASMOTA_NO_CARRIER,     false, "tasmota: no carrier and durations: IRsend takes <Hz>,<duration>,<duration>,..."},
+    {FAULT_TASMOTA_RAW_GC,         false, "tasmota: IRsend raw and gc forms (bit streams, Global Cach\u00e9 periods) are not read: durations only"},
+    {FAULT_TASMOTA_CARRIER_FORM,   false, "tasmota: the carrier \"{w}\" at character {0} is no figure from 0 to 65535 (0 for 38 kHz, below 1000 in kHz)"},
+    {FAULT_TASMOTA_DURATION_HIGH,  false, "tasmota: the duration \"{w}\" at character {0} is more than the 65535 \u00b5s that the device holds"},
+    {FAULT_TASMOTA_LETTER_UNSET,   false, "tasmota: the letter \"{w}\" at character {0} stands for no number yet (the device would send 0)"},
+    {FAULT_TASMOTA_CHARACTER,      false, "tasmota: the character \"{w}\" at character {0} is neither a number, a letter, a sign nor a comma"},
+    {FAULT_TASMOTA_NO_DURATIONS,   false, "tasmota: no durations in the text"},
+    {FAULT_TASMOTA_JOINED_HIGH,    false, "tasmota: durations joined across one of 0 \u00b5s add up to {0} \u00b5s, where the device holds at most 65535"},
+    {FAULT_TASMOTA_RAWDATA_FORM,   false, "tasmota: \"RawData\" holds neither a list nor a text of durations"},
+    {FAULT_TASMOTA_RAWDATA_CUT,    false, "tasmota: \"RawData\" is cut short: its list or text has no end"},
+    {FAULT_TASMOTA_CARRIER_OUTSIDE,false, "a carrier of {0} Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999"},
+    {FAULT_TASMOTA_DURATION_OVER,  false, "a {p} of {0} \u00b5s, where IRsend holds at most 65535"},
+    {FAULT_TUYA_EMPTY,             false, "tuya: no code in the text"},
+    {FAULT_TUYA_TOO_LONG,          false, "tuya: a code longer than {0} characters"},
+    {FAULT_TUYA_NOT_BASE64,        false, "tuya: the text is not the base64 of a Tuya IR code"},
+    {FAULT_TUYA_LITERAL_CUT,       false, "tuya: the code stops inside the literal block at byte {0}: it takes {1} more byte{1:|s}, {2} follow{2:s|}"},
+    {FAULT_TUYA_COPY_CUT,          false, "tuya: the code stops inside the copy block at byte {0}: it takes {1} more byte{1:|s}, {2} follow{2:s|}"},
+    {FAULT_TUYA_COPY_BEFORE_START, false, "tuya: the copy block at byte {0} reaches {1} byte{1:|s} back, where {2} byte{2: has|s have} been made"},
+    {FAULT_TUYA_TOO_MANY_BYTES,    false, "tuya: the code makes more bytes than a signal holds"},
+    {FAULT_TUYA_ODD_BYTES,         false, "tuya: the code makes {0} bytes, an odd number: its durations are two bytes each"},
+    {FAULT_TUYA_JOINED_HIGH,       false, "tuya: durations joined across one of 0 \u00b5s add up to {0} \u00b5s, where a code holds at most 65535"},
+    {FAULT_TUYA_DURATION_OVER,     false, "a {p} of {0} \u00b5s, where a Tuya code holds at most 65535"},
+    {FAULT_FLIPPER_BAD_LINE,       false, "\"{k}\" is no line of a Flipper infrared file"},
+    {FAULT_FLIPPER_CARRIER_LOW,    false, "the frequency {k} Hz is less than {0}"},
+    {FAULT_FLIPPER_CARRIER_HIGH,   false, "the frequency {k} Hz is more than {0}"},
+    {FAULT_FLIPPER_DURATION_HIGH,  false, "the duration {k} \u00b5s is more than {0}"},
+    {FAULT_FLIPPER_TOO_MANY_VALUES,false, "more than {0} values in \"data:\""},
+    {FAULT_FLIPPER_PARSED,         false, "a parsed {k} signal, not durations"},
+    {FAULT_FLIPPER_NOT_RAW,        false, "a signal without \"type: raw\""},
+    {FAULT_FLIPPER_NO_DATA,        false, "a raw signal without its \"data:\" line"},
+    {FAULT_FLIPPER_CARRIER_OUTSIDE,false, "a carrier of {0} Hz is outside the Flipper's {1} to {2} Hz"},
+    {FAULT_FLIPPER_TOO_MANY_DURATIONS,false, "a signal of {0} durations, more than a Flipper signal holds ({1})"},
 
     // The picture.
     {FAULT_SVG_NO_FRAME,           false, "no frame to draw"},
@@ -105,8 +169,8 @@ struct legacy_text {
     char text[8];
 };
 constexpr legacy_text legacy_texts[] = {
-    {FAULT_NO_COMMAND, "0x{h0}"},
-    {FAULT_NO_VALUE,   "{W}"},
+    {FAULT_NO_COMMAND,             false, "0x{h0}"},
+    {FAULT_NO_VALUE,               false, "{W}"},
 };
 
 constexpr bool in_kind_order() {
@@ -154,6 +218,12 @@ void put_figure(line_area& out, const fault& f, std::string_view token) {
         if (f.word.size() > quoted_word || f.word_size > f.word.size()) out.put("...");
     } else if (token == "W") {
         out.put(f.word);
+    } else if (token == "k") {
+        out.put(f.word);
+        if (f.word_size > f.word.size()) out.put("...");
+    } else if (token.size() > 2 && token[1] == ':') {
+        const std::size_t bar = token.find('|');
+        out.put(figure(token[0]) == 1 ? token.substr(2, bar - 2) : text_from(token, bar + 1));
     } else if (token == "p") {
         out.put(f.pulse ? "pulse" : "space");
     } else if (token.size() == 2 && token[0] == 'p') {

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "compiled_text.h"
 #include "remotes.h"
 #include "signal_text.h"
@@ -8,6 +10,20 @@
 
 namespace vexlo {
 namespace {
+
+// A code's frame as ESPHome's transmit_raw takes it: the durations in µs, pulse first, a space
+// negative, ", " between them; the lead-out left out, as the list ends on a pulse.
+template <typename Put>
+constexpr void put_esphome_code(Put& put, std::int32_t code, model robot) {
+    bool first = true;
+    walk_signal(code, robot, [&](signal_part part, std::uint16_t word) {
+        if (part == PART_LEAD_OUT) return;
+        if (!first) put(", ");
+        first = false;
+        if (part == PART_SPACE) put("-");
+        put_decimal(put, part_microseconds(part, word));
+    });
+}
 
 // A package of template buttons, each sending its command's durations at the robots' carrier;
 // an id is the robot and the command, sapien_v2_D3_walking, which ESPHome takes as an id
@@ -44,7 +60,7 @@ struct esphome_package {
                 put("\n    on_press:\n      - remote_transmitter.transmit_raw:\n          carrier_frequency: ");
                 put_decimal(put, sapien_carrier_hz);
                 put("Hz\n          code: [");
-                put_durations(put, code, robot, ", ", true);
+                put_esphome_code(put, code, robot);
                 put("]\n");
             });
         }

@@ -1,11 +1,9 @@
 #include <array>
 
 #include "compiled_text.h"
-#include "devices/base64.h"
 #include "devices/broadlink.h"
 #include "remotes.h"
 #include "scripts.h"
-#include "signal_text.h"
 
 #ifndef VEXLO_VERSION
 #error "VEXLO_VERSION is set by the build"
@@ -14,29 +12,17 @@
 namespace vexlo {
 namespace {
 
-// The Broadlink packet of a code in base64, as the formats' Broadlink writer makes it: 0x26,
-// sent once, the length, the durations in ticks, the learned packets' end, zeros to a multiple
-// of 16 bytes.
+// A command's Broadlink packet in base64, written by the formats' Broadlink writer from the
+// frame's durations in ticks.
+static_assert(broadlink_ticks(sapien_signal_us.lead_in) <= largest_broadlink_ticks, "a code's longest part, its lead-in, fits two bytes");
 template <typename Put>
 constexpr void put_packet_base64(Put& put, std::int32_t code, model robot) {
-    std::array<std::uint8_t, 96> packet{};
-    std::size_t size = 4;
-    walk_signal(code, robot, [&](signal_part part, std::uint16_t word) {
-        if (part == PART_LEAD_OUT) return;
-        const auto ticks = static_cast<std::uint32_t>(broadlink_ticks(part_microseconds(part, word)));  // a code's parts are far below 2^16 ticks
-        if (ticks >= 256) {
-            packet[size++] = 0;
-            packet[size++] = static_cast<std::uint8_t>(ticks >> 8);
-        }
-        packet[size++] = static_cast<std::uint8_t>(ticks);
-    });
-    for (std::uint8_t byte : broadlink_packet_end) packet[size++] = byte;
-    packet[0] = broadlink_ir_packet;
-    packet[2] = static_cast<std::uint8_t>(size - 4);
-    while (size % broadlink_packet_alignment != 0) packet[size++] = 0;
-    char digits[base64_size(sizeof packet)] = {};
-    const char* end = base64_put(std::span<const std::uint8_t>(packet.data(), size), digits);
-    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    code_durations d = durations_of(code, robot);
+    for (std::size_t i = 0; i < d.count; ++i) d.values[i] = static_cast<std::uint32_t>(broadlink_ticks(d.values[i]));
+    std::array<std::uint8_t, broadlink_packet_bound(d.values.size())> work;
+    std::array<char, broadlink_text_size(d.values.size())> text;
+    const char* end = put_broadlink_code(std::span<const std::uint32_t>(d.values.data(), d.count), work, text.data());
+    put(std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
 }
 
 template <remote_robots robots>
