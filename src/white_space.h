@@ -21,6 +21,18 @@ namespace vexlo {
     return text;
 }
 
+// The text after its blank lines and "#" comment lines, as a Flipper file or a capture may
+// begin: after_comment_lines("# learned\nname: Power") -> "name: Power".
+[[nodiscard]] constexpr std::string_view after_comment_lines(std::string_view text) {
+    for (;;) {
+        text = trimmed_front(text);
+        if (!text.starts_with('#')) return text;
+        const std::size_t end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos) return {};
+        text.remove_prefix(end);
+    }
+}
+
 // Whether a line holds nothing but white space.
 [[nodiscard]] constexpr bool is_blank(std::string_view line) { return trimmed_front(line).empty(); }
 

@@ -39,8 +39,8 @@ frames_copy copy_of(const signal_reading& r) {
 }
 
 // The command of a reading's first frame, or its refusal.
-std::string named(const signal_reading& r) {
-    if (r.why.failed) return std::string(said(r.why));
+std::string named(const signal_reading& r, const fault_place& at = {}) {
+    if (r.why.failed) return std::string(fault_line(r.why.why, at));
     if (r.value.count == 0) return "no frame";
     const frame_reading reading = read_robot_frame(r.value.frames[0]);
     if (!reading.command) return std::string(fault_line(reading.why));
@@ -260,7 +260,7 @@ TEST(Devices, FlipperFilesSignalBySignal) {
     std::vector<std::string> answers;
     flipper_signal s{};
     auto answer = [&] {
-        answers.push_back(named(s.reading) + " | " + std::to_string(s.reading.value.signal_number) + " " + std::string(s.reading.value.signal_name));
+        answers.push_back(named(s.reading, s.place) + " | " + std::to_string(s.reading.value.signal_number) + " " + std::string(s.reading.value.signal_name));
         if (!s.reading.why.failed) {
             EXPECT_EQ(s.reading.value.frames[0].carrier_hz, answers.size() == 1 ? 38000u : 39105u);
         }

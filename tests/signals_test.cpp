@@ -34,8 +34,8 @@ struct reading {
     std::string why;  // the first refusal, "" for none
 };
 
-void add_frames(reading& r, const signal_reading& s) {
-    if (s.why.failed && r.why.empty()) r.why = std::string(said(s.why));
+void add_frames(reading& r, const signal_reading& s, const fault_place& at = {}) {
+    if (s.why.failed && r.why.empty()) r.why = std::string(fault_line(s.why.why, at));
     for (std::size_t f = 0; f < s.value.count; ++f) {
         const raw_frame& frame = s.value.frames[f];
         r.frames.push_back({{frame.durations, frame.durations + frame.count}, frame.gap_us, frame.carrier_hz});
@@ -78,8 +78,8 @@ reading read_flipper(std::string_view text) {
     start_flipper(reader);
     flipper_signal s{};
     for (std::string_view line : lines_of(text))
-        if (feed_flipper(reader, line, &s)) add_frames(r, s.reading);
-    if (finish_flipper(reader, &s)) add_frames(r, s.reading);
+        if (feed_flipper(reader, line, &s)) add_frames(r, s.reading, s.place);
+    if (finish_flipper(reader, &s)) add_frames(r, s.reading, s.place);
     return r;
 }
 

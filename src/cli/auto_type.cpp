@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "convert.h"
-#include "devices/tasmota.h"
 #include "input.h"
 #include "irtext/hex_scan.h"
 #include "irtext/pronto.h"
@@ -44,111 +43,16 @@ bool has_pronto_form(std::string_view text) {
 
 namespace {
 
-bool is_base64_digit(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' || c == '=' || is_white_space(c);
-}
-
-// The hexadecimal of a packet: bytes of two digits, in groups of whole bytes, the first an IR
-// or RF type byte, and as many after the four of the head as its length field says at least.
-// Durations that begin with 26 ("2650 844 844") have groups of odd length or a length field
-// far beyond what follows.
-bool is_broadlink_hex(std::string_view first) {
-    std::size_t digits = 0, group = 0;
-    std::uint32_t head[4] = {};
-    for (char c : first) {
-        if (is_white_space(c)) {
-            if (group % 2 != 0) return false;
-            group = 0;
-            continue;
-        }
-        const int digit = hex_digit_or_negative(c);
-        if (digit < 0) return false;
-        if (digits < 8) head[digits / 2] = head[digits / 2] * 16 + static_cast<std::uint32_t>(digit);
-        ++digits;
-        ++group;
-    }
-    const bool type_byte = head[0] == 0x26 || head[0] == 0xb2 || head[0] == 0xd7;
-    return group % 2 == 0 && digits >= 8 && type_byte && digits / 2 >= 4 + (head[2] | head[3] << 8);
-}
-
-// The base64 of a packet that begins with an IR or RF type byte (0x26, 0xB2, 0xD7 give "Jg",
-// "sg", "1w"), with or without "b64:" before it, or its hexadecimal.
-}  // namespace
-
-bool has_broadlink_form(std::string_view text) {
-    if (text.starts_with("b64:")) return true;
-    const std::string_view first = text.substr(0, line_end(text));
-    if ((first.starts_with("Jg") || first.starts_with("sg") || first.starts_with("1w")) && all_of(first.substr(0, 8), is_base64_digit))
-        return true;  // the decoder reads the rest
-    return is_broadlink_hex(first);
-}
-
-namespace {
-
-bool is_flipper(std::string_view text) { return text.starts_with("Filetype:") || text.starts_with("name:"); }
-
-}  // namespace
-
-bool has_sendir_form(std::string_view text) {
-    constexpr std::string_view command = "sendir,";
-    return text.size() >= command.size() &&
-           std::equal(command.begin(), command.end(), text.begin(), [](char a, char b) { return a == (b | 0x20); });
-}
-
-namespace {
-
-// The text after its blank lines and "#" comment lines, as a Flipper file or a capture may begin.
-std::string_view without_comments(std::string_view text) {
-    for (;;) {
-        text = trimmed_front(text);
-        if (!text.starts_with('#')) return text;
-        const std::size_t end = line_end(text);
-        if (end == std::string_view::npos) return {};
-        text.remove_prefix(end);
-    }
-}
-
 // Whether the start read of standard input is enough to tell its form: its first line that is
 // no comment has ended, or the buffer is full.
 bool is_told(std::string_view start) {
-    const std::string_view text = without_comments(start);
+    const std::string_view text = after_comment_lines(start);
     return !text.empty() && line_end(text) != std::string_view::npos;
 }
 
-// A line of base64 digits alone, padded to whole groups, whose first digit makes the byte of a
-// literal block (0 to 31 give "A" to "H"): as Zigbee2MQTT hands a learned code on.
 }  // namespace
-
-bool has_tuya_form(std::string_view text) {
-    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
-    return first.size() >= 8 && first.size() % 4 == 0 && first[0] >= 'A' && first[0] <= 'H' &&
-           all_of(first, [](char c) { return c != ' ' && c != '\t' && is_base64_digit(c); });
-}
-
-namespace {
-
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// "IRsend" in any case, a received line's "RawData", or the compact form without the command:
-// a carrier, a comma, then signs, digits and at least one letter.
-}  // namespace
-
-bool has_tasmota_form(std::string_view text) {
-    if (begins_with_irsend(text)) return true;
-    const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
-    if (first.find("\"RawData\"") != std::string_view::npos) return true;
-    const std::size_t comma = first.find(',');
-    if (comma == 0 || comma == std::string_view::npos || !all_of(first.substr(0, comma), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    const std::string_view data = text_from(first, comma + 1);
-    return !all_of(data, [](char c) { return !is_letter(c); }) &&
-           all_of(data, [](char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ','; });
-}
 
 bool has_digit(std::string_view text) { return text.find_first_of("0123456789") != std::string_view::npos; }
-
-// A Flipper file may begin with comment lines.
-bool has_flipper_form(std::string_view text) { return is_flipper(without_comments(text)); }
 
 namespace {
 

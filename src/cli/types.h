@@ -9,6 +9,7 @@
 #include "model.h"
 #include "outcome.h"
 #include "devices/broadlink.h"
+#include "devices/flipper.h"
 #include "devices/sendir.h"
 #include "devices/tasmota.h"
 #include "devices/tuya.h"
@@ -68,11 +69,6 @@ void read_auto(conversion& c);    // any of the forms, told by the rows' tests
 [[nodiscard]] signal_reading sendir_any_case(std::string_view line);
 [[nodiscard]] bool has_uirt_form(std::string_view text);
 [[nodiscard]] bool has_pronto_form(std::string_view text);
-[[nodiscard]] bool has_broadlink_form(std::string_view text);
-[[nodiscard]] bool has_flipper_form(std::string_view text);
-[[nodiscard]] bool has_sendir_form(std::string_view text);
-[[nodiscard]] bool has_tuya_form(std::string_view text);
-[[nodiscard]] bool has_tasmota_form(std::string_view text);
 
 // A type is one row: its option and usage text, the model its codes and names belong to
 // (MODEL_NONE for a signal), what its operand is, whether it is a source, a target or both,

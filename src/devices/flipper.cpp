@@ -15,12 +15,6 @@
 namespace vexlo {
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-    return text;
-}
-
 // What was kept of a text of length characters in an area of size: cut between characters.
 std::string_view kept(const char* text, std::size_t length, std::size_t size) {
     return length <= size ? std::string_view(text, length) : complete_characters(std::string_view(text, size));

@@ -9,6 +9,7 @@
 #include "irtext/put_text.h"
 #include "outcome.h"
 #include "raw/ir_signal.h"
+#include "white_space.h"
 
 namespace vexlo {
 
@@ -56,8 +57,11 @@ constexpr char* put_flipper_signal(std::string_view name, std::uint32_t hz, std:
 }
 
 // Whether a text has the form of a Flipper file, as -auto tells it from its first line that is no
-// comment: its header's "Filetype:", or a signal's "name:". has_flipper_form("name: Power") -> true
-[[nodiscard]] constexpr bool has_flipper_form(std::string_view text) { return text.starts_with("Filetype:") || text.starts_with("name:"); }
+// comment: its header's "Filetype:", or a signal's "name:". has_flipper_form("# learned\nname: Power") -> true
+[[nodiscard]] constexpr bool has_flipper_form(std::string_view text) {
+    text = after_comment_lines(text);
+    return text.starts_with("Filetype:") || text.starts_with("name:");
+}
 
 // Reads a file line by line and gives each signal as it ends: a raw one at the end of its
 // "data:" line, a parsed one at the next "name:" line or at the end of the file. The reader keeps only the signal being read (its name and carrier,

@@ -169,8 +169,8 @@ struct legacy_text {
     char text[8];
 };
 constexpr legacy_text legacy_texts[] = {
-    {FAULT_NO_COMMAND,             false, "0x{h0}"},
-    {FAULT_NO_VALUE,               false, "{W}"},
+    {FAULT_NO_COMMAND, "0x{h0}"},
+    {FAULT_NO_VALUE,   "{W}"},
 };
 
 constexpr bool in_kind_order() {
