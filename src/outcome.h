@@ -23,7 +23,4 @@ struct outcome {
     return {text, true, fault{.kind = FAULT_NO_VALUE, .word = text}};
 }
 
-// A line made before faults were values, kept as it is: FAULT_LINE.
-[[nodiscard]] constexpr outcome failure(std::string_view line) { return {line, true, fault{FAULT_LINE, 0, {}, false, line, 0}}; }
-
 }  // namespace vexlo

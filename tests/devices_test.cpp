@@ -60,7 +60,7 @@ signal_reading list_signal(std::string_view text) {
     };
     feed_frames(reader, text, keep);
     finish_frames(reader, keep);
-    if (frames == 0) return {{}, failure("no frame")};
+    if (frames == 0) return {{}, failure(fault{FAULT_RAW_NO_DURATIONS})};
     return {{&frame, 1, ORIGIN_CAPTURE}, made({})};
 }
 
@@ -75,7 +75,7 @@ signal_reading flipper_file_signal(std::string_view text) {
         at = end + 1;
     }
     if (finish_flipper(reader, &s)) return s.reading;
-    return {{}, failure("no signal")};
+    return {{}, failure(fault{FAULT_NO_FLIPPER_SIGNAL})};
 }
 
 struct format {

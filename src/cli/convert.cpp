@@ -55,42 +55,10 @@ bool is_sound(conversion& c, const ir_signal& s) {
     return true;
 }
 
-// A refusal of what a line of a stream holds names the line first:
-// "vexlo: line 12: frame 3: a space of 1800 µs is neither a 0 nor a 1".
-void print_refusal(const conversion& c, std::initializer_list<std::string_view> pieces) {
-    constexpr std::string_view lead = "vexlo: ";
-    if (c.line == 0 || notes_go == NOTES_WITH_ANSWERS || pieces.size() == 0 || pieces.begin()->starts_with("vexlo: line "))
-        return print_diagnostic(pieces);  // the first tool's rows keep its lines as they were
-    static char joined[512];
-    std::size_t size = 0;
-    for (std::string_view piece : pieces) {
-        if (piece.data() == pieces.begin()->data() && piece.starts_with(lead)) piece.remove_prefix(lead.size());
-        const std::size_t n = std::min(piece.size(), sizeof joined - size);
-        std::copy_n(piece.data(), n, joined + size);
-        size += n;
-    }
-    print_diagnostic({"vexlo: line ", text(decimal(c.line)), ": ", std::string_view(joined, size)});
-}
-
-}  // namespace
-
-namespace {
-
-// What a failed answer of the first tool's rows says, as a line of its own apart from the
-// answers: its words where it has words ("unrecognized"), else what its text shows, a code of no
-// command ("0xffffffff") or a text without a value ("R", "0000 006A 0000 0000 ").
-std::string_view apart_from_answers(std::string_view text) {
-    if (text.starts_with("0x")) return "the text decodes to no command";
-    if (text.find_first_not_of("R\n") == std::string_view::npos || text.starts_with("0000 "))
-        return "the text holds no value to convert";
-    return text;
-}
-
 }  // namespace
 
 void refuse_with(conversion& c, const fault& why, fault_place at) {
     c.failed = true;
-    if (why.kind == FAULT_LINE) return print_refusal(c, {notes_go == NOTES_APART ? apart_from_answers(why.word) : why.word});
     if (at.line == 0 && notes_go == NOTES_APART) at.line = c.line;  // the first tool's rows name no line of a stream
     say(why, at);
 }
@@ -102,11 +70,6 @@ void answer(conversion& c, outcome line) {
         print_line({line.text});
     else
         print_text({line.text});
-}
-
-void refuse(conversion& c, std::initializer_list<std::string_view> pieces) {
-    c.failed = true;
-    print_refusal(c, pieces);
 }
 
 bool deliver(conversion& c, const value& v) {

@@ -32,8 +32,6 @@ void answer(conversion& c, outcome line);
 // answers, in a stream, the line being answered where the place names none): status 1.
 void refuse_with(conversion& c, const fault& why, fault_place at = {});
 
-// Prints a line made of pieces that says why something was not made: status 1.
-void refuse(conversion& c, std::initializer_list<std::string_view> pieces);
 
 // Writes a value as the target type: a code written as a signal goes through the walker's frame,
 // a signal written as a code or name through the frame decoder, frame by frame. False once

@@ -9,7 +9,7 @@
 #include "flipper.h"
 #include "irtext/put_text.h"
 #include "raw/frame.h"
-#include "raw/message.h"
+#include "characters.h"
 #include "raw/signal_builder.h"
 
 namespace vexlo {

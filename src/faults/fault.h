@@ -14,7 +14,6 @@ namespace vexlo {
 // is its row in faults/lines.cpp.
 enum fault_kind : std::uint16_t {
     FAULT_NONE,
-    FAULT_LINE,                  // a line made by its caller, word, said as it is
     FAULT_NO_VALUE,              // a text (word) made without a value to convert
 
     // The conversion path and its rows (cli/).

@@ -4,7 +4,7 @@
 
 #include "irtext/put_text.h"
 #include "lines.h"
-#include "raw/message.h"
+#include "characters.h"
 #include "text_from.h"
 
 namespace vexlo {
@@ -29,7 +29,6 @@ struct fault_text {
 constexpr fault_text fault_texts[] = {
     // kind                       bare   text
     {FAULT_NONE,                   false, ""},
-    {FAULT_LINE,                   false, "{W}"},
     {FAULT_NO_VALUE,               false, "the text holds no value to convert"},
 
     // The conversion path and its rows.
@@ -277,7 +276,6 @@ std::string_view fault_reason(const fault& f) {
 }
 
 std::string_view fault_line(const fault& f, const fault_place& at, fault_voice voice) {
-    if (f.kind == FAULT_LINE) return f.word;
     line.size = 0;
     if (voice == VOICE_LEGACY) {
         for (const legacy_text& legacy : legacy_texts)
