@@ -17,6 +17,7 @@
 #include "devices/tasmota.h"
 #include "devices/tuya.h"
 #include "irtext/pronto.h"
+#include "irtext/signals.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"

@@ -8,6 +8,7 @@
 
 #include "faults/lines.h"
 #include "irtext/pronto.h"
+#include "irtext/signals.h"
 #include "irtext/uirt.h"
 #include "model.h"
 #include "raw/frame.h"

@@ -15,6 +15,7 @@
 #include "devices/tasmota.h"
 #include "devices/tuya.h"
 #include "irtext/put_text.h"
+#include "irtext/signals.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
 #include "said.h"

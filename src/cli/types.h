@@ -13,6 +13,7 @@
 #include "devices/sendir.h"
 #include "devices/tasmota.h"
 #include "devices/tuya.h"
+#include "irtext/signals.h"
 #include "raw/ir_signal.h"
 #include "raw/writer.h"
 

@@ -47,15 +47,5 @@ struct signal_reading {
 // The reading of a text that gives no signal, for the fault that says why.
 [[nodiscard]] constexpr signal_reading refused_signal(const fault& why) { return {{}, failure(why)}; }
 
-// A Pronto text as durations: each sequence with a pair count a frame, its burst words taken at
-// the text's frequency word (0x006A when the text gives none or 0), on-times pulses and
-// off-times spaces. A word of 0 joins its neighbours, off-times before the first on-time are
-// left out and those after the last are the frame's gap.
-// pronto_signal("0000 006A 0000 0002 0105 0082 0021 0400 ") -> one frame: 6674, 3324, 844; gap 26186
-[[nodiscard]] signal_reading pronto_signal(std::string_view pronto);
-
-// The first packet of a UIRT text as durations: its values are burst words at 0x006A, on-time
-// first, after the header values 0x08 and 0x00 where the text begins with them.
-[[nodiscard]] signal_reading uirt_signal(std::string_view uirt);
 
 }  // namespace vexlo

@@ -23,23 +23,5 @@ namespace vexlo {
 // lists are read again, so that two signals do not read back as one.
 [[nodiscard]] outcome signal_list_after_another(const ir_signal& s);
 
-// The frequency word a frame is written at: 0x006A, or the word nearest to the carrier of its
-// carrier line; nothing when no word comes near that carrier.
-[[nodiscard]] std::optional<std::uint16_t> frame_frequency_word(const raw_frame& frame);
-
-// A sound signal as Pronto texts, one a frame and a newline between them, each at its frame's
-// frequency word: no once sequence, and the frame's durations and its off-time (the space that
-// followed it, or the robots' lead-out) as the repeat sequence, so that every pair count covers
-// its own words and each text reads back as its frame. Every duration is a burst word, at
-// least 1 (a word of 0 would vanish when read back), and one beyond 0xFFFF refuses the signal.
-// The words are in upper case as encode_pronto writes them, and the durations of a command give
-// that command's encode_pronto text.
-[[nodiscard]] outcome signal_pronto(const ir_signal& s);
-[[nodiscard]] outcome frame_pronto(const raw_frame& frame);
-
-// A sound signal as a UIRT text: per frame "R", the header values 0x08 and 0x00, then every
-// duration as a value of periods at 0x006A (the text states no carrier, and its reader takes
-// that one), at least 1 and at most 0x7FFF; a newline between frames.
-[[nodiscard]] outcome signal_uirt(const ir_signal& s);
 
 }  // namespace vexlo

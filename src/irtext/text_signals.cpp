@@ -1,11 +1,13 @@
 #include <array>
 
-#include "frame_builder.h"
-#include "irtext/pronto.h"
-#include "irtext/pronto_words.h"
-#include "irtext/text_limits.h"
-#include "irtext/uirt.h"
-#include "ir_signal.h"
+#include "pronto.h"
+#include "pronto_words.h"
+#include "raw/frame_builder.h"
+#include "raw/ir_signal.h"
+#include "raw/signal_builder.h"
+#include "signals.h"
+#include "text_limits.h"
+#include "uirt.h"
 
 namespace vexlo {
 namespace {

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <array>
 
-#include "irtext/pronto.h"
-#include "irtext/put_text.h"
-#include "writer.h"
+#include "pronto.h"
+#include "put_text.h"
+#include "raw/writer.h"
+#include "signals.h"
 
 namespace vexlo {
 namespace {
