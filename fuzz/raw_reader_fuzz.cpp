@@ -10,6 +10,7 @@
 
 #include "check.h"
 #include "faults/lines.h"
+#include "irtext/signals.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"

@@ -11,6 +11,7 @@
 #include "check.h"
 #include "faults/lines.h"
 #include "irtext/put_text.h"
+#include "irtext/signals.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
