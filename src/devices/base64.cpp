@@ -1,6 +1,7 @@
 #include <array>
 
 #include "base64.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -13,8 +14,6 @@ constexpr auto base64_values = [] {
     return values;
 }();
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 }  // namespace
 
 std::optional<std::size_t> base64_read(std::string_view text, std::span<std::uint8_t> out) {
@@ -22,10 +21,10 @@ std::optional<std::size_t> base64_read(std::string_view text, std::span<std::uin
     std::uint32_t bits = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (is_space(c)) continue;
+        if (is_white_space(c)) continue;
         if (c == '=') {
             for (; i < text.size(); ++i)
-                if (text[i] != '=' && !is_space(text[i])) return std::nullopt;
+                if (text[i] != '=' && !is_white_space(text[i])) return std::nullopt;
             break;
         }
         const int value = base64_values[static_cast<unsigned char>(c)];

@@ -7,6 +7,7 @@
 #include "irtext/hex_scan.h"
 #include "irtext/put_text.h"
 #include "raw/signal_builder.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -20,14 +21,12 @@ constexpr std::size_t largest_packet = broadlink_header_size + largest_signal * 
 static_assert(largest_packet >= broadlink_packet_bound(largest_signal));
 std::array<std::uint8_t, largest_packet> packet;
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // The bytes of hexadecimal text, spaces between them allowed; nothing when it is not that.
 std::optional<std::size_t> hex_bytes(std::string_view text) {
     std::size_t size = 0;
     int high = -1;
     for (char c : text) {
-        if (is_space(c) && high < 0) continue;
+        if (is_white_space(c) && high < 0) continue;
         const int digit = hex_digit_or_negative(c);
         if (digit < 0 || size == packet.size()) return std::nullopt;
         if (high < 0) {
@@ -137,8 +136,7 @@ bool has_broadlink_form(std::string_view text) {
 }
 
 signal_reading broadlink_signal(std::string_view text) {
-    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    text = trimmed(text);
     const bool base64 = text.starts_with("b64:");
     if (base64) text.remove_prefix(4);
     auto size = base64 ? base64_read(text, packet) : hex_bytes(text);

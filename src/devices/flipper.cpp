@@ -148,11 +148,11 @@ void start_flipper(flipper_reader& r) { r = flipper_reader{}; }
 
 bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out) {
     if (line.ends_with('\r')) line.remove_suffix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    line = trimmed_front(line);
     if (line.empty() || line.front() == '#') return false;
     const std::size_t colon = line.find(':');
     std::string_view key = line.substr(0, colon);
-    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+    key = trimmed(key);
     std::string_view value = colon == std::string_view::npos ? std::string_view() : text_from(line, colon + 1);
     if (key == "data" && r.in_signal && !r.has_data) {  // the longest line, its spaces read with its numbers
         start_signal(r.carrier_hz);

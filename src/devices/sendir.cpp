@@ -8,6 +8,7 @@
 #include "irtext/put_text.h"
 #include "raw/signal_builder.h"
 #include "sendir.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -107,8 +108,7 @@ bool has_sendir_form(std::string_view text) {
 }
 
 signal_reading sendir_signal(std::string_view text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    text = trimmed(text);
     if (next_field(text) != "sendir") return {{}, failure({FAULT_SENDIR_NOT_SENDIR})};
     if (auto fault = address_fault(next_field(text))) return *fault;
     const std::string_view id_field = next_field(text);

@@ -6,6 +6,7 @@
 #include "raw/signal_builder.h"
 #include "tasmota.h"
 #include "text_from.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -21,7 +22,6 @@ signal_reading refused_at(fault_kind kind, std::string_view piece, std::size_t a
     return {{}, failure({kind, 0, {at + 1}, false, piece.substr(0, shown), piece.size()})};
 }
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -34,7 +34,7 @@ signal_reading line_signal(std::string_view line, std::size_t from, std::size_t 
     for (std::size_t at = from; at < to;) {
         const char c = line[at];
         std::uint32_t us = 0;
-        if (c == ',' || c == '+' || c == '-' || is_space(c)) {
+        if (c == ',' || c == '+' || c == '-' || is_white_space(c)) {
             ++at;
             continue;
         }
@@ -69,9 +69,9 @@ signal_reading line_signal(std::string_view line, std::size_t from, std::size_t 
 // A received line: the RawData list or text.
 signal_reading received_signal(std::string_view line, std::size_t key) {
     std::size_t at = key + std::string_view("\"RawData\"").size();
-    while (at < line.size() && is_space(line[at])) ++at;
+    while (at < line.size() && is_white_space(line[at])) ++at;
     if (at < line.size() && line[at] == ':') ++at;
-    while (at < line.size() && is_space(line[at])) ++at;
+    while (at < line.size() && is_white_space(line[at])) ++at;
     if (at == line.size() || (line[at] != '[' && line[at] != '"'))
         return refused(FAULT_TASMOTA_RAWDATA_FORM);
     const std::size_t end = line.find(line[at] == '[' ? ']' : '"', at + 1);
@@ -81,8 +81,7 @@ signal_reading received_signal(std::string_view line, std::size_t key) {
 
 // The carrier field of a command: 0 for 38 kHz, kHz below 1000, Hz up to 65535.
 std::optional<std::uint32_t> carrier_of(std::string_view field) {
-    while (!field.empty() && is_space(field.front())) field.remove_prefix(1);
-    while (!field.empty() && is_space(field.back())) field.remove_suffix(1);
+    field = trimmed(field);
     if (field.empty() || field.size() > 5) return std::nullopt;
     std::uint32_t hz = 0;
     for (char c : field) {
@@ -95,16 +94,16 @@ std::optional<std::uint32_t> carrier_of(std::string_view field) {
 
 signal_reading command_signal(std::string_view line) {
     std::size_t at = 0;
-    while (at < line.size() && is_space(line[at])) ++at;
+    while (at < line.size() && is_white_space(line[at])) ++at;
     if (begins_with_irsend(text_from(line, at))) {
         const std::size_t word = at;
         at += 6;
         while (at < line.size() && is_digit(line[at])) ++at;  // the repeat index: the frames are the same
-        if (at < line.size() && !is_space(line[at])) {
+        if (at < line.size() && !is_white_space(line[at])) {
             const std::string_view rest = text_from(line, word);
             return refused_at(FAULT_TASMOTA_COMMAND, rest.substr(0, rest.find_first_of(" \t")), word);
         }
-        while (at < line.size() && is_space(line[at])) ++at;
+        while (at < line.size() && is_white_space(line[at])) ++at;
     }
     const std::string_view rest = text_from(line, at);
     if (rest.starts_with('{')) return refused(FAULT_TASMOTA_PROTOCOL_JSON);
@@ -153,7 +152,7 @@ bool has_tasmota_form(std::string_view text) {
 }
 
 signal_reading tasmota_signal(std::string_view text) {
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
     const std::size_t key = text.find("\"RawData\"");
     return key != std::string_view::npos ? received_signal(text, key) : command_signal(text);
 }

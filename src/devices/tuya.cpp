@@ -7,6 +7,7 @@
 #include "raw/lines.h"
 #include "raw/signal_builder.h"
 #include "tuya.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -21,8 +22,6 @@ constexpr std::size_t largest_made = 8 * largest_signal;
 std::array<std::uint8_t, largest_stream> stream;
 std::array<std::uint8_t, largest_made> made_bytes;
 signal_reading refused(const fault& why) { return {{}, failure(why)}; }
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A character of base64 text as -auto takes it: a digit, the padding or white space.
 bool is_base64_digit(char c) {
@@ -88,8 +87,7 @@ bool has_tuya_form(std::string_view text) {
 }
 
 signal_reading tuya_signal(std::string_view text) {
-    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    text = trimmed(text);
     if (text.empty()) return refused({FAULT_TUYA_EMPTY});
     if (text.size() > line_capacity) return refused({FAULT_TUYA_TOO_LONG, 0, {line_capacity}});
     const auto size = base64_read(text, stream);
