@@ -52,8 +52,6 @@ bool is_told(std::string_view start) {
 
 }  // namespace
 
-bool has_digit(std::string_view text) { return text.find_first_of("0123456789") != std::string_view::npos; }
-
 namespace {
 
 // The type of a text by its form: the first row whose form it has, in the table's order, else

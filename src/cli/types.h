@@ -15,6 +15,7 @@
 #include "devices/tuya.h"
 #include "irtext/signals.h"
 #include "raw/ir_signal.h"
+#include "raw/reader.h"
 #include "raw/writer.h"
 
 namespace vexlo {
@@ -66,7 +67,6 @@ void read_auto(conversion& c);    // any of the forms, told by the rows' tests
 [[nodiscard]] outcome write_v2cmd(const value& v);
 [[nodiscard]] outcome write_raw(const value& v);      // lists of a run stand apart
 [[nodiscard]] outcome write_flipper(const value& v);  // a run's signals are one file
-[[nodiscard]] bool has_digit(std::string_view text);
 [[nodiscard]] signal_reading sendir_any_case(std::string_view line);
 [[nodiscard]] bool has_uirt_form(std::string_view text);
 [[nodiscard]] bool has_pronto_form(std::string_view text);

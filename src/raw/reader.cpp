@@ -19,7 +19,6 @@ constexpr auto separators = [] {
 }();
 
 constexpr std::string_view decimal_digits = "0123456789";
-bool has_digit(std::string_view text) { return text.find_first_of(decimal_digits) != std::string_view::npos; }
 bool all_digits(std::string_view text) { return !text.empty() && text.find_first_not_of(decimal_digits) == std::string_view::npos; }
 
 constexpr std::uint32_t too_long = max_duration_us + 1;
@@ -606,5 +605,7 @@ fault passed_over(const raw_reader& r) {
     const raw_fault& note = r.note;
     return {FAULT_RAW_PASSED_OVER, 0, {note.line}, false, {note.word, std::min(note.word_length, raw_word_kept)}, note.word_length};
 }
+
+bool has_digit(std::string_view text) { return text.find_first_of(decimal_digits) != std::string_view::npos; }
 
 }  // namespace vexlo

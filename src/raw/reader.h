@@ -114,6 +114,10 @@ void finish_raw(raw_reader& reader);
 // than 65536 characters", and reading goes on at the next line.
 void refuse_line(raw_reader& reader);
 
+// Whether a text holds a digit, as durations do: what -auto takes for durations when the text
+// has none of the other forms.
+[[nodiscard]] bool has_digit(std::string_view text);
+
 // The note of a line passed over, its word in the reader until its next feed_raw:
 // passed_over(reader) -> "vexlo: line 3: \"Sum: 1355\" is passed over as no durations"
 [[nodiscard]] fault passed_over(const raw_reader& reader);
