@@ -28,8 +28,8 @@ std::size_t keep(char (&area)[N], std::string_view text) {
 }
 
 // The durations of a "data:" line: unsigned numbers between spaces, pulse first. The digits
-// are read here rather than by from_chars, at a tenth of its cost: a file of 20,000 signals
-// is read at the mode2 stream's rate of frames only so (bench/README.md). Gives the fault of a
+// are read here, one loop for the line, rather than by from_chars for each number: a Flipper
+// file is to be read no slower than the same frames as mode2 lines. Gives the fault of a
 // number beyond its limit (its text in *number), or false in ok for a word that is no number.
 struct data_reading {
     bool ok;

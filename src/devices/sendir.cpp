@@ -74,8 +74,8 @@ std::optional<signal_reading> address_fault(std::string_view field) {
     return std::nullopt;
 }
 
-// The durations after the offset, read digit by digit (a third of the cost of a field at a
-// time), each checked against the largest period count before it is converted.
+// The durations after the offset, read digit by digit in one pass rather than a field at a
+// time, each checked against the largest period count before it is converted.
 signal_reading read_durations(std::string_view text, std::uint32_t carrier, std::uint64_t offset, std::string_view offset_field) {
     start_signal(carrier);
     std::uint32_t count = 0;
