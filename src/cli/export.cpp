@@ -8,14 +8,6 @@
 
 namespace vexlo {
 
-void print_flipper_export(remote_robots robots, std::string_view) { print_flipper_remote(robots == REMOTE_V1 ? MODEL_V1 : MODEL_V2); }
-void print_esphome_export(remote_robots robots, std::string_view) { print_esphome_package(robots); }
-void print_arduino_export(remote_robots robots, std::string_view) { print_arduino_header(robots); }
-void print_homeassistant_export(remote_robots robots, std::string_view entity) { print_homeassistant_scripts(robots, entity); }
-void print_lircd_export(remote_robots robots, std::string_view) { print_lircd_conf(robots); }
-void print_zigbee2mqtt_export(remote_robots robots, std::string_view device) { print_zigbee2mqtt_scripts(robots, device); }
-void print_tasmota_export(remote_robots robots, std::string_view topic) { print_tasmota_scripts(robots, topic); }
-
 namespace {
 
 constexpr int status_ok = 0;

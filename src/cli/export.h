@@ -5,6 +5,7 @@
 
 #include "faults/fault.h"
 #include "remotes/keys.h"
+#include "remotes/remotes.h"
 
 namespace vexlo {
 
@@ -13,14 +14,6 @@ enum export_field { FIELD_NONE, FIELD_ENTITY, FIELD_DEVICE, FIELD_TOPIC };
 
 // Prints a whole remote of the robots, the field (an entity, a device, a topic) written in.
 using print_remote_fn = void (*)(remote_robots robots, std::string_view field);
-
-void print_flipper_export(remote_robots robots, std::string_view field);
-void print_esphome_export(remote_robots robots, std::string_view field);
-void print_arduino_export(remote_robots robots, std::string_view field);
-void print_homeassistant_export(remote_robots robots, std::string_view field);
-void print_lircd_export(remote_robots robots, std::string_view field);
-void print_zigbee2mqtt_export(remote_robots robots, std::string_view field);
-void print_tasmota_export(remote_robots robots, std::string_view field);
 
 // A format of whole remotes is one row: its name as -export takes it, the operand it takes
 // after the robot (what it is called, what it is checked as, and its value when left out),
@@ -37,13 +30,13 @@ struct export_row {
 };
 inline constexpr export_row exports[] = {
     // name            field         check          default               one robot  extension       printer
-    {"flipper",       "",           FIELD_NONE,    "",                   true,      ".ir",          print_flipper_export},
-    {"esphome",       "",           FIELD_NONE,    "",                   false,     ".yaml",        print_esphome_export},
-    {"arduino",       "",           FIELD_NONE,    "",                   false,     ".h",           print_arduino_export},
-    {"homeassistant", "entity id",  FIELD_ENTITY,  "remote.broadlink",   false,     ".yaml",        print_homeassistant_export},
-    {"lircd",         "",           FIELD_NONE,    "",                   false,     ".lircd.conf",  print_lircd_export},
-    {"zigbee2mqtt",   "device",     FIELD_DEVICE,  "ir_blaster",         false,     ".yaml",        print_zigbee2mqtt_export},
-    {"tasmota",       "topic",      FIELD_TOPIC,   "tasmota",            false,     ".yaml",        print_tasmota_export},
+    {"flipper",       "",           FIELD_NONE,    "",                   true,      ".ir",          print_flipper_remote},
+    {"esphome",       "",           FIELD_NONE,    "",                   false,     ".yaml",        print_esphome_package},
+    {"arduino",       "",           FIELD_NONE,    "",                   false,     ".h",           print_arduino_header},
+    {"homeassistant", "entity id",  FIELD_ENTITY,  "remote.broadlink",   false,     ".yaml",        print_homeassistant_scripts},
+    {"lircd",         "",           FIELD_NONE,    "",                   false,     ".lircd.conf",  print_lircd_conf},
+    {"zigbee2mqtt",   "device",     FIELD_DEVICE,  "ir_blaster",         false,     ".yaml",        print_zigbee2mqtt_scripts},
+    {"tasmota",       "topic",      FIELD_TOPIC,   "tasmota",            false,     ".yaml",        print_tasmota_scripts},
 };
 
 // Why a name cannot stand as a format's field, or FAULT_NONE: an entity id that is no remote's,

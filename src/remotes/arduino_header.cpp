@@ -103,7 +103,7 @@ struct arduino_header {
 
 }  // namespace
 
-void print_arduino_header(remote_robots robots) {
+void print_arduino_header(remote_robots robots, std::string_view) {
     for_robots<arduino_header>(robots, [](auto text) { print_compiled<decltype(text)>(); });
 }
 

@@ -69,7 +69,7 @@ struct esphome_package {
 
 }  // namespace
 
-void print_esphome_package(remote_robots robots) {
+void print_esphome_package(remote_robots robots, std::string_view) {
     for_robots<esphome_package>(robots, [](auto text) { print_compiled<decltype(text)>(); });
 }
 

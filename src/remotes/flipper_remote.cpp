@@ -46,8 +46,8 @@ struct flipper_remote {
 
 }  // namespace
 
-void print_flipper_remote(model robot) {
-    if (robot == MODEL_V1)
+void print_flipper_remote(remote_robots robot, std::string_view) {
+    if (robot == REMOTE_V1)
         print_compiled<flipper_remote<MODEL_V1>>();
     else
         print_compiled<flipper_remote<MODEL_V2>>();

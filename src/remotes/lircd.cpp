@@ -91,7 +91,7 @@ struct lircd_conf {
 
 }  // namespace
 
-void print_lircd_conf(remote_robots robots) {
+void print_lircd_conf(remote_robots robots, std::string_view) {
     for_robots<lircd_conf>(robots, [](auto text) { print_compiled<decltype(text)>(); });
 }
 

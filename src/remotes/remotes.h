@@ -7,21 +7,24 @@
 namespace vexlo {
 
 // Whole remotes: every command of the robots, for a device to send. Each prints one file, put
-// together when the program is compiled and written with one write.
+// together when the program is compiled and written with one write, of the robots asked for
+// and with the field of its format written in (an entity, a device, a topic; none for most):
+// each is a row of -export's table as it stands (cli/export.h).
 
 // One lircd.conf with the robots as LIRC remotes, "sapien_v1" and "sapien_v2", with the robots'
 // timing and every command as a key ("-lircd", "-export lircd").
-void print_lircd_conf(remote_robots robots);
+void print_lircd_conf(remote_robots robots, std::string_view = {});
 
-// A Flipper Zero infrared file of one robot: every command a raw signal ("-export flipper v1").
-void print_flipper_remote(model robot);
+// A Flipper Zero infrared file of one robot, REMOTE_V1 or REMOTE_V2: every command a raw signal
+// ("-export flipper v1").
+void print_flipper_remote(remote_robots robot, std::string_view = {});
 
 // An ESPHome package: every command a template button that sends it ("-export esphome").
-void print_esphome_package(remote_robots robots);
+void print_esphome_package(remote_robots robots, std::string_view = {});
 
 // A C++ header for the IRremote library: the commands in flash and a function that fills a
 // buffer with a command's durations ("-export arduino").
-void print_arduino_header(remote_robots robots);
+void print_arduino_header(remote_robots robots, std::string_view = {});
 
 // Home Assistant scripts: every command sent by a Broadlink remote entity
 // ("-export homeassistant v1 remote.living_room").
