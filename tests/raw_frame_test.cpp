@@ -175,7 +175,8 @@ TEST(RawFrame, RandomDurationsAreNeverACommand) {
 }
 
 TEST(RawFrame, ATextFaultIsTheFramesAnswer) {
-    const frame_reading reading = read_robot_frame(frame_of("+6674 -3324 +844 bogus"));
+    const raw_frame frame = frame_of("+6674 -3324 +844 bogus");  // the fault quotes its word from the frame
+    const frame_reading reading = read_robot_frame(frame);
     EXPECT_FALSE(reading.command);
     EXPECT_EQ(fault_line(reading.why), "vexlo: frame 1: \"bogus\" is no duration");
 }

@@ -58,6 +58,8 @@ inline constexpr std::size_t no_duration = static_cast<std::size_t>(-1);
 
 // A frame read as the robots' receivers read it: the command it carries, or the fault that
 // refuses it, of the frame's number ("vexlo: frame 3: a space of 1800 µs is neither a 0 nor a 1").
+// A fault of the frame's text quotes the word the frame keeps: the reading lives no longer than
+// the frame.
 struct frame_reading {
     std::optional<robot_command> command;
     fault why;  // FAULT_NONE where there is a command
