@@ -8,7 +8,7 @@
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }  // C's isspace
 
 int digit_of(char c, std::string_view digits) {
     const std::size_t at = digits.find(c);

@@ -15,12 +15,13 @@ vexlo::signal_reading read_file(std::string_view text);
 // A line's key and value, as the reader takes them: "data: 1 2" -> "data", " 1 2"; a line
 // without a colon is a key alone.
 std::pair<std::string_view, std::string_view> key_value(std::string_view line) {
+    const auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };  // C's isspace
     if (line.ends_with('\r')) line.remove_suffix(1);
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    while (!line.empty() && is_space(line.front())) line.remove_prefix(1);
     if (line.empty() || line.front() == '#') return {};
     const std::size_t colon = line.find(':');
     std::string_view key = line.substr(0, colon);
-    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+    while (!key.empty() && is_space(key.back())) key.remove_suffix(1);
     return {key, colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1)};
 }
 

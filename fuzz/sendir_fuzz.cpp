@@ -8,7 +8,9 @@ namespace {
 
 // The command's figure: its period counts after the sixth field, at its carrier, read here apart.
 std::optional<source_figure> sendir_figure(std::string_view text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ')) text.remove_suffix(1);
+    const auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };  // C's isspace
+    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
     std::vector<std::string_view> fields;
     for (std::size_t at = 0;;) {
         const std::size_t comma = text.find(',', at);
