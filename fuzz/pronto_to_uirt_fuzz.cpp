@@ -4,6 +4,7 @@
 #include <string>
 
 #include "check.h"
+#include "faults/lines.h"
 #include "irtext/pronto.h"
 #include "irtext/text_limits.h"
 #include "irtext/uirt.h"
@@ -28,11 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const vexlo::outcome converted = vexlo::pronto_to_uirt(pronto);
     const std::string uirt(converted.text);
     const std::int32_t code = vexlo::decode_pronto(pronto);
-    FUZZ_CHECK(converted.failed == (uirt == refusal || uirt == too_long));
-    if (converted.failed) {
+    // A text of no burst word is made, and said to be one; the other failures are refusals.
+    const bool no_value = converted.failed && converted.why.kind == vexlo::FAULT_NO_VALUE;
+    const std::string said(converted.failed && !no_value ? vexlo::fault_line(converted.why, {}, vexlo::VOICE_LEGACY) : "");
+    FUZZ_CHECK(!converted.failed || no_value || said == refusal || said == too_long);
+    if (converted.failed && !no_value) {
         FUZZ_CHECK(code == -1);
         return 0;
     }
+    FUZZ_CHECK(no_value == (uirt.find_first_not_of("R\n") == std::string::npos));
     for (const char c : uirt) FUZZ_CHECK(is_uirt_character(c));
 
     const std::uint64_t once = vexlo::read_pronto_word(pronto, 3).value_or(0);

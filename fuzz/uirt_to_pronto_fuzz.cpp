@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check.h"
+#include "faults/lines.h"
 #include "irtext/pronto.h"
 #include "irtext/uirt.h"
 
@@ -32,10 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const vexlo::outcome converted = vexlo::uirt_to_pronto(uirt);
     const std::string pronto(converted.text);
     if (uirt.empty() || uirt[0] != 'R') {
-        FUZZ_CHECK(converted.failed && pronto == "only R-type UIRT packets are recognized");
+        FUZZ_CHECK(converted.failed && vexlo::fault_line(converted.why, {}, vexlo::VOICE_LEGACY) == "only R-type UIRT packets are recognized");
         return 0;
     }
-    if (converted.failed) return 0;  // longer than an operand can be
+    // A text of no value is made, and said to be one; any other failure is of a text longer than
+    // an operand can be.
+    const bool no_value = converted.failed && converted.why.kind == vexlo::FAULT_NO_VALUE;
+    if (converted.failed && !no_value) return 0;
 
     std::vector<std::int32_t> values;
     for (std::size_t pos = 1; pos < uirt.size() && uirt[pos] != '\n';) {
@@ -44,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         values.push_back(value->value);
         pos += value->length;
     }
+    FUZZ_CHECK(no_value == values.empty());
     FUZZ_CHECK(pronto.starts_with("0000 006A 0000 "));
     const bool odd = values.size() % 2 != 0;
     FUZZ_CHECK(pronto.size() == 20 + 5 * (values.size() + (odd ? 1 : 0)));
