@@ -7,9 +7,6 @@
 
 #include "convert.h"
 #include "input.h"
-#include "irtext/hex_scan.h"
-#include "irtext/pronto.h"
-#include "text_from.h"
 #include "types.h"
 #include "white_space.h"
 
@@ -20,39 +17,12 @@ namespace {
 // find_first_of would search the set of two for every character.
 std::size_t line_end(std::string_view text) { return std::min(text.find('\n'), text.find('\r')); }
 
-bool all_of(std::string_view text, bool (*is)(char)) {
-    for (char c : text)
-        if (!is(c)) return false;
-    return true;
-}
-
-// "R" and hexadecimal values, packets on lines of their own.
-}  // namespace
-
-bool has_uirt_form(std::string_view text) {
-    return text.size() > 1 && text[0] == 'R' && hex_digit_or_negative(text[1]) >= 0 &&
-           all_of(text, [](char c) { return c == 'R' || is_white_space(c) || hex_digit_or_negative(c) >= 0; });
-}
-
-// Four-digit words, the first of them 0000, as many as a header.
-bool has_pronto_form(std::string_view text) {
-    const std::string_view words = pronto_text(text);
-    return words.size() >= 20 && words.size() % 5 == 0 && words.starts_with("0000 ") &&
-           all_of(words, [](char c) { return c == ' ' || hex_digit_or_negative(c) >= 0; });
-}
-
-namespace {
-
 // Whether the start read of standard input is enough to tell its form: its first line that is
 // no comment has ended, or the buffer is full.
 bool is_told(std::string_view start) {
     const std::string_view text = after_comment_lines(start);
     return !text.empty() && line_end(text) != std::string_view::npos;
 }
-
-}  // namespace
-
-namespace {
 
 // The type of a text by its form: the first row whose form it has, in the table's order, else
 // the type of what has none of the forms, when it holds a digit or is standard input.

@@ -103,6 +103,12 @@ bool deliver(conversion& c, const value& v) {
     return output.error == 0;
 }
 
+bool deliver_reading(conversion& c, const signal_reading& r) {
+    if (!r.why.failed) return deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, r.value});
+    answer(c, r.why);
+    return output.error == 0;
+}
+
 bool convert_from(const type_row& from, const type_row& to, std::span<const char* const> operands, bool same_type) {
     const legacy_row row = legacy_row_of(from, to);
     std::string_view operand = operands.empty() ? std::string_view() : operands[0];

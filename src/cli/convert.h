@@ -38,6 +38,10 @@ void refuse_with(conversion& c, const fault& why, fault_place at = {});
 // standard output cannot be written, so that a stream stops reading.
 bool deliver(conversion& c, const value& v);
 
+// Delivers the signal a reader made, or answers the fault that says why it made none. False once
+// standard output cannot be written.
+bool deliver_reading(conversion& c, const signal_reading& r);
+
 // Converts operand 3 from one type to the other and gives the exit status: 0 when every answer
 // was made, 1 when any was refused.
 [[nodiscard]] int convert(const type_row& from, const type_row& to, std::span<const char* const> operands);

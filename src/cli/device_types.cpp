@@ -15,14 +15,6 @@
 namespace vexlo {
 namespace {
 
-bool deliver_reading(conversion& c, const signal_reading& r) {
-    if (r.why.failed) {
-        answer(c, r.why);
-        return output.error == 0;
-    }
-    return deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, r.value});
-}
-
 constinit line_assembler lines{};
 
 // Codes of one line each: every line that is not blank is read as one code and answered as it
@@ -46,18 +38,6 @@ void read_line_codes(conversion& c, text_reader parse) {
 }
 
 }  // namespace
-
-// A command whose name is written in capitals ("SENDIR,1:1,...") is the same command.
-signal_reading sendir_any_case(std::string_view line) {
-    static char lowered[line_capacity];
-    constexpr std::string_view name = "sendir";
-    const auto same_letter = [](char a, char b) { return a == (b | 0x20); };
-    if (line.size() < name.size() || line.starts_with(name) || !std::equal(name.begin(), name.end(), line.begin(), same_letter))
-        return sendir_signal(line);
-    std::copy(line.begin(), line.end(), lowered);
-    std::copy(name.begin(), name.end(), lowered);
-    return sendir_signal({lowered, line.size()});
-}
 
 void read_codes(conversion& c) { read_line_codes(c, c.from.read_one); }
 

@@ -54,7 +54,7 @@ void read_texts(conversion& c, read_fn read);
 template <typename OnLine, typename OnLong>
 bool read_lines(conversion& c, line_assembler& lines, OnLine&& on_line, OnLong&& on_long) {
     auto refuse_long = [&](long_line l) {
-        refuse_with(c, fault{.kind = FAULT_LINE_TOO_LONG, .figures = {line_capacity}}, {.line = l.number});
+        refuse_with(c, fault{.kind = FAULT_RAW_LINE_TOO_LONG, .figures = {l.number, line_capacity}});
         return on_long(l);
     };
     start_lines(lines);

@@ -1,17 +1,9 @@
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 
-#include "irtext/put_text.h"
 #include "print.h"
 
 namespace vexlo {
-
-number_text decimal(std::uint64_t value) {
-    number_text n{};
-    n.size = static_cast<std::size_t>(put_decimal(n.digits, value) - n.digits);
-    return n;
-}
 
 void print_diagnostic(std::initializer_list<std::string_view> pieces) {
     if (notes_go == NOTES_WITH_ANSWERS) return print_line(pieces);

@@ -30,14 +30,6 @@ void say(const fault& why, const fault_place& at = {});
 void print_frequency(double hz);
 void print_unexpected_carrier(double hz);
 
-// A number in decimal, for a piece of a line: print_line({"signal ", text(decimal(3))}).
-struct number_text {
-    char digits[20];
-    std::size_t size;
-};
-[[nodiscard]] number_text decimal(std::uint64_t value);
-[[nodiscard]] inline std::string_view text(const number_text& n) { return {n.digits, n.size}; }
-
 // A frequency as "%lf" prints it: the double's exact value rounded to six decimals.
 // text(six_decimals(4145146.0 / 0x6a)) -> "39105.150943"
 struct decimal_text {

@@ -1,10 +1,5 @@
-#include <utility>
-#include <unistd.h>
-
 #include <new>
-
-#include <cerrno>
-#include <cstring>
+#include <utility>
 
 #include "convert.h"
 #include "input.h"
@@ -22,16 +17,9 @@ namespace {
 // state. Constant-initialized, so that no run pays for it before it reads.
 constinit raw_lines lines{};
 
-void read_text_signal(conversion& c, const signal_reading& r) {
-    if (r.why.failed)
-        answer(c, r.why);
-    else
-        deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, r.value});
-}
-
 }  // namespace
 
-void read_text(conversion& c) { read_text_signal(c, c.from.read_one(c.operand)); }
+void read_text(conversion& c) { deliver_reading(c, c.from.read_one(c.operand)); }
 
 // Every frame of the operands, joined by spaces, or of standard input, as it ends, its
 // refusals naming the line it begins on in a stream; a note for each line passed over that

@@ -67,9 +67,6 @@ void read_auto(conversion& c);    // any of the forms, told by the rows' tests
 [[nodiscard]] outcome write_v2cmd(const value& v);
 [[nodiscard]] outcome write_raw(const value& v);      // lists of a run stand apart
 [[nodiscard]] outcome write_flipper(const value& v);  // a run's signals are one file
-[[nodiscard]] signal_reading sendir_any_case(std::string_view line);
-[[nodiscard]] bool has_uirt_form(std::string_view text);
-[[nodiscard]] bool has_pronto_form(std::string_view text);
 
 // A type is one row: its option and usage text, the model its codes and names belong to
 // (MODEL_NONE for a signal), what its operand is, whether it is a source, a target or both,
@@ -106,7 +103,7 @@ inline constexpr type_row types[] = {
     {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_OTHERWISE, has_digit,           read_raw,      nullptr,          write_raw,     nullptr},
     {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_broadlink_form,  read_codes,    broadlink_signal, nullptr,       signal_broadlink},
     {"-flipper",   "Flipper Zero infrared file (.ir)",                                      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_flipper_form,    read_flipper,  nullptr,          write_flipper, nullptr},
-    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_codes,    sendir_any_case,  nullptr,       signal_sendir},
+    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_codes,    sendir_signal,    nullptr,       signal_sendir},
     {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tuya_form,       read_codes,    tuya_signal,      nullptr,       signal_tuya},
     {"-tasmota",   "Tasmota IRsend command or received RawData line",                       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tasmota_form,    read_codes,    tasmota_signal,   nullptr,       signal_tasmota},
     {"-auto",      "any of the forms above, told by its form (a source only)",              MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY,       false,  STREAM_INPUT,  TOLD_NEVER,     nullptr,             read_auto,     nullptr,          nullptr,       nullptr},

@@ -99,17 +99,23 @@ signal_reading read_durations(std::string_view text, std::uint32_t carrier, std:
     return finish_signal(ORIGIN_CAPTURE);
 }
 
-}  // namespace
-
-bool has_sendir_form(std::string_view text) {
-    constexpr std::string_view command = "sendir,";
-    return text.size() >= command.size() &&
-           std::equal(command.begin(), command.end(), text.begin(), [](char a, char b) { return a == (b | 0x20); });
+// Whether a text begins with a word in any case: begins_in_any_case("SENDIR,1:1", "sendir") -> true.
+bool begins_in_any_case(std::string_view text, std::string_view lower) {
+    return text.size() >= lower.size() && std::equal(lower.begin(), lower.end(), text.begin(), [](char a, char b) { return a == (b | 0x20); });
 }
 
+}  // namespace
+
+bool has_sendir_form(std::string_view text) { return begins_in_any_case(text, "sendir,"); }
+
+// The command's name is "sendir", or the same in capitals at the very start of the line
+// ("SENDIR,1:1,...").
 signal_reading sendir_signal(std::string_view text) {
+    constexpr std::string_view command = "sendir";
+    const bool any_case = begins_in_any_case(text, command);
     text = trimmed(text);
-    if (next_field(text) != "sendir") return {{}, failure({FAULT_SENDIR_NOT_SENDIR})};
+    const std::string_view name = next_field(text);
+    if (name != command && !(any_case && name.size() == command.size())) return {{}, failure({FAULT_SENDIR_NOT_SENDIR})};
     if (auto fault = address_fault(next_field(text))) return *fault;
     const std::string_view id_field = next_field(text);
     const auto id = number(id_field);

@@ -15,8 +15,9 @@ namespace vexlo {
 // Whether a text has the form of a sendir command, as -auto tells it: "sendir," in any case.
 [[nodiscard]] bool has_sendir_form(std::string_view text);
 
-// The durations of a sendir command, or the fault that says which field is wrong. The repeat
-// count changes nothing: the frames are the same.
+// The durations of a sendir command, or the fault that says which field is wrong. The command's
+// name may be in capitals where it begins the text ("SENDIR,..."). The repeat count changes
+// nothing: the frames are the same.
 // sendir_signal("sendir,1:1,1,39105,1,1,261,130,33,...,33,1955") -> one frame, carrier 39105
 [[nodiscard]] signal_reading sendir_signal(std::string_view text);
 

@@ -29,7 +29,6 @@ enum fault_kind : std::uint16_t {
     FAULT_UNKNOWN_NAME,          // an operand (word) that names no command
     FAULT_NO_FORM,               // a text of none of the forms -auto reads
     FAULT_READ_ERROR,            // standard input could not be read, for the reason (word)
-    FAULT_LINE_TOO_LONG,         // a line longer than the line assembler holds (figure 0)
     FAULT_PRONTO_LINES_TOO_LONG, // a Pronto text over lines longer than figure 0
     FAULT_NO_PRONTO_TEXT,        // a stream of no Pronto text
     FAULT_NO_UIRT_TEXT,          // a stream of no UIRT text

@@ -44,7 +44,6 @@ constexpr fault_text fault_texts[] = {
     {FAULT_UNKNOWN_NAME,           false, "unrecognized command: {W}"},
     {FAULT_NO_FORM,                false, "the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations"},
     {FAULT_READ_ERROR,             false, "read error: {W}"},
-    {FAULT_LINE_TOO_LONG,          false, "longer than {0} characters"},
     {FAULT_PRONTO_LINES_TOO_LONG,  false, "a Pronto text longer than {0} characters"},
     {FAULT_NO_PRONTO_TEXT,         false, "no Pronto text in the input"},
     {FAULT_NO_UIRT_TEXT,           false, "no UIRT text in the input"},

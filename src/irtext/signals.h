@@ -24,6 +24,11 @@ namespace vexlo {
 // first, after the header values 0x08 and 0x00 where the text begins with them.
 [[nodiscard]] signal_reading uirt_signal(std::string_view uirt);
 
+// Whether a text has the form of a UIRT or a Pronto text, as -auto tells it from its start:
+// has_uirt_form("R08008104...") -> true, has_pronto_form("0000 006A 0000 000D ...") -> true.
+[[nodiscard]] bool has_uirt_form(std::string_view text);
+[[nodiscard]] bool has_pronto_form(std::string_view text);
+
 // The frequency word a frame is written at: 0x006A, or the word nearest to the carrier of its
 // carrier line; nothing when no word comes near that carrier.
 [[nodiscard]] std::optional<std::uint16_t> frame_frequency_word(const raw_frame& frame);

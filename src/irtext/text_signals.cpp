@@ -1,5 +1,6 @@
 #include <array>
 
+#include "hex_scan.h"
 #include "pronto.h"
 #include "pronto_words.h"
 #include "raw/frame_builder.h"
@@ -8,6 +9,7 @@
 #include "signals.h"
 #include "text_limits.h"
 #include "uirt.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -86,6 +88,29 @@ signal_reading uirt_signal(std::string_view uirt) {
     const bool any = b.finish();
     if (auto why = builder_fault(b)) return refused_signal(*why);
     return read(any ? 1 : 0);
+}
+
+namespace {
+
+bool all_of(std::string_view text, bool (*is)(char)) {
+    for (char c : text)
+        if (!is(c)) return false;
+    return true;
+}
+
+}  // namespace
+
+// "R" and hexadecimal values, packets on lines of their own.
+bool has_uirt_form(std::string_view text) {
+    return text.size() > 1 && text[0] == 'R' && hex_digit_or_negative(text[1]) >= 0 &&
+           all_of(text, [](char c) { return c == 'R' || is_white_space(c) || hex_digit_or_negative(c) >= 0; });
+}
+
+// Four-digit words, the first of them 0000, as many as a header.
+bool has_pronto_form(std::string_view text) {
+    const std::string_view words = pronto_text(text);
+    return words.size() >= 20 && words.size() % 5 == 0 && words.starts_with("0000 ") &&
+           all_of(words, [](char c) { return c == ' ' || hex_digit_or_negative(c) >= 0; });
 }
 
 }  // namespace vexlo

@@ -81,6 +81,23 @@ constexpr void put_scripts(Put& put, remote_robots robots, std::string_view sent
     }
 }
 
+// A step that publishes to the device's MQTT topic, through Home Assistant's MQTT integration:
+// the topic is topic_head, the device and topic_tail; the payload is payload_head, what
+// put_payload(put) writes, and payload_tail.
+template <typename Put, typename Payload>
+constexpr void put_mqtt_publish(Put& put, std::string_view topic_head, std::string_view topic_tail, std::string_view payload_head,
+                                Payload put_payload, std::string_view payload_tail) {
+    put("    - action: mqtt.publish\n      data:\n        topic: \"");
+    put(topic_head);
+    put(std::string_view(&device_mark, 1));
+    put(topic_tail);
+    put("\"\n        payload: ");
+    put(payload_head);
+    put_payload(put);
+    put(payload_tail);
+    put("\n");
+}
+
 // Prints a text with the device put in at its marks, whose places are found when the program
 // is compiled, as the text is.
 template <typename Text>

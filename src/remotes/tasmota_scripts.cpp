@@ -27,11 +27,7 @@ struct tasmota_scripts {
     constexpr void operator()(auto put) const {
         put_scripts(put, robots, ", sent by a Tasmota IR\n# device, written by vexlo " VEXLO_VERSION " (vexlo -export tasmota).\n",
                     "# Home Assistant's MQTT integration publishes them. The device's topic: ", [](auto& put, model robot, int code) {
-                        put("    - action: mqtt.publish\n      data:\n        topic: \"cmnd/");
-                        put(std::string_view(&device_mark, 1));
-                        put("/IRsend\"\n        payload: \"");
-                        put_irsend(put, code, robot);
-                        put("\"\n");
+                        put_mqtt_publish(put, "cmnd/", "/IRsend", "\"", [&](auto& put) { put_irsend(put, code, robot); }, "\"");
                     });
     }
 };

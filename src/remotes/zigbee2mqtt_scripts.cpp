@@ -29,11 +29,7 @@ struct zigbee2mqtt_scripts {
         put_scripts(put, robots,
                     ", sent by a Tuya Zigbee IR\n# blaster through Zigbee2MQTT, written by vexlo " VEXLO_VERSION " (vexlo -export zigbee2mqtt).\n",
                     "# Home Assistant's MQTT integration publishes them. The blaster's friendly name: ", [](auto& put, model robot, int code) {
-                        put("    - action: mqtt.publish\n      data:\n        topic: \"zigbee2mqtt/");
-                        put(std::string_view(&device_mark, 1));
-                        put("/set\"\n        payload: '{\"ir_code_to_send\": \"");
-                        put_tuya(put, code, robot);
-                        put("\"}'\n");
+                        put_mqtt_publish(put, "zigbee2mqtt/", "/set", "'{\"ir_code_to_send\": \"", [&](auto& put) { put_tuya(put, code, robot); }, "\"}'");
                     });
     }
 };
