@@ -23,4 +23,24 @@ namespace vexlo {
 }
 static_assert(whole_characters("caf\xc3\xa9", 4) == "caf" && whole_characters("caf\xc3\xa9", 5) == "caf\xc3\xa9");
 
+// Where a text stops being UTF-8: the offset of the first byte that begins no character (a stray
+// continuation byte, an overlong form, a surrogate, beyond U+10FFFF, or a character cut short by
+// the end), or the text's size when it is UTF-8 throughout. first_not_utf8("caf\xc3") -> 3
+[[nodiscard]] constexpr std::size_t first_not_utf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xc2 && lead <= 0xdf ? 2 : lead >= 0xe0 && lead <= 0xef ? 3 : lead >= 0xf0 && lead <= 0xf4 ? 4 : 0;
+        if (length == 0 || text.size() - at < length) return at;
+        // The second byte's range narrows for E0, ED, F0 and F4; every other continuation byte is 80 to BF.
+        const unsigned low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80, high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto b = static_cast<unsigned char>(text[at + i]);
+            if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xbf)) return at;
+        }
+        at += length;
+    }
+    return text.size();
+}
+static_assert(first_not_utf8("caf\xc3\xa9") == 5 && first_not_utf8("caf\xc3") == 3 && first_not_utf8("\xed\xa0\x80") == 0);
+
 }  // namespace vexlo

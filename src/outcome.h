@@ -6,8 +6,8 @@
 
 namespace vexlo {
 
-// What a reader, writer or converter made, or what went wrong: the text of an answer, or a
-// fault, which faults/lines.h turns into the line that says it.
+// What a converter of the first tool's texts made in an area of its caller's, or what went
+// wrong: the text of an answer, or a fault, which faults/lines.h turns into the line that says it.
 struct outcome {
     std::string_view text;
     bool failed = false;

@@ -33,6 +33,12 @@ namespace vexlo {
     }
 }
 
+// The UTF-8 byte-order mark that some editors put before a text; the readers pass over it.
+inline constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+[[nodiscard]] constexpr std::string_view without_bom(std::string_view text) {
+    return text.starts_with(byte_order_mark) ? text.substr(byte_order_mark.size()) : text;
+}
+
 // Whether a line holds nothing but white space.
 [[nodiscard]] constexpr bool is_blank(std::string_view line) { return trimmed_front(line).empty(); }
 

@@ -2,14 +2,17 @@
 
 // vexlo as a library: the command-line tool's one conversion path, run inside a program. A run
 // gives what the tool would write on standard output and on standard error, and its exit status,
-// byte for byte:
+// byte for byte, and every note, warning and refusal it said as a value:
 //
 //     const vexlo::reply r = vexlo::convert("-v1cmd", "-pronto", "walk_forward");
-//     // r.output "0000 006A 0000 0009 0105 0082 ...\n", r.diagnostics "", r.status 0
+//     // r.output "0000 006A 0000 0009 0105 0082 ...\n", r.diagnostics "", r.status 0, r.said {}
 //
-// Runs are one at a time: the conversion path keeps its work in fixed areas of the process, which
-// every run starts afresh. Nothing is allocated on that path: a run takes memory only for a copy
-// of its operands and for the reply's texts.
+// A run is a value: it works in a context of its own, made for it and gone with it, so that runs
+// in several threads at once share nothing and give what they would one after the other. Nothing
+// is allocated on the conversion path: a run takes memory for its context (fixed areas, about 2 MB,
+// touched only as far as the run needs), a copy of its operands and the reply. A run is
+// exception-safe: where the reply cannot grow (std::bad_alloc), the exception leaves run with
+// nothing of the run left behind.
 
 #include <cstdint>
 #include <initializer_list>
@@ -18,17 +21,42 @@
 #include <string_view>
 #include <vector>
 
+#include "kinds.h"
+
 namespace vexlo {
 
-// What a run wrote on each channel, and its exit status (0, or 1 when anything was refused).
+// A note, warning or refusal a run said, as a value: its kind (the stable list of vexlo/kinds.h)
+// and figures, where it stands, and the line that said it.
+struct diagnostic {
+    fault_kind kind;
+    std::string_view kind_name;     // the kind's stable name: "unknown_name"
+    fault_severity severity;        // a refusal makes the status 1
+    std::uint64_t figures[3];       // its numbers, as kinds.h says of each kind
+    double value;                   // a frequency in Hz, of the carrier lines
+    std::string word;               // the text at fault, as the line quotes it
+    std::string name;               // a second text the kind quotes
+    std::string_view field;         // the field of a format it names ("period count"), or ""
+    std::uint32_t line;             // the line of standard input it stands on, or 0
+    std::uint32_t frame;            // the frame, from 1, or 0
+    std::uint32_t signal;           // the signal of a file of signals, from 1, or 0
+    std::string signal_name;        // that signal's name
+    std::string text;               // the line as standard error shows it, without its newline
+};
+
+// What a run wrote on each channel, its exit status (0, or 1 when anything was refused), and what
+// it said. The first tool's rows say theirs among their answers, on output; their diagnostics are
+// in said all the same.
 struct reply {
     std::string output;       // standard output: the answer
     std::string diagnostics;  // standard error: notes, warnings and refusals, one line each
     int status;
+    std::vector<diagnostic> said;
 };
 
 // "vexlo OPERANDS...": the operands after the program's name, with input read as standard
-// input (by the operand "-"). run({"-commands"}) lists Sapien v1's commands.
+// input (by the operand "-"). run({"-commands"}) lists Sapien v1's commands. An operand that
+// holds a NUL byte, which no command line can pass, is refused: "vexlo: the operand holds a NUL
+// byte at character N", status 1.
 [[nodiscard]] reply run(std::span<const std::string_view> operands, std::string_view input = {});
 [[nodiscard]] reply run(std::initializer_list<std::string_view> operands, std::string_view input = {});
 

@@ -1,9 +1,5 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 
 #include "convert.h"
 #include "input.h"
@@ -13,24 +9,48 @@
 namespace vexlo {
 namespace {
 
-// Where a text's first line ends, at its LF or CR: two searches at the C library's speed, where
-// find_first_of would search the set of two for every character.
+// The forms -auto reads, as its refusal lists them: "UIRT, Pronto, durations, ...", in the
+// table's order.
+constexpr auto form_list = [] {
+    std::array<char, std::size(types) * (sizeof type_row::form + 2)> text{};
+    std::size_t size = 0;
+    for (const type_row& row : types) {
+        if (row.told == TOLD_NEVER) continue;
+        if (size != 0) text[size++] = ',', text[size++] = ' ';
+        for (const char* c = row.form; *c != '\0'; ++c) text[size++] = *c;
+    }
+    return std::pair{text, size};
+}();
+constexpr std::string_view forms(form_list.first.data(), form_list.second);
+
+// Where a text's first line ends, at its LF or CR.
 std::size_t line_end(std::string_view text) { return std::min(text.find('\n'), text.find('\r')); }
 
-// Whether the start read of standard input is enough to tell its form: its first line that is
-// no comment has ended, or the buffer is full.
-bool is_told(std::string_view start) {
-    const std::string_view text = after_comment_lines(start);
-    return !text.empty() && line_end(text) != std::string_view::npos;
+// The first line of a text that is no blank or "#" comment line, without the white space around
+// it, and whether it has ended (its end stands in the text).
+struct first_line {
+    std::string_view text;
+    bool ended;
+};
+first_line first_line_of(std::string_view text) {
+    text = without_bom(text);
+    for (;;) {
+        const std::size_t end = line_end(text);
+        const std::string_view line = trimmed(text.substr(0, end));
+        if (!line.empty() && !line.starts_with('#')) return {line, end != std::string_view::npos};
+        if (end == std::string_view::npos) return {{}, false};
+        text.remove_prefix(end + 1);
+    }
 }
 
-// The type of a text by its form: the first row whose form it has, in the table's order, else
-// the type of what has none of the forms, when it holds a digit or is standard input.
+// The type of a text by the form of its first line: the first row whose form it has, in the
+// table's order, else the type of what has none of the forms, when the text holds a digit or is
+// standard input.
 const type_row* told_type(std::string_view text, bool stream) {
-    text = trimmed_front(text);
+    const std::string_view line = first_line_of(text).text;
     const type_row* otherwise = nullptr;
     for (const type_row& row : types) {
-        if (row.told == TOLD_BY_FORM && row.tells(text)) return &row;
+        if (row.told == TOLD_BY_FORM && !line.empty() && row.tells(line)) return &row;
         if (row.told == TOLD_OTHERWISE) otherwise = &row;
     }
     return otherwise != nullptr && (stream || otherwise->tells(text)) ? otherwise : nullptr;
@@ -40,27 +60,27 @@ const type_row* told_type(std::string_view text, bool stream) {
 
 const type_row* type_of_form(std::string_view text) { return told_type(text, false); }
 
-// The form is told by operand 3, or by the start of standard input (its first line that is no
-// comment, or its first 64 KiB, or all of it when shorter), which the reader of that form then
-// reads again.
+// The form is told by operand 3, or by the start of standard input up to the end of its first
+// line that is no comment (or its first 64 KiB, or all of it when shorter), however it arrives;
+// the reader of that form then reads it again.
 void read_auto(conversion& c) {
-    static std::array<char, 64 * 1024> start;
     std::string_view text = c.operand;
-    if (is_stream(c)) {
+    const bool stream = is_stream(c.operands);
+    if (stream) {
         std::size_t size = 0;
-        for (ssize_t n = 1; n != 0 && size < start.size() && !is_told({start.data(), size});) {
-            n = read_input(start.data() + size, start.size() - size);
+        for (ssize_t n = 1; n != 0 && size < c.run.told.size() && !first_line_of({c.run.told.data(), size}).ended;) {
+            n = read_input(c.run, c.run.told.data() + size, c.run.told.size() - size);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return refuse_with(c, fault{.kind = FAULT_READ_ERROR, .word = std::strerror(errno)});
             size += static_cast<std::size_t>(n);
         }
-        text = std::string_view(start.data(), size);
-        read_again(text);
+        text = std::string_view(c.run.told.data(), size);
+        c.run.again = text;
     }
-    const type_row* type = told_type(text, is_stream(c));
-    if (!type) return refuse_with(c, fault{FAULT_NO_FORM});
+    const type_row* type = told_type(text, stream);
+    if (!type) return refuse_with(c, fault{.kind = FAULT_NO_FORM, .word = forms});
     // Told, a text converts even to its own type: written again as that type writes it.
-    if (!convert_from(*type, c.to, c.operands, false)) c.failed = true;
+    if (!convert(c.run, *type, c.to, c.operands)) c.failed = true;
 }
 
 }  // namespace vexlo

@@ -1,19 +1,35 @@
 #include "catalogue/catalogue.h"
 #include "convert.h"
-#include "hex_operand.h"
+#include "hints.h"
+#include "irtext/hex_scan.h"
 #include "irtext/put_text.h"
-#include "output.h"
+#include "run/say.h"
 #include "types.h"
 
 namespace vexlo {
-
-void read_hex(conversion& c) {
-    if (!has_hex_prefix(c.operand))
-        return refuse_with(c, fault{.kind = FAULT_NOT_HEX, .word = c.operand});
-    deliver(c, value{VALUE_CODE, read_hex_operand(c.operand), c.from.robot, {}});
-}
-
 namespace {
+
+// A code of a model as its hexadecimal operand gives it: "0x" and hexadecimal digits alone, of a
+// value the model's width holds; or the fault that refuses it.
+struct code_reading {
+    std::int32_t code;
+    fault why;
+};
+code_reading code_of(std::string_view operand, model robot) {
+    if (!operand.starts_with("0x")) return {0, {.kind = FAULT_NOT_HEX, .word = operand}};
+    const std::string_view digits = operand.substr(2);
+    if (digits.empty()) return {0, {.kind = FAULT_HEX_DIGITS, .word = operand}};
+    const std::uint32_t largest = (std::uint32_t{1} << code_bits(robot)) - 1;
+    std::uint32_t code = 0;
+    for (const char c : digits) {
+        const int digit = hex_digit_or_negative(c);
+        if (digit < 0) return {0, {.kind = FAULT_HEX_DIGITS, .word = operand}};
+        code = code << 4 | static_cast<std::uint32_t>(digit);
+        if (code > largest)
+            return {0, {.kind = FAULT_CODE_TOO_WIDE, .figures = {largest}, .word = operand, .name = model_title(robot)}};
+    }
+    return {static_cast<std::int32_t>(code), {}};
+}
 
 // A Sapien v2 name whose "D" and character after it are no direction (D0 to D7) before a family:
 // "DX_walking", "D8_walking".
@@ -21,69 +37,75 @@ bool has_bad_direction(std::string_view name) {
     return name.size() > 3 && name[0] == 'D' && name[2] == '_' && (name[1] < '0' || name[1] > '7');
 }
 
-// What may have been meant by a name that names nothing, said on standard error whatever the
-// row, so that the first tool's answer on standard output stays as it was: the rule of the
-// directions, or the nearest names of the model.
-void hint_at(std::string_view name, model robot) {
-    if (robot == MODEL_V2 && has_bad_direction(name)) {
-        const std::string_view family = find_command(name.substr(2), MODEL_V2) ? name.substr(2) : "_walking";
-        const std::string_view d = name.substr(0, 2);
-        if (name[1] >= '0' && name[1] <= '9')
-            return print_note({"vexlo: ", d, " is no direction: D0 to D7, as in D3", family});
-        return print_note({"vexlo: ", d, " stands for a direction, D0 to D7: D3", family});
+// "a", "a or b", "a, b or c".
+std::string_view joined_names(const name_suggestions& near, char (&area)[max_suggestions * (sizeof(name_text::text) + 4)]) {
+    char* out = area;
+    for (std::size_t i = 0; i < near.count; ++i) {
+        if (i != 0) out = put_text(out, i + 1 == near.count ? " or " : ", ");
+        out = put_text(out, text(near.names[i]));
     }
-    const name_suggestions near = nearest_names(name, robot);
-    if (near.count == 1) print_note({"vexlo: did you mean ", text(near.names[0]), "?"});
-    if (near.count == 2) print_note({"vexlo: did you mean ", text(near.names[0]), " or ", text(near.names[1]), "?"});
-    if (near.count == 3)
-        print_note({"vexlo: did you mean ", text(near.names[0]), ", ", text(near.names[1]), " or ", text(near.names[2]), "?"});
+    return {area, static_cast<std::size_t>(out - area)};
 }
 
 }  // namespace
 
-// A name the tables lack is said. The first tool's rows then convert it as the code 0, as it
-// did, and its answer follows ("0x0", "unrecognized"); the others have said all there is.
+void hint_at(run_context& run, std::string_view name, model robot) {
+    if (robot == MODEL_V2 && has_bad_direction(name)) {
+        const std::string_view family = find_command(name.substr(2), MODEL_V2) ? name.substr(2) : "_walking";
+        char example[2 + sizeof(name_text::text)] = {'D', '3'};
+        const std::string_view as_in(example, static_cast<std::size_t>(put_text(example + 2, family) - example));
+        const bool digit = name[1] >= '0' && name[1] <= '9';
+        return say(run, {.kind = digit ? FAULT_NO_DIRECTION : FAULT_DIRECTION_LETTER, .word = name.substr(0, 2), .name = as_in});
+    }
+    const name_suggestions near = nearest_names(name, robot);
+    if (near.count == 0) return;
+    char area[max_suggestions * (sizeof(name_text::text) + 4)];
+    say(run, {.kind = FAULT_HINT, .word = joined_names(near, area)});
+}
+
+void read_hex(conversion& c) {
+    const code_reading r = code_of(c.operand, c.from.robot);
+    if (failed(r.why)) return refuse_with(c, r.why);
+    deliver(c, value{VALUE_CODE, r.code, c.from.robot, {}});
+}
+
+// A name the tables lack is said, with what may have been meant.
 void read_name(conversion& c) {
     const auto code = find_command(c.operand, c.from.robot);
     if (!code) {
         refuse_with(c, fault{.kind = FAULT_UNKNOWN_NAME, .word = c.operand});
-        hint_at(c.operand, c.from.robot);
-        if (!is_legacy(c.to)) return;
+        return hint_at(c.run, c.operand, c.from.robot);
     }
-    deliver(c, value{VALUE_CODE, code.value_or(0), c.from.robot, {}});
+    deliver(c, value{VALUE_CODE, *code, c.from.robot, {}});
 }
 
 namespace {
 
 // The name of a code under a model; a code that a frame of the other robot gave has none.
-outcome write_name(const value& v, model robot) {
-    static name_text name;
-    if (v.robot != MODEL_NONE && v.robot != robot) return failure(fault{FAULT_NOT_RECOGNIZED});
+fault write_name(run_context& run, const value& v, model robot) {
+    if (v.robot != MODEL_NONE && v.robot != robot) return {FAULT_NOT_RECOGNIZED};
     const auto named = command_name(v.code, robot);
-    if (!named) return failure(fault{FAULT_NOT_RECOGNIZED});
-    name = *named;
-    return made(text(name));
+    if (!named) return {FAULT_NOT_RECOGNIZED};
+    put(run.out, text(*named));
+    return {};
 }
 
-}  // namespace
-
-namespace {
-
-// A code as "0x%x" writes it; a decoder's code of 0 or below is no command, and a code that a
-// frame of the other robot gave is not this one's, as its name would not be.
-outcome write_hex(const value& v, model robot) {
-    static char text[10] = {'0', 'x'};
-    if (v.robot != MODEL_NONE && v.robot != robot) return failure(fault{FAULT_NOT_RECOGNIZED});
+// A code as "0x%x" writes it; a code of 0 or below is no command, and a code that a frame of the
+// other robot gave is not this one's, as its name would not be.
+fault write_hex(run_context& run, const value& v, model robot) {
+    if (v.robot != MODEL_NONE && v.robot != robot) return {FAULT_NOT_RECOGNIZED};
     const auto bits = static_cast<std::uint32_t>(v.code);
-    const std::string_view hex(text, static_cast<std::size_t>(put_hex(text + 2, bits, hex_digits(bits)) - text));
-    return v.code > 0 ? made(hex) : failure(fault{.kind = FAULT_NO_COMMAND, .figures = {bits}});
+    if (v.code <= 0) return {.kind = FAULT_NO_COMMAND, .figures = {bits}};
+    put(run.out, "0x");
+    put_hex_number(run.out, bits);
+    return {};
 }
 
 }  // namespace
 
-outcome write_v1hex(const value& v) { return write_hex(v, MODEL_V1); }
-outcome write_v2hex(const value& v) { return write_hex(v, MODEL_V2); }
-outcome write_v1cmd(const value& v) { return write_name(v, MODEL_V1); }
-outcome write_v2cmd(const value& v) { return write_name(v, MODEL_V2); }
+fault write_v1hex(run_context& run, const value& v) { return write_hex(run, v, MODEL_V1); }
+fault write_v2hex(run_context& run, const value& v) { return write_hex(run, v, MODEL_V2); }
+fault write_v1cmd(run_context& run, const value& v) { return write_name(run, v, MODEL_V1); }
+fault write_v2cmd(run_context& run, const value& v) { return write_name(run, v, MODEL_V2); }
 
 }  // namespace vexlo

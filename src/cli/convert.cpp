@@ -1,15 +1,12 @@
-#include <algorithm>
-
 #include "catalogue/catalogue.h"
 #include "convert.h"
-#include "legacy_rows.h"
 #include "input.h"
 #include "irtext/pronto.h"
-#include "output.h"
-#include "print.h"
 #include "raw/frame.h"
 #include "raw/ir_signal.h"
+#include "run/say.h"
 #include "svg/picture.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -33,15 +30,17 @@ fault why_unwritten(const type_row& to, model robot, const raw_frame& frame, con
 void deliver_commands(conversion& c, const ir_signal& s) {
     for (std::size_t i = 0; i < s.count; ++i) {
         const raw_frame& frame = s.frames[i];
-        if (frame.carrier_hz != 0 && carrier_is_unexpected(frame.carrier_hz)) print_unexpected_carrier(frame.carrier_hz);
+        if (frame.carrier_hz != 0 && carrier_is_unexpected(frame.carrier_hz))
+            say(c.run, {.kind = FAULT_CARRIER_UNEXPECTED, .value = static_cast<double>(frame.carrier_hz)});
         const frame_reading reading = read_robot_frame(frame);
-        if (!reading.command)
+        if (!reading.command) {
             refuse_with(c, reading.why, place_of(s));
-        else if (const outcome written = write_as(c.to, value{VALUE_CODE, reading.command->code, reading.command->robot, {}});
-                 !written.failed)
+        } else if (const fault written = write_as(c.to, c.run, value{VALUE_CODE, reading.command->code, reading.command->robot, {}});
+                   !failed(written)) {
             answer(c, written);
-        else
-            refuse_with(c, why_unwritten(c.to, reading.command->robot, frame, written.why), place_of(s));
+        } else {
+            refuse_with(c, why_unwritten(c.to, reading.command->robot, frame, written), place_of(s));
+        }
     }
 }
 
@@ -55,78 +54,79 @@ bool is_sound(conversion& c, const ir_signal& s) {
     return true;
 }
 
+// A code as a signal: its frame, unless it is no command or of no robot.
+fault code_fault(const value& v) {
+    if (v.code <= 0) return {FAULT_UNRECOGNIZED};
+    if (v.robot == MODEL_NONE) return {FAULT_CODE_OF_NO_MODEL};  // a decoder's code, of no width: no frame is made of it
+    return {};
+}
+
 }  // namespace
+
+void read_as(const type_row& type, conversion& c) {
+    if (type.read) type.read(c);  // a target only has none: the front end refuses it as a source
+}
+
+// A type that is a source only is never a target (the front end refuses the pair first).
+fault write_as(const type_row& type, run_context& run, const value& v) {
+    if (type.write) return type.write(run, v);
+    if (type.write_signal) return type.write_signal(run, v.frames);
+    return {FAULT_UNSUPPORTED};
+}
 
 void refuse_with(conversion& c, const fault& why, fault_place at) {
     c.failed = true;
-    if (at.line == 0 && notes_go == NOTES_APART) at.line = c.line;  // the first tool's rows name no line of a stream
-    say(why, at);
+    if (at.line == 0) at.line = c.line;
+    say(c.run, why, at);
 }
 
-void answer(conversion& c, outcome line) {
-    if (line.failed)
-        refuse_with(c, line.why);
-    else if (c.newline)
-        print_line({line.text});
+void answer(conversion& c, const fault& written) {
+    if (failed(written))
+        refuse_with(c, written);
     else
-        print_text({line.text});
+        put_char(c.run.out, '\n');
 }
 
 bool deliver(conversion& c, const value& v) {
-    if (c.same_type) {  // a hexadecimal code, read for its "0x" check
-        answer(c, failure(fault{FAULT_UNSUPPORTED}));
-    } else if (&c.to == &svg_type) {  // every frame is drawn, refused ones too, once all have come
-        if (v.kind == VALUE_SIGNAL)
-            add_to_picture(v.frames);
-        else if (v.code <= 0)
-            answer(c, failure(fault{FAULT_UNRECOGNIZED}));
-        else if (v.robot == MODEL_NONE)
-            answer(c, failure(fault{FAULT_CODE_OF_NO_MODEL}));
-        else
-            add_to_picture(code_signal(v.code, v.robot));
+    run_context& run = c.run;
+    if (&c.to == &svg_type) {  // every frame is drawn, refused ones too, once all have come
+        if (v.kind == VALUE_SIGNAL) {
+            add_to_picture(run.picture, v.frames);
+        } else if (const fault why = code_fault(v); failed(why)) {
+            refuse_with(c, why);
+        } else {
+            add_to_picture(run.picture, code_signal(run.code_frame, v.code, v.robot));
+        }
     } else if (v.kind == VALUE_SIGNAL) {
         if (c.to.operand != OPERAND_SIGNAL)
             deliver_commands(c, v.frames);
         else if (is_sound(c, v.frames))
-            answer(c, write_as(c.to, v));
-    } else if (c.write_code) {
-        answer(c, c.write_code(v));
+            answer(c, write_as(c.to, run, v));
     } else if (c.to.operand != OPERAND_SIGNAL) {
-        answer(c, write_as(c.to, v));
-    } else if (v.code <= 0) {
-        answer(c, failure(fault{FAULT_UNRECOGNIZED}));
-    } else if (v.robot == MODEL_NONE) {  // a decoder's code, of no width: no frame is made of it
-        answer(c, failure(fault{FAULT_CODE_OF_NO_MODEL}));
+        answer(c, write_as(c.to, run, v));
+    } else if (const fault why = code_fault(v); failed(why)) {
+        refuse_with(c, why);
     } else {
-        answer(c, write_as(c.to, value{VALUE_SIGNAL, 0, MODEL_NONE, code_signal(v.code, v.robot)}));
+        answer(c, write_as(c.to, run, value{VALUE_SIGNAL, 0, MODEL_NONE, code_signal(run.code_frame, v.code, v.robot)}));
     }
-    return output.error == 0;
+    return run.out.error == 0;
 }
 
 bool deliver_reading(conversion& c, const signal_reading& r) {
-    if (!r.why.failed) return deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, r.value});
-    answer(c, r.why);
-    return output.error == 0;
+    if (!failed(r.why)) return deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, r.value});
+    refuse_with(c, r.why);
+    return c.run.out.error == 0;
 }
 
-bool convert_from(const type_row& from, const type_row& to, std::span<const char* const> operands, bool same_type) {
-    const legacy_row row = legacy_row_of(from, to);
-    std::string_view operand = operands.empty() ? std::string_view() : operands[0];
-    if (&from == &pronto_type) operand = pronto_text(operand);  // whatever its spacing, for every row
-    conversion c{from, to, operand, operands, row.write_code, row.newline, same_type};
-    if (from.stream == STREAM_TEXTS && is_stream(c))
-        read_texts(c, row.read);
-    else if (row.read)
-        row.read(c);
+bool convert(run_context& run, const type_row& from, const type_row& to, std::span<const char* const> operands) {
+    conversion c{run, from, to, operands.empty() ? std::string_view() : without_bom(operands[0]), operands};
+    if (from.stream == STREAM_TEXTS && is_stream(operands))
+        read_texts(c);
     else
         read_as(from, c);
     // -auto hands its text to the conversion of the type it told, which draws the picture.
-    if (&to == &svg_type && &from != &auto_type && !c.failed) answer(c, picture());
+    if (&to == &svg_type && &from != &auto_type && !c.failed) answer(c, picture(run));
     return !c.failed;
-}
-
-int convert(const type_row& from, const type_row& to, std::span<const char* const> operands) {
-    return convert_from(from, to, operands, &from == &to) ? 0 : 1;
 }
 
 }  // namespace vexlo

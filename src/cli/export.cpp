@@ -1,10 +1,10 @@
+#include <array>
 #include <string_view>
 
-#include "compiled_text.h"
+#include "characters.h"
 #include "export.h"
-#include "faults/lines.h"
-#include "output.h"
-#include "remotes/remotes.h"
+#include "run/context.h"
+#include "run/say.h"
 
 namespace vexlo {
 
@@ -19,10 +19,14 @@ const export_row* find_export(std::string_view name) {
     return nullptr;
 }
 
-// "vexlo: -export writes one of flipper (with v1 or v2), esphome, ..., homeassistant (and an
-// entity id), ..., for v1, v2 or both robots", from the rows.
-constexpr auto export_usage = [](auto put) {
-    put("vexlo: -export writes one of ");
+// "flipper (with v1 or v2), esphome, ..., homeassistant (and an entity id), ...", from the rows,
+// as -export's refusal lists the formats.
+constexpr auto export_list = [] {
+    std::array<char, std::size(exports) * (sizeof export_row::name + sizeof export_row::field + 20)> text{};
+    std::size_t size = 0;
+    auto put = [&](std::string_view piece) {
+        for (char c : piece) text[size++] = c;
+    };
     for (const export_row& row : exports) {
         if (&row != exports) put(", ");
         put(row.name);
@@ -34,12 +38,12 @@ constexpr auto export_usage = [](auto put) {
             put(")");
         }
     }
-    put(", for v1, v2 or both robots");
-};
+    return std::pair{text, size};
+}();
+constexpr std::string_view formats(export_list.first.data(), export_list.second);
 
-int refuse_export() {
-    static constexpr auto line = compiled_text<decltype(export_usage)>();
-    print_note({std::string_view(line.data(), line.size())});
+int refuse_export(run_context& run) {
+    say(run, {.kind = FAULT_EXPORT_USAGE, .word = formats});
     return status_refused;
 }
 
@@ -56,24 +60,24 @@ bool is_remote_entity(std::string_view entity) { return entity.starts_with("remo
 
 }  // namespace
 
-// A device's name must stand in its MQTT topic and the scripts' quoted text: not empty, no MQTT
-// wildcard ("#", "+"), nothing that would end the quoted text (a quote, a backslash, a control
-// character). Spaces are fine: Zigbee2MQTT's friendly names may hold them.
-fault field_fault(export_field check, std::string_view name) {
-    const bool topic = check == FIELD_TOPIC;
-    if (check == FIELD_ENTITY) return is_remote_entity(name) ? fault{} : fault{.kind = FAULT_EXPORT_NO_ENTITY, .word = name};
-    if (check == FIELD_NONE) return {};
-    if (name.empty()) return {.kind = topic ? FAULT_EXPORT_TOPIC_EMPTY : FAULT_EXPORT_DEVICE_EMPTY};
+// A device's name must stand in its MQTT topic and the scripts' quoted text: not empty, UTF-8,
+// no MQTT wildcard ("#", "+"), nothing that would end the quoted text (a quote, a backslash, a
+// control character). Spaces are fine: Zigbee2MQTT's friendly names may hold them.
+fault field_fault(export_check check, std::string_view name) {
+    if (check == CHECK_ENTITY) return is_remote_entity(name) ? fault{} : fault{.kind = FAULT_EXPORT_NO_ENTITY, .word = name};
+    if (check == CHECK_NONE) return {};
+    const fault_field field = check == CHECK_TOPIC ? FIELD_EXPORT_TOPIC : FIELD_EXPORT_DEVICE;
+    if (name.empty()) return {.kind = FAULT_FIELD_EMPTY, .word = name, .field = field};
     for (char c : name) {
-        if (c == '#' || c == '+') return {.kind = topic ? FAULT_EXPORT_TOPIC_WILDCARD : FAULT_EXPORT_DEVICE_WILDCARD, .word = name};
-        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            return {.kind = topic ? FAULT_EXPORT_TOPIC_QUOTE : FAULT_EXPORT_DEVICE_QUOTE, .word = name};
+        if (c == '#' || c == '+') return {.kind = FAULT_FIELD_WILDCARD, .word = name, .field = field};
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return {.kind = FAULT_FIELD_QUOTE, .word = name, .field = field};
     }
+    if (const std::size_t at = first_not_utf8(name); at != name.size()) return {.kind = FAULT_FIELD_NOT_UTF8, .figures = {at + 1}, .field = field};
     return {};
 }
 
-int run_export(std::span<const char* const> operands) {
-    if (operands.empty()) return refuse_export();
+int run_export(run_context& run, std::span<const char* const> operands) {
+    if (operands.empty()) return refuse_export(run);
     const export_row* format = find_export(operands[0]);
     operands = operands.subspan(1);
     remote_robots robots = REMOTE_BOTH;
@@ -82,16 +86,16 @@ int run_export(std::span<const char* const> operands) {
         operands = operands.subspan(1);
     }
     std::string_view field = format ? format->field_default : "";
-    if (format && format->check != FIELD_NONE && !operands.empty()) {
+    if (format && format->check != CHECK_NONE && !operands.empty()) {
         field = operands[0];
         operands = operands.subspan(1);
-        if (const fault why = field_fault(format->check, field); why.kind != FAULT_NONE) {
-            print_note({fault_line(why)});
+        if (const fault why = field_fault(format->check, field); failed(why)) {
+            say(run, why);
             return status_refused;
         }
     }
-    if (!format || !operands.empty() || (format->one_robot && robots == REMOTE_BOTH)) return refuse_export();
-    format->print(robots, field);
+    if (!format || !operands.empty() || (format->one_robot && robots == REMOTE_BOTH)) return refuse_export(run);
+    format->print(run, robots, field);
     return status_ok;
 }
 

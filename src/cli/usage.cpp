@@ -1,7 +1,8 @@
 #include <algorithm>
 
-#include "compiled_text.h"
 #include "export.h"
+#include "remotes/remote_text.h"
+#include "run/context.h"
 #include "types.h"
 #include "usage.h"
 
@@ -19,7 +20,7 @@ constexpr std::size_t longest_later_option = [] {
 // The options begin in column 10. The first tool's six keep their descriptions in column 20;
 // the later types' stand two spaces after the longest of them. A line per type of the table,
 // in its order.
-constexpr auto usage_text = [](auto put) {
+void put_usage(const remote_text& put) {
     put("\nusage: vexlo from_type to_type command_or_code\n\n"
         "        from_type and to_type can be one of the following:\n");
     for (const type_row& row : types) {
@@ -41,10 +42,10 @@ constexpr auto usage_text = [](auto put) {
     }
     put(" [v1|v2] [ENTITY|DEVICE|TOPIC]\n"
         "        a text or capture given as - is read from standard input, a line or a frame at a time\n");
-};
+}
 
 }  // namespace
 
-void print_usage() { print_compiled<decltype(usage_text)>(); }
+void print_usage(run_context& run) { put_usage({run.out}); }
 
 }  // namespace vexlo

@@ -1,13 +1,21 @@
 #pragma once
 
+#include <string_view>
+
 namespace vexlo {
 
-// The whole tool: reads the operands of argv, prints the result on standard output and gives
-// the exit status (1 for an unknown type, a pair of different models, a hexadecimal operand
-// without "0x", a missing operand, or a standard input that cannot be read; 0 otherwise,
-// refusals and warnings included). A failed write is main's to report, through finish_output.
-// Every run starts as the process did: empty output buffers, no picture, no piece of standard
-// input kept, a Flipper file's header still to come.
-[[nodiscard]] int run_vexlo(int argc, const char* const* argv);
+struct run_context;
+struct output_sink;
+struct fault_listener;
+
+// Sets a run up: its output to the process's descriptors, or to sink where sink.take is set (and
+// then standard input is input); its readers and writers as at the start.
+void start_run(run_context& run, const output_sink& sink, std::string_view input, const fault_listener& listener);
+
+// The whole tool in a run that start_run set up: reads the operands of argv, writes the result
+// into the run's answers and gives the exit status (1 for anything refused, a usage text given
+// for a mistake, or a standard input that cannot be read; 0 otherwise, notes and warnings
+// included). A failed write is the caller's to report, through finish_run.
+[[nodiscard]] int run_vexlo(run_context& run, int argc, const char* const* argv);
 
 }  // namespace vexlo

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "output.h"
+
 namespace vexlo {
 
 // Base64 as the devices' codes use it: the standard alphabet of RFC 4648, padded with "=" to a
@@ -33,6 +35,15 @@ constexpr char* base64_put(std::span<const std::uint8_t> bytes, char* out) {
         *out++ = at + 2 < size ? base64_digits[bits & 0x3f] : '=';
     }
     return out;
+}
+
+// Writes the base64 of bytes, padded, to a run's channel: base64_put a piece at a time.
+inline void put_base64(channel& c, std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t piece = 3 * 256;  // bytes a piece, a whole number of groups
+    for (std::size_t at = 0; at < bytes.size(); at += piece) {
+        const std::span<const std::uint8_t> part = bytes.subspan(at, std::min(piece, bytes.size() - at));
+        done(c, base64_put(part, room(c, base64_size(part.size()))));
+    }
 }
 
 // The bytes of base64 text into out, white space between digits passed over and the padding

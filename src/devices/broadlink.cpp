@@ -7,28 +7,24 @@
 #include "irtext/hex_scan.h"
 #include "irtext/put_text.h"
 #include "raw/signal_builder.h"
+#include "run/context.h"
 #include "white_space.h"
 
 namespace vexlo {
 namespace {
 
-// Durations of a whole signal, and the spaces between its frames.
-constexpr std::size_t largest_signal = max_signal_frames * (max_frame_durations + 1);
-static_assert(broadlink_packet_bound(largest_signal) - broadlink_header_size <= 0xffff, "the length of the largest signal fits its two bytes");
-
-// The area a packet is read into and written in: a whole signal's, three bytes a duration.
-constexpr std::size_t largest_packet = broadlink_header_size + largest_signal * 3 + std::size(broadlink_packet_end) + broadlink_packet_alignment;
-static_assert(largest_packet >= broadlink_packet_bound(largest_signal));
-std::array<std::uint8_t, largest_packet> packet;
+static_assert(broadlink_packet_bound(broadlink_largest_signal) - broadlink_header_size <= 0xffff,
+              "the length of the largest signal fits its two bytes");
+constexpr std::size_t largest_packet = sizeof broadlink_area::packet;
 
 // The bytes of hexadecimal text, spaces between them allowed; nothing when it is not that.
-std::optional<std::size_t> hex_bytes(std::string_view text) {
+std::optional<std::size_t> hex_bytes(std::string_view text, std::uint8_t* packet) {
     std::size_t size = 0;
     int high = -1;
     for (char c : text) {
         if (is_white_space(c) && high < 0) continue;
         const int digit = hex_digit_or_negative(c);
-        if (digit < 0 || size == packet.size()) return std::nullopt;
+        if (digit < 0 || size == largest_packet) return std::nullopt;
         if (high < 0) {
             high = digit;
         } else {
@@ -40,13 +36,13 @@ std::optional<std::size_t> hex_bytes(std::string_view text) {
     return size;
 }
 
-signal_reading refused(const fault& why) { return {{}, failure(why)}; }
+signal_reading refused(const fault& why) { return refused_signal(why); }
 
 std::uint32_t ticks_microseconds(std::uint32_t ticks) {
     return static_cast<std::uint32_t>((std::uint64_t{ticks} * 2000000 + broadlink_ticks_per_second) / (2 * broadlink_ticks_per_second));
 }
 
-signal_reading packet_signal(std::size_t size) {
+signal_reading packet_signal(signal_area& s, const std::uint8_t* packet, std::size_t size) {
     if (size == 0) return refused({FAULT_BROADLINK_EMPTY});
     if (packet[0] == broadlink_rf_433_packet) return refused({FAULT_BROADLINK_RF, 0, {433}});
     if (packet[0] == broadlink_rf_315_packet) return refused({FAULT_BROADLINK_RF, 0, {315}});
@@ -54,7 +50,7 @@ signal_reading packet_signal(std::size_t size) {
     if (size < broadlink_header_size) return refused({FAULT_BROADLINK_HEADER_CUT});
     const std::size_t length = packet[2] | std::size_t{packet[3]} << 8;
     if (broadlink_header_size + length > size) return refused({FAULT_BROADLINK_CUT_SHORT, 0, {length, size - broadlink_header_size}});
-    start_signal(0);
+    start_signal(s, 0);
     bool pulse = true;
     for (std::size_t at = broadlink_header_size, end = broadlink_header_size + length; at < end; pulse = !pulse) {
         std::uint32_t ticks = packet[at++];
@@ -63,9 +59,9 @@ signal_reading packet_signal(std::size_t size) {
             ticks = std::uint32_t{packet[at]} << 8 | packet[at + 1];
             at += 2;
         }
-        add_to_signal(pulse, ticks_microseconds(ticks));
+        add_to_signal(s, pulse, ticks_microseconds(ticks));
     }
-    return finish_signal(ORIGIN_CAPTURE);
+    return finish_signal(s, ORIGIN_CAPTURE);
 }
 
 // The ticks of a space before the next frame: a silence, a tick longer where the nearest would
@@ -122,8 +118,33 @@ constexpr bool begins_base64(std::string_view digits, std::uint8_t type) {
 }
 static_assert(begins_base64("Jg", broadlink_ir_packet) && begins_base64("sg", broadlink_rf_433_packet) && begins_base64("1w", broadlink_rf_315_packet));
 
-std::array<std::uint32_t, largest_signal> ticks_area;
-std::array<char, broadlink_text_size(largest_signal)> text_area;
+// The ticks of a frame's duration, as the packet holds them.
+std::uint32_t duration_ticks(std::uint32_t us) { return static_cast<std::uint32_t>(broadlink_ticks(us)); }
+
+// The packet of a sound signal in packet, its size.
+std::size_t put_packet(const ir_signal& s, std::uint8_t* packet) {
+    std::size_t size = broadlink_header_size;
+    auto put_ticks = [&](std::uint32_t t) {
+        if (t >= 256) {  // a long count: 0x00, then two bytes big-endian
+            packet[size++] = 0;
+            packet[size++] = static_cast<std::uint8_t>(t >> 8 & 0xff);
+        }
+        packet[size++] = static_cast<std::uint8_t>(t & 0xff);
+    };
+    for (std::size_t f = 0; f < s.count; ++f) {
+        const raw_frame& frame = s.frames[f];
+        for (std::size_t i = 0; i < frame.count; ++i) put_ticks(duration_ticks(frame.durations[i]));
+        if (f + 1 < s.count) put_ticks(space_ticks(frame));
+    }
+    for (const std::uint8_t byte : broadlink_packet_end) packet[size++] = byte;
+    const std::size_t length = size - broadlink_header_size;
+    packet[0] = broadlink_ir_packet;
+    packet[1] = 0;  // sent once
+    packet[2] = static_cast<std::uint8_t>(length & 0xff);
+    packet[3] = static_cast<std::uint8_t>(length >> 8 & 0xff);
+    while (size % broadlink_packet_alignment != 0) packet[size++] = 0;
+    return size;
+}
 
 }  // namespace
 
@@ -135,30 +156,28 @@ bool has_broadlink_form(std::string_view text) {
     return is_broadlink_hex(first);
 }
 
-signal_reading broadlink_signal(std::string_view text) {
+signal_reading broadlink_signal(run_context& run, std::string_view text) {
+    std::uint8_t* const packet = run.broadlink.packet;
+    const std::span<std::uint8_t> area(packet, largest_packet);
     text = trimmed(text);
     const bool base64 = text.starts_with("b64:");
     if (base64) text.remove_prefix(4);
-    auto size = base64 ? base64_read(text, packet) : hex_bytes(text);
-    if (!size && !base64) size = base64_read(text, packet);
+    auto size = base64 ? base64_read(text, area) : hex_bytes(text, packet);
+    if (!size && !base64) size = base64_read(text, area);
     if (!size) return refused({FAULT_BROADLINK_NOT_PACKET});
-    return packet_signal(*size);
+    return packet_signal(run.signal, packet, *size);
 }
 
-outcome signal_broadlink(const ir_signal& s) {
-    std::size_t count = 0;
+fault signal_broadlink(run_context& run, const ir_signal& s) {
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i) {
-            const std::uint64_t ticks = broadlink_ticks(frame.durations[i]);
-            if (ticks > largest_broadlink_ticks)
-                return failure({FAULT_BROADLINK_TICKS_HIGH, frame.number, {frame.durations[i], ticks, largest_broadlink_ticks}, i % 2 == 0});
-            ticks_area[count++] = static_cast<std::uint32_t>(ticks);
-        }
-        if (f + 1 < s.count) ticks_area[count++] = space_ticks(frame);
+        for (std::size_t i = 0; i < frame.count; ++i)
+            if (const std::uint64_t ticks = broadlink_ticks(frame.durations[i]); ticks > largest_broadlink_ticks)
+                return {FAULT_BROADLINK_TICKS_HIGH, frame.number, {frame.durations[i], ticks, largest_broadlink_ticks}, i % 2 == 0};
     }
-    const char* end = put_broadlink_code(std::span<const std::uint32_t>(ticks_area.data(), count), packet, text_area.data());
-    return made(std::string_view(text_area.data(), static_cast<std::size_t>(end - text_area.data())));
+    const std::size_t size = put_packet(s, run.broadlink.packet);
+    put_base64(run.out, std::span<const std::uint8_t>(run.broadlink.packet, size));
+    return {};
 }
 
 }  // namespace vexlo

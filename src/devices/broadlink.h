@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "base64.h"
-#include "outcome.h"
 #include "raw/ir_signal.h"
 
 namespace vexlo {
@@ -47,43 +46,28 @@ inline constexpr std::uint32_t largest_broadlink_ticks = 0xffff;
 [[nodiscard]] constexpr std::size_t broadlink_packet_bound(std::size_t durations) {
     return broadlink_header_size + 3 * durations + std::size(broadlink_packet_end) + broadlink_packet_alignment - 1;
 }
-// The characters of its base64.
-[[nodiscard]] constexpr std::size_t broadlink_text_size(std::size_t durations) { return base64_size(broadlink_packet_bound(durations)); }
 
-// Writes the IR packet of durations in ticks (each 1 to largest_broadlink_ticks; at most 21,845,
-// what the length's two bytes hold) in base64 to out, with work (broadlink_packet_bound bytes)
-// as its area, and gives the end: sent once, the learned packets' end, zeros to the alignment.
-// The one writer of the packets: the conversions and the whole remotes call it.
-// put_broadlink_code({218, 108, 28}, work, out) -> "JgAGANpsHAANBQAAAAAAAA=="
-constexpr char* put_broadlink_code(std::span<const std::uint32_t> ticks, std::span<std::uint8_t> work, char* out) {
-    std::uint8_t* const packet = work.data();
-    std::size_t size = broadlink_header_size;
-    for (const std::uint32_t t : ticks) {
-        if (t >= 256) {  // a long count: 0x00, then two bytes big-endian
-            packet[size++] = 0;
-            packet[size++] = static_cast<std::uint8_t>(t >> 8 & 0xff);
-        }
-        packet[size++] = static_cast<std::uint8_t>(t & 0xff);
-    }
-    for (const std::uint8_t byte : broadlink_packet_end) packet[size++] = byte;
-    const std::size_t length = size - broadlink_header_size;
-    packet[0] = broadlink_ir_packet;
-    packet[1] = 0;  // sent once
-    packet[2] = static_cast<std::uint8_t>(length & 0xff);
-    packet[3] = static_cast<std::uint8_t>(length >> 8 & 0xff);
-    while (size % broadlink_packet_alignment != 0) packet[size++] = 0;
-    return base64_put(std::span<const std::uint8_t>(packet, size), out);
-}
+// Durations of a whole signal, and the spaces between its frames.
+inline constexpr std::size_t broadlink_largest_signal = max_signal_frames * (max_frame_durations + 1);
+
+// A run's area for a packet read or written: three bytes a duration at most.
+struct broadlink_area {
+    std::uint8_t packet[broadlink_packet_bound(broadlink_largest_signal) + 1];
+};
+
+struct run_context;
 
 // A packet as base64 (with or without "b64:" before it) or as hexadecimal (with or without
 // spaces): its durations, or why there are none. A repeat count changes nothing: the frame is
-// the same. broadlink_signal("JgAYANxs...AA0F") -> the frames of its durations
-[[nodiscard]] signal_reading broadlink_signal(std::string_view text);
+// the same. broadlink_signal(run, "JgAYANxs...AA0F") -> the frames of its durations
+[[nodiscard]] signal_reading broadlink_signal(run_context& run, std::string_view text);
 
-// A signal as a packet in base64, standard alphabet, padded: its frames one after another with
-// the space that followed each between them (space_after), then the learned packets' end; or
-// the fault of a duration of more than largest_broadlink_ticks. The text lives in an area
-// that the next call reuses.
-[[nodiscard]] outcome signal_broadlink(const ir_signal& s);
+// A signal as an IR packet in base64, standard alphabet, padded: 0x26, sent once, the length,
+// its frames' durations in ticks one after another with the space that followed each between
+// them (space_after), then the learned packets' end and zeros to the alignment; or the fault of
+// a duration of more than largest_broadlink_ticks. The one writer of the packets: the
+// conversions and the whole remotes call it.
+// signal_broadlink(run, {218, 108, 28 ticks}) -> "JgAGANpsHAANBQAAAAAAAA=="
+[[nodiscard]] fault signal_broadlink(run_context& run, const ir_signal& s);
 
 }  // namespace vexlo

@@ -11,6 +11,8 @@
 #include "raw/frame.h"
 #include "characters.h"
 #include "raw/signal_builder.h"
+#include "run/context.h"
+#include "run/say.h"
 
 namespace vexlo {
 namespace {
@@ -36,7 +38,7 @@ struct data_reading {
     fault_kind fault;
     std::string_view number;
 };
-data_reading read_data(std::string_view data) {
+data_reading read_data(signal_area& s, std::string_view data) {
     bool pulse = true;
     std::size_t values = 0;
     const char* at = data.data();
@@ -55,7 +57,7 @@ data_reading read_data(std::string_view data) {
         const std::string_view number(first, static_cast<std::size_t>(at - first));
         if (too_long) return {true, FAULT_FLIPPER_DURATION_HIGH, number};
         if (++values > flipper_most_values) return {true, FAULT_FLIPPER_TOO_MANY_VALUES, number};
-        add_to_signal(pulse, us);
+        add_to_signal(s, pulse, us);
         pulse = !pulse;
     }
     return {true, FAULT_NONE, {}};
@@ -89,14 +91,6 @@ std::string_view name_of(const flipper_reader& r) {
     return r.name_length > sizeof r.name ? complete_characters(name) : name;
 }
 
-// What a refusal names, kept apart from the reader, which goes on to the next signal: the
-// signal's name ("..." after it where it was cut) and the piece of the signal at fault.
-struct answered_area {
-    char name[sizeof flipper_reader::name + 3];
-    char word[sizeof flipper_reader::bad];
-};
-answered_area answered;
-
 std::string_view kept_apart(char* area, std::string_view text, std::string_view more = {}) {
     std::copy(text.begin(), text.end(), area);
     std::copy(more.begin(), more.end(), area + text.size());
@@ -104,15 +98,16 @@ std::string_view kept_apart(char* area, std::string_view text, std::string_view 
 }
 
 // A refusal of the signal: its fault, said of the signal by its number and name.
-flipper_signal refused(const flipper_reader& r, fault why) {
+flipper_signal refused(const flipper_reader& r, flipper_answer& answered, fault why) {
     const std::string_view name = kept_apart(answered.name, name_of(r), r.name_length > sizeof r.name ? "..." : "");
-    return {{{}, failure(why)}, fault_place{0, r.number, name, false}};
+    return {refused_signal(why), fault_place{0, r.number, name, false}};
 }
 
 // A fault of the signal's own lines, quoting a piece of them as the reader kept it (size its
 // whole length where more was written).
-flipper_signal refused_quoting(const flipper_reader& r, fault_kind kind, std::uint64_t figure, std::string_view piece, std::size_t size = 0) {
-    return refused(r, {kind, 0, {figure}, false, kept_apart(answered.word, piece), size});
+flipper_signal refused_quoting(const flipper_reader& r, flipper_answer& answered, fault_kind kind, std::uint64_t figure, std::string_view piece,
+                               std::size_t size = 0) {
+    return refused(r, answered, {kind, 0, {figure}, false, kept_apart(answered.word, piece), size});
 }
 
 // The limit of a figure beyond it.
@@ -125,16 +120,18 @@ std::uint64_t limit_of(fault_kind number_fault) {
     }
 }
 
-flipper_signal answer_of(const flipper_reader& r) {
+flipper_signal answer_of(run_context& run) {
+    const flipper_reader& r = run.flipper;
+    flipper_answer& answered = run.flipper_said;
     const std::string_view bad = kept(r.bad, r.bad_length, sizeof r.bad);
-    if (r.bad_line) return refused_quoting(r, FAULT_FLIPPER_BAD_LINE, 0, bad);
-    if (r.number_fault != FAULT_NONE) return refused_quoting(r, r.number_fault, limit_of(r.number_fault), bad, r.bad_length);
+    if (r.bad_line) return refused_quoting(r, answered, FAULT_FLIPPER_BAD_LINE, 0, bad);
+    if (r.number_fault != FAULT_NONE) return refused_quoting(r, answered, r.number_fault, limit_of(r.number_fault), bad, r.bad_length);
     if (!r.is_raw && r.protocol_length != 0)
-        return refused_quoting(r, FAULT_FLIPPER_PARSED, 0, kept(r.protocol, r.protocol_length, sizeof r.protocol));
-    if (!r.is_raw) return refused(r, {FAULT_FLIPPER_NOT_RAW});
-    if (!r.has_data) return refused(r, {FAULT_FLIPPER_NO_DATA});
-    signal_reading reading = finish_signal(ORIGIN_CAPTURE);
-    if (reading.why.failed) return refused(r, reading.why.why);
+        return refused_quoting(r, answered, FAULT_FLIPPER_PARSED, 0, kept(r.protocol, r.protocol_length, sizeof r.protocol));
+    if (!r.is_raw) return refused(r, answered, {FAULT_FLIPPER_NOT_RAW});
+    if (!r.has_data) return refused(r, answered, {FAULT_FLIPPER_NO_DATA});
+    signal_reading reading = finish_signal(run.signal, ORIGIN_CAPTURE);
+    if (failed(reading.why)) return refused(r, answered, reading.why);
     // The reader goes on to the next signal's name: the one answered is kept apart.
     const std::string_view name = name_of(r);
     reading.value.signal_number = r.number;
@@ -144,9 +141,10 @@ flipper_signal answer_of(const flipper_reader& r) {
 
 }  // namespace
 
-void start_flipper(flipper_reader& r) { r = flipper_reader{}; }
+void start_flipper(run_context& run) { run.flipper = flipper_reader{}; }
 
-bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out) {
+bool feed_flipper(run_context& run, std::string_view line, flipper_signal* out) {
+    flipper_reader& r = run.flipper;
     if (line.ends_with('\r')) line.remove_suffix(1);
     line = trimmed_front(line);
     if (line.empty() || line.front() == '#') return false;
@@ -155,22 +153,22 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
     key = trimmed(key);
     std::string_view value = colon == std::string_view::npos ? std::string_view() : text_from(line, colon + 1);
     if (key == "data" && r.in_signal && !r.has_data) {  // the longest line, its spaces read with its numbers
-        start_signal(r.carrier_hz);
+        start_signal(run.signal, r.carrier_hz);
         r.has_data = true;
-        const data_reading data = read_data(value);
+        const data_reading data = read_data(run.signal, value);
         if (!data.ok && !r.bad_line) {
             r.bad_length = keep(r.bad, line);
             r.bad_line = true;
         }
         if (data.fault != FAULT_NONE) number_fault(r, data.fault, data.number);
-        *out = answer_of(r);
+        *out = answer_of(run);
         r.in_signal = false;  // what follows up to the next "name:" is no part of it
         return true;
     }
     value = trimmed(value);
     if (key == "name") {
         const bool ended = r.in_signal;
-        if (ended) *out = answer_of(r);
+        if (ended) *out = answer_of(run);
         const std::uint32_t number = r.number + 1;
         r = flipper_reader{};
         r.number = number;
@@ -200,21 +198,16 @@ bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out)
     return false;
 }
 
-bool drop_flipper_signal(flipper_reader& r) { return std::exchange(r.in_signal, false); }
+bool drop_flipper_signal(run_context& run) { return std::exchange(run.flipper.in_signal, false); }
 
-bool finish_flipper(flipper_reader& r, flipper_signal* out) {
-    if (!r.in_signal) return false;
-    *out = answer_of(r);
-    r.in_signal = false;
+bool finish_flipper(run_context& run, flipper_signal* out) {
+    if (!run.flipper.in_signal) return false;
+    *out = answer_of(run);
+    run.flipper.in_signal = false;
     return true;
 }
 
 namespace {
-
-// The names written so far in the file, as hashes in a fixed open-addressed table; past three
-// quarters full a name is no longer checked (a file of over 6,000 signals).
-constinit std::array<std::uint64_t, 8192> written_names{};
-std::size_t written_count;
 
 std::uint64_t hash_of(std::string_view name) {
     std::uint64_t h = 14695981039346656037u;  // FNV-1a
@@ -222,27 +215,45 @@ std::uint64_t hash_of(std::string_view name) {
     return h | 1;  // 0 marks an empty slot
 }
 
-// Notes a name as written; false when it was written before.
-bool first_time(std::string_view name) {
-    if (written_count >= written_names.size() / 4 * 3) return true;
-    const std::uint64_t h = hash_of(name);
-    for (std::size_t at = h % written_names.size();; at = (at + 1) % written_names.size()) {
-        if (written_names[at] == h) return false;
-        if (written_names[at] == 0) {
-            written_names[at] = h;
-            ++written_count;
+// Puts a hash into the table, unless it stands there already; false when it did.
+bool put_hash(flipper_names& names, std::uint64_t h) {
+    for (std::size_t at = h % names.slots;; at = (at + 1) % names.slots) {
+        if (names.table[at] == h) return false;
+        if (names.table[at] == 0) {
+            names.table[at] = h;
             return true;
         }
     }
 }
 
+// The table made afresh, of twice the slots (64 at first), every name written put in again.
+void grow(flipper_names& names) {
+    names.slots = names.slots == 0 ? 64 : 2 * names.slots;
+    std::fill_n(names.table, names.slots, 0);
+    for (std::size_t i = 0; i < names.count; ++i) put_hash(names, names.written[i]);
+}
+
+// Notes a name as written; false when it was written before. Two names of one hash count as
+// the same, so that a name is never written twice, at the cost of a number now and then.
+bool first_time(flipper_names& names, std::string_view name) {
+    if (2 * (names.count + 1) > names.slots) grow(names);
+    const std::uint64_t h = hash_of(name);
+    if (!put_hash(names, h)) return false;
+    names.written[names.count++] = h;
+    return true;
+}
+
 bool is_command_name(std::string_view name) { return find_command(name, MODEL_V1) || find_command(name, MODEL_V2); }
 
-// The name a signal is written under, never the same twice in a run: its own, from the file
-// it was read from; else its command's; else "signal". A name written before, and every
-// "signal", takes "_2", "_3" ... (or "_1" on for "signal"), passing over any that is a
+// A name as the Flipper keeps it: its first flipper_longest_name bytes, less room bytes for the
+// number after it, cut at whole characters.
+std::string_view within(std::string_view name, std::size_t room) { return whole_characters(name, flipper_longest_name - room); }
+
+// The name a signal is written under, made in area, never the same twice in a run: its own,
+// from the file it was read from; else its command's; else "signal". A name written before, and
+// every "signal", takes "_2", "_3" ... (or "_1" on for "signal"), passing over any that is a
 // command's own name ("_head_and_upper_body_2").
-char* put_signal_name(char* out, const ir_signal& s) {
+std::string_view signal_name(flipper_names& names, const ir_signal& s, char (&area)[flipper_longest_name]) {
     std::string_view base = s.signal_name;
     std::optional<name_text> command;
     if (base.empty() && s.count != 0) {
@@ -251,44 +262,64 @@ char* put_signal_name(char* out, const ir_signal& s) {
         base = command ? text(*command) : std::string_view("signal");
     }
     const bool numbered = s.signal_name.empty() && !command;
-    if (!numbered && first_time(base)) return put_text(out, base);
-    char name[sizeof(flipper_reader::name) + 16];
-    std::copy(base.begin(), base.end(), name);
+    if (!numbered && first_time(names, within(base, 0))) return within(base, 0);
     for (std::uint32_t n = numbered ? 1 : 2;; ++n) {
-        char* end = put_decimal(put_text(name + base.size(), "_"), n);
-        const std::string_view candidate(name, static_cast<std::size_t>(end - name));
-        if (!is_command_name(candidate) && first_time(candidate)) return put_text(out, candidate);
+        char number[longest_decimal + 1] = {'_'};
+        const std::string_view suffix(number, static_cast<std::size_t>(put_decimal(number + 1, n) - number));
+        const std::string_view kept = within(base, suffix.size());
+        std::copy(kept.begin(), kept.end(), area);
+        std::copy(suffix.begin(), suffix.end(), area + kept.size());
+        const std::string_view candidate(area, kept.size() + suffix.size());
+        if (!is_command_name(candidate) && first_time(names, candidate)) return candidate;
     }
 }
+
 }  // namespace
 
-outcome signal_flipper(const ir_signal& s, bool first) {
-    static std::array<std::uint32_t, flipper_most_values> durations;
-    static std::array<char, sizeof(flipper_reader::name) + 16> name;
-    static std::array<char, flipper_file_header.size() + flipper_text_size(name.size(), flipper_most_values)> area;
+void put_flipper_signal(channel& out, std::string_view name, std::uint32_t hz, const ir_signal& s) {
+    put(out, "#\nname: ");
+    put(out, name);
+    put(out, "\ntype: raw\nfrequency: ");
+    put_decimal(out, hz);
+    put(out, "\nduty_cycle: ");
+    put(out, flipper_duty_cycle);
+    put(out, "\ndata:");
+    for (std::size_t f = 0; f < s.count; ++f) {
+        const raw_frame& frame = s.frames[f];
+        for (std::size_t i = 0; i < frame.count; ++i) {
+            char* at = room(out, 1 + longest_decimal);
+            *at++ = ' ';
+            done(out, put_decimal(at, frame.durations[i]));
+        }
+        if (f + 1 < s.count) {
+            put_char(out, ' ');
+            put_decimal(out, space_after(frame));
+        }
+    }
+}
+
+void start_flipper_names(flipper_names& names) {
+    names.slots = 0;
+    names.count = 0;
+}
+
+fault signal_flipper(run_context& run, const ir_signal& s) {
     // Refused before it is named: a name given is not given again in the run.
     const std::uint32_t hz = s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz;
     if (hz < flipper_lowest_carrier || hz > flipper_highest_carrier)
-        return failure({FAULT_FLIPPER_CARRIER_OUTSIDE, s.frames[0].number, {hz, flipper_lowest_carrier, flipper_highest_carrier}});
+        return {FAULT_FLIPPER_CARRIER_OUTSIDE, s.frames[0].number, {hz, flipper_lowest_carrier, flipper_highest_carrier}};
     std::size_t count = 0;
     for (std::size_t f = 0; f < s.count; ++f) count += s.frames[f].count + (f + 1 < s.count ? 1 : 0);
-    if (count > flipper_most_values) return failure({FAULT_FLIPPER_TOO_MANY_DURATIONS, 0, {count, flipper_most_values}});
-    count = 0;
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        std::copy_n(frame.durations, frame.count, durations.data() + count);
-        count += frame.count;
-        if (f + 1 < s.count) durations[count++] = space_after(frame);
-    }
-    if (first && written_count != 0) {  // a file of a later run in the same process: its names start again
-        written_names.fill(0);
-        written_count = 0;
-    }
-    char* out = area.data();
-    if (first) out = put_text(out, flipper_file_header);
-    const std::string_view named(name.data(), static_cast<std::size_t>(put_signal_name(name.data(), s) - name.data()));
-    out = put_flipper_signal(named, hz, std::span<const std::uint32_t>(durations.data(), count), out);
-    return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
+    if (count > flipper_most_values) return {FAULT_FLIPPER_TOO_MANY_DURATIONS, 0, {count, flipper_most_values}};
+    flipper_names& names = run.names;
+    if (names.count == flipper_most_names) return {FAULT_FLIPPER_TOO_MANY_SIGNALS, 0, {flipper_most_names}};
+    if (names.count == 0) put(run.out, flipper_file_header);
+    char area[flipper_longest_name];
+    const std::string_view named = signal_name(names, s, area);
+    if (within(s.signal_name, 0).size() < s.signal_name.size())
+        say(run, {.kind = FAULT_FLIPPER_NAME_CUT, .figures = {flipper_longest_name}, .word = s.signal_name, .name = named});
+    put_flipper_signal(run.out, named, hz, s);
+    return {};
 }
 
 }  // namespace vexlo

@@ -7,7 +7,7 @@
 
 #include "faults/lines.h"
 #include "irtext/put_text.h"
-#include "outcome.h"
+#include "output.h"
 #include "raw/ir_signal.h"
 #include "white_space.h"
 
@@ -29,32 +29,19 @@ inline constexpr std::size_t flipper_most_values = 1024;
 // The duty cycle every signal is written with.
 inline constexpr std::string_view flipper_duty_cycle = "0.330000";
 
-// The characters of a raw signal of a name and a number of durations at most: its keys, the
-// name, the carrier and the duty cycle, each duration after a space.
-[[nodiscard]] constexpr std::size_t flipper_text_size(std::size_t name, std::size_t durations) {
-    constexpr std::size_t keys = std::string_view("#\nname: \ntype: raw\nfrequency: \nduty_cycle: \ndata:").size();
-    return keys + name + longest_decimal + flipper_duty_cycle.size() + durations * (1 + longest_decimal);
-}
+struct run_context;
+
+// The longest name a Flipper signal is written with, in bytes, as the Flipper's own files keep
+// them; a longer name is cut at whole characters, and the cut is said.
+inline constexpr std::size_t flipper_longest_name = 64;
 
 // Writes a raw signal's lines, each but the last ending in a newline: "#", "name:",
-// "type: raw", "frequency:" the carrier, "duty_cycle:" and "data:" the durations, pulse first,
-// and gives the end. The one writer of a signal: the conversions and the whole remotes call it.
-// put_flipper_signal("walk", 39105, {6674, 3324, 844}, out) ->
+// "type: raw", "frequency:" the carrier, "duty_cycle:" and "data:" the frames' durations, pulse
+// first, with the space that followed each frame between them (space_after). The one writer of
+// a signal: the conversions and the whole remotes call it.
+// put_flipper_signal(out, "walk", 39105, signal of {6674, 3324, 844}) ->
 //     "#\nname: walk\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\ndata: 6674 3324 844"
-constexpr char* put_flipper_signal(std::string_view name, std::uint32_t hz, std::span<const std::uint32_t> durations, char* out) {
-    out = put_text(out, "#\nname: ");
-    out = put_text(out, name);
-    out = put_text(out, "\ntype: raw\nfrequency: ");
-    out = put_decimal(out, hz);
-    out = put_text(out, "\nduty_cycle: ");
-    out = put_text(out, flipper_duty_cycle);
-    out = put_text(out, "\ndata:");
-    for (const std::uint32_t* us = durations.data(); us != durations.data() + durations.size(); ++us) {
-        *out++ = ' ';
-        out = put_decimal(out, *us);
-    }
-    return out;
-}
+void put_flipper_signal(channel& out, std::string_view name, std::uint32_t hz, const ir_signal& s);
 
 // Whether a text has the form of a Flipper file, as -auto tells it from its first line that is no
 // comment: its header's "Filetype:", or a signal's "name:". has_flipper_form("# learned\nname: Power") -> true
@@ -68,7 +55,7 @@ constexpr char* put_flipper_signal(std::string_view name, std::uint32_t hz, std:
 // and its durations in the area of signal_builder), so a file of any length reads in the same
 // memory. Lines are given without their newline.
 struct flipper_reader {
-    char name[64];           // the signal's name, its first 63 bytes
+    char name[256];          // the signal's name, its first 256 bytes
     std::size_t name_length;
     std::uint32_t number;    // signals begun so far; this one's number
     std::uint32_t carrier_hz;
@@ -83,32 +70,56 @@ struct flipper_reader {
     fault_kind number_fault;  // a number of the signal beyond its limit, kept in bad; FAULT_NONE for none
 };
 
+// What a signal's answer names, kept apart from the reader, which goes on to the next signal:
+// the signal's name ("..." after it where it was cut) and the piece of the signal at fault.
+struct flipper_answer {
+    char name[sizeof flipper_reader::name + 3];
+    char word[sizeof flipper_reader::bad];
+};
+
 // A signal read: its durations (the signal's number and name with them, for its answers), or
-// the fault that says why there are none, and the signal it is said of: fault_line(reading.why.why,
+// the fault that says why there are none, and the signal it is said of: fault_line(reading.why,
 // place) -> "vexlo: signal 2 (Power): ...".
 struct flipper_signal {
     signal_reading reading;
     fault_place place;
 };
 
-void start_flipper(flipper_reader& r);
+// The run's reader (run.flipper) reads a file; each call takes the run, whose signal area holds
+// the signal's durations.
+void start_flipper(run_context& run);
 
 // Takes one line; gives true when it ended a signal, which then stands in *out.
-[[nodiscard]] bool feed_flipper(flipper_reader& r, std::string_view line, flipper_signal* out);
+[[nodiscard]] bool feed_flipper(run_context& run, std::string_view line, flipper_signal* out);
 
 // Drops the signal being read, refused whole where the reader's caller found a line of it too
 // long to read; true when there was one.
-bool drop_flipper_signal(flipper_reader& r);
+bool drop_flipper_signal(run_context& run);
 
 // Ends the file; true when it ended a signal.
-[[nodiscard]] bool finish_flipper(flipper_reader& r, flipper_signal* out);
+[[nodiscard]] bool finish_flipper(run_context& run, flipper_signal* out);
 
-// A signal as a Flipper Zero file: the header when first is true, then "name:", "type: raw",
-// "frequency:" (the signal's carrier or the robots' 39105), "duty_cycle: 0.330000" and "data:"
-// with the frames' durations and the spaces between them (space_after), each line ending in a
-// newline; or the fault that refuses a carrier or a count of values beyond the limits above. The
-// name is the signal's own where a file named it, else that of the command it names ("_2" and
-// on after the first of a run), else "signal_1", "signal_2" ...: never two alike in a run.
-[[nodiscard]] outcome signal_flipper(const ir_signal& s, bool first);
+// The names a run has written into its Flipper file, one a signal, so that no two signals of the
+// file share one; the file stops at flipper_most_names signals. Their hashes stand in the order
+// written and in an open-addressed table of the first slots of the area, made twice as large
+// whenever it is half full, so that a file of few signals takes few.
+inline constexpr std::size_t flipper_most_names = 16384;
+struct flipper_names {
+    std::uint64_t written[flipper_most_names];
+    std::uint64_t table[2 * flipper_most_names];
+    std::size_t slots = 0;  // of the table in use; 0 before the first name
+    std::size_t count = 0;  // names written: the header comes before the first
+};
+
+// Sets the run's names up for a file of no signal yet.
+void start_flipper_names(flipper_names& names);
+
+// A signal as a Flipper Zero file: the header before the run's first signal, then the signal's
+// lines (put_flipper_signal), at the signal's carrier or the robots' 39105; or the fault that
+// refuses a carrier, a count of values beyond the limits above, or a signal past the file's
+// most. The name is the signal's own where a file named it, else that of the command it names
+// ("_2" and on after the first of a run), else "signal_1", "signal_2" ...: never two alike in a
+// run, and cut to flipper_longest_name bytes.
+[[nodiscard]] fault signal_flipper(run_context& run, const ir_signal& s);
 
 }  // namespace vexlo

@@ -7,6 +7,7 @@
 #include "text_from.h"
 #include "irtext/put_text.h"
 #include "raw/signal_builder.h"
+#include "run/context.h"
 #include "sendir.h"
 #include "white_space.h"
 
@@ -15,7 +16,12 @@ namespace {
 
 // A field at fault, which the line quotes, and the limits its kind names.
 signal_reading refused(fault_kind kind, std::string_view field, std::uint64_t first = 0, std::uint64_t second = 0) {
-    return {{}, failure({kind, 0, {first, second}, false, field})};
+    return refused_signal({kind, 0, {first, second}, false, field});
+}
+
+// A field's figure beyond its limit.
+signal_reading above(fault_field name, std::string_view field, std::uint64_t most) {
+    return refused_signal({.kind = FAULT_FIELD_ABOVE, .figures = {most}, .word = field, .field = name});
 }
 
 // The next field up to a comma (or the end), and the text after that comma.
@@ -69,15 +75,15 @@ std::optional<signal_reading> address_fault(std::string_view field) {
     const std::string_view module_field = field.substr(0, colon), connector_field = text_from(field, colon + 1);
     const auto module = number(module_field), connector = number(connector_field);
     if (!module || !connector) return refused(FAULT_SENDIR_ADDRESS_FORM, field);
-    if (*module > largest_address) return refused(FAULT_SENDIR_MODULE_HIGH, module_field, largest_address);
-    if (*connector > largest_address) return refused(FAULT_SENDIR_CONNECTOR_HIGH, connector_field, largest_address);
+    if (*module > largest_address) return above(FIELD_SENDIR_MODULE, module_field, largest_address);
+    if (*connector > largest_address) return above(FIELD_SENDIR_CONNECTOR, connector_field, largest_address);
     return std::nullopt;
 }
 
 // The durations after the offset, read digit by digit in one pass rather than a field at a
 // time, each checked against the largest period count before it is converted.
-signal_reading read_durations(std::string_view text, std::uint32_t carrier, std::uint64_t offset, std::string_view offset_field) {
-    start_signal(carrier);
+signal_reading read_durations(signal_area& s, std::string_view text, std::uint32_t carrier, std::uint64_t offset, std::string_view offset_field) {
+    start_signal(s, carrier);
     std::uint32_t count = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const std::size_t first = at;
@@ -90,13 +96,13 @@ signal_reading read_durations(std::string_view text, std::uint32_t carrier, std:
         }
         if (periods > largest_periods) {
             std::string_view rest = text_from(text, first);
-            return refused(FAULT_SENDIR_PERIODS_HIGH, next_field(rest), largest_periods);
+            return above(FIELD_SENDIR_PERIODS, next_field(rest), largest_periods);
         }
-        add_to_signal(count++ % 2 == 0, periods_microseconds(periods, carrier));
+        add_to_signal(s, count++ % 2 == 0, periods_microseconds(periods, carrier));
     }
-    if (count < 2 || count % 2 != 0) return {{}, failure({FAULT_SENDIR_UNPAIRED})};
+    if (count < 2 || count % 2 != 0) return refused_signal({FAULT_SENDIR_UNPAIRED});
     if (offset > count) return refused(FAULT_SENDIR_OFFSET_BEYOND, offset_field);
-    return finish_signal(ORIGIN_CAPTURE);
+    return finish_signal(s, ORIGIN_CAPTURE);
 }
 
 // Whether a text begins with a word in any case: begins_in_any_case("SENDIR,1:1", "sendir") -> true.
@@ -108,57 +114,61 @@ bool begins_in_any_case(std::string_view text, std::string_view lower) {
 
 bool has_sendir_form(std::string_view text) { return begins_in_any_case(text, "sendir,"); }
 
-// The command's name is "sendir", or the same in capitals at the very start of the line
-// ("SENDIR,1:1,...").
-signal_reading sendir_signal(std::string_view text) {
+// The command's name is "sendir" in any case ("SENDIR,1:1,..."), white space around the command
+// passed over.
+signal_reading sendir_signal(run_context& run, std::string_view text) {
     constexpr std::string_view command = "sendir";
-    const bool any_case = begins_in_any_case(text, command);
     text = trimmed(text);
     const std::string_view name = next_field(text);
-    if (name != command && !(any_case && name.size() == command.size())) return {{}, failure({FAULT_SENDIR_NOT_SENDIR})};
+    if (name.size() != command.size() || !begins_in_any_case(name, command)) return refused_signal({FAULT_SENDIR_NOT_SENDIR});
     if (auto fault = address_fault(next_field(text))) return *fault;
     const std::string_view id_field = next_field(text);
     const auto id = number(id_field);
     if (!id) return refused(FAULT_SENDIR_ID_FORM, id_field);
-    if (*id > largest_id) return refused(FAULT_SENDIR_ID_HIGH, id_field, largest_id);
+    if (*id > largest_id) return above(FIELD_SENDIR_ID, id_field, largest_id);
     const std::string_view carrier_field = next_field(text);
     const auto carrier = number(carrier_field);
     if (!carrier) return refused(FAULT_SENDIR_CARRIER_FORM, carrier_field, lowest_carrier, highest_carrier);
-    if (*carrier < lowest_carrier) return refused(FAULT_SENDIR_CARRIER_LOW, carrier_field, lowest_carrier);
-    if (*carrier > highest_carrier) return refused(FAULT_SENDIR_CARRIER_HIGH, carrier_field, highest_carrier);
+    if (*carrier < lowest_carrier)
+        return refused_signal({.kind = FAULT_FIELD_BELOW, .figures = {lowest_carrier}, .word = carrier_field, .field = FIELD_SENDIR_CARRIER});
+    if (*carrier > highest_carrier) return above(FIELD_SENDIR_CARRIER, carrier_field, highest_carrier);
     const std::string_view repeat_field = next_field(text);
     const auto repeat = number(repeat_field);
     if (!repeat || *repeat == 0) return refused(FAULT_SENDIR_REPEAT_FORM, repeat_field, largest_repeat);
-    if (*repeat > largest_repeat) return refused(FAULT_SENDIR_REPEAT_HIGH, repeat_field, largest_repeat);
+    if (*repeat > largest_repeat) return above(FIELD_SENDIR_REPEAT, repeat_field, largest_repeat);
     const std::string_view offset_field = next_field(text);
     const auto offset = number(offset_field);
     if (!offset || *offset % 2 == 0) return refused(FAULT_SENDIR_OFFSET_FORM, offset_field);
-    if (*offset > largest_offset) return refused(FAULT_SENDIR_OFFSET_HIGH, offset_field, largest_offset);
-    return read_durations(text, static_cast<std::uint32_t>(*carrier), *offset, offset_field);
+    if (*offset > largest_offset) return above(FIELD_SENDIR_OFFSET, offset_field, largest_offset);
+    return read_durations(run.signal, text, static_cast<std::uint32_t>(*carrier), *offset, offset_field);
 }
 
-outcome signal_sendir(const ir_signal& s) {
-    static std::array<char, 40 + max_signal_frames * (max_frame_durations + 1) * 6 + 2> area;
+fault signal_sendir(run_context& run, const ir_signal& s) {
     const std::uint32_t hz = s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz;
-    if (hz < lowest_carrier || hz > highest_carrier) return failure({FAULT_SENDIR_CARRIER_OUTSIDE, s.frames[0].number, {hz, lowest_carrier, highest_carrier}});
-    char* out = put_text(area.data(), "sendir,1:1,1,");
-    out = put_decimal(out, hz);
-    out = put_text(out, ",1,1");
+    if (hz < lowest_carrier || hz > highest_carrier) return {FAULT_SENDIR_CARRIER_OUTSIDE, s.frames[0].number, {hz, lowest_carrier, highest_carrier}};
+    for (std::size_t f = 0; f < s.count; ++f) {
+        const raw_frame& frame = s.frames[f];
+        for (std::size_t i = 0; i < frame.count; ++i)
+            if (const std::uint64_t periods = microseconds_periods(frame.durations[i], hz); periods > largest_periods)
+                return {FAULT_SENDIR_PERIODS_OVER, frame.number, {frame.durations[i], periods, hz}, i % 2 == 0};
+    }
+    channel& out = run.out;
+    put(out, "sendir,1:1,1,");
+    put_decimal(out, hz);
+    put(out, ",1,1");
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
         for (std::size_t i = 0; i < frame.count; ++i) {
-            const std::uint64_t periods = microseconds_periods(frame.durations[i], hz);
-            if (periods > largest_periods) return failure({FAULT_SENDIR_PERIODS_OVER, frame.number, {frame.durations[i], periods, hz}, i % 2 == 0});
-            *out++ = ',';
-            out = put_decimal(out, periods);
+            put_char(out, ',');
+            put_decimal(out, microseconds_periods(frame.durations[i], hz));
         }
         // The space after the frame is a silence: a longer one than the field holds is written as
         // the longest, which ends the frame all the same.
-        *out++ = ',';
-        out = put_decimal(out, std::min(space_periods(space_after(frame), hz), largest_periods));
+        put_char(out, ',');
+        put_decimal(out, std::min(space_periods(space_after(frame), hz), largest_periods));
     }
-    *out++ = '\r';
-    return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
+    put_char(out, '\r');
+    return {};
 }
 
 }  // namespace vexlo

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "outcome.h"
+#include "faults/fault.h"
 #include "raw/ir_signal.h"
 
 namespace vexlo {
@@ -15,16 +15,17 @@ namespace vexlo {
 // Whether a text has the form of a sendir command, as -auto tells it: "sendir," in any case.
 [[nodiscard]] bool has_sendir_form(std::string_view text);
 
+struct run_context;
+
 // The durations of a sendir command, or the fault that says which field is wrong. The command's
-// name may be in capitals where it begins the text ("SENDIR,..."). The repeat count changes
-// nothing: the frames are the same.
-// sendir_signal("sendir,1:1,1,39105,1,1,261,130,33,...,33,1955") -> one frame, carrier 39105
-[[nodiscard]] signal_reading sendir_signal(std::string_view text);
+// name may be in capitals ("SENDIR,..."). The repeat count changes nothing: the frames are the
+// same. sendir_signal(run, "sendir,1:1,1,39105,1,1,261,130,33,...,33,1955") -> one frame, carrier 39105
+[[nodiscard]] signal_reading sendir_signal(run_context& run, std::string_view text);
 
 // A signal as a sendir command for module 1, connector 1, id 1, sent once from the start: the
 // carrier in whole Hz (the robots' where the signal states none), then every duration in
 // periods, each frame ending with the space that followed it or the robots' lead-out, and a
 // carriage return, as the box's protocol ends a command (the line's newline follows).
-[[nodiscard]] outcome signal_sendir(const ir_signal& s);
+[[nodiscard]] fault signal_sendir(run_context& run, const ir_signal& s);
 
 }  // namespace vexlo

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "raw/signal_builder.h"
+#include "run/context.h"
 #include "tasmota.h"
 #include "text_from.h"
 #include "white_space.h"
@@ -14,12 +15,12 @@ namespace {
 constexpr std::size_t letters = 26;  // A to Z: the numbers that letters can stand for
 constexpr std::size_t shown = 32;    // characters of a piece at fault shown in its refusal
 
-signal_reading refused(fault_kind kind) { return {{}, failure({kind})}; }
+signal_reading refused(fault_kind kind) { return refused_signal({kind}); }
 
 // A piece of the text at fault and where it begins: its first characters shown, cut at a byte
 // as they stand, "..." after where it was cut.
 signal_reading refused_at(fault_kind kind, std::string_view piece, std::size_t at) {
-    return {{}, failure({kind, 0, {at + 1}, false, piece.substr(0, shown), piece.size()})};
+    return refused_signal({kind, 0, {at + 1}, false, piece.substr(0, shown), piece.size()});
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -27,10 +28,10 @@ bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
 
 // The durations of line[from, to): numbers and letters, with the signs, commas and white space
 // between them passed over; each is a pulse or a space by its place.
-signal_reading line_signal(std::string_view line, std::size_t from, std::size_t to, std::uint32_t carrier_hz) {
+signal_reading line_signal(signal_area& s, std::string_view line, std::size_t from, std::size_t to, std::uint32_t carrier_hz) {
     std::array<std::uint32_t, letters> numbers{};
     std::size_t named = 0, count = 0;
-    start_signal(carrier_hz);
+    start_signal(s, carrier_hz);
     for (std::size_t at = from; at < to;) {
         const char c = line[at];
         std::uint32_t us = 0;
@@ -53,21 +54,21 @@ signal_reading line_signal(std::string_view line, std::size_t from, std::size_t 
         } else {
             return refused_at(FAULT_TASMOTA_CHARACTER, std::string_view(line.data() + at, 1), at);
         }
-        add_to_signal(count++ % 2 == 0, us);
+        add_to_signal(s, count++ % 2 == 0, us);
     }
     if (count == 0) return refused(FAULT_TASMOTA_NO_DURATIONS);
-    const signal_reading r = finish_signal(ORIGIN_CAPTURE);
-    for (std::size_t f = 0; !r.why.failed && f < r.value.count; ++f) {
+    const signal_reading r = finish_signal(s, ORIGIN_CAPTURE);
+    for (std::size_t f = 0; !failed(r.why) && f < r.value.count; ++f) {
         const raw_frame& frame = r.value.frames[f];
         for (std::size_t i = 0; i < frame.count; ++i)
             if (frame.durations[i] > tasmota_longest_duration)
-                return {{}, failure({FAULT_TASMOTA_JOINED_HIGH, frame.number, {frame.durations[i]}})};
+                return refused_signal({FAULT_TASMOTA_JOINED_HIGH, frame.number, {frame.durations[i]}});
     }
     return r;
 }
 
 // A received line: the RawData list or text.
-signal_reading received_signal(std::string_view line, std::size_t key) {
+signal_reading received_signal(signal_area& s, std::string_view line, std::size_t key) {
     std::size_t at = key + std::string_view("\"RawData\"").size();
     while (at < line.size() && is_white_space(line[at])) ++at;
     if (at < line.size() && line[at] == ':') ++at;
@@ -76,7 +77,7 @@ signal_reading received_signal(std::string_view line, std::size_t key) {
         return refused(FAULT_TASMOTA_RAWDATA_FORM);
     const std::size_t end = line.find(line[at] == '[' ? ']' : '"', at + 1);
     if (end == std::string_view::npos) return refused(FAULT_TASMOTA_RAWDATA_CUT);
-    return line_signal(line, at + 1, end, 0);
+    return line_signal(s, line, at + 1, end, 0);
 }
 
 // The carrier field of a command: 0 for 38 kHz, kHz below 1000, Hz up to 65535.
@@ -92,7 +93,7 @@ std::optional<std::uint32_t> carrier_of(std::string_view field) {
     return hz == 0 ? tasmota_default_hz : hz < tasmota_lowest_hz ? hz * 1000 : hz;
 }
 
-signal_reading command_signal(std::string_view line) {
+signal_reading command_signal(signal_area& s, std::string_view line) {
     std::size_t at = 0;
     while (at < line.size() && is_white_space(line[at])) ++at;
     if (begins_with_irsend(text_from(line, at))) {
@@ -115,7 +116,7 @@ signal_reading command_signal(std::string_view line) {
         return refused(FAULT_TASMOTA_RAW_GC);
     const auto hz = carrier_of(field);
     if (!hz) return refused_at(FAULT_TASMOTA_CARRIER_FORM, field, at);
-    return line_signal(line, at + comma + 1, line.size(), *hz);
+    return line_signal(s, line, at + comma + 1, line.size(), *hz);
 }
 
 // The carrier figure of a frame's command: Hz, or kHz for a carrier in whole kHz beyond what the
@@ -151,30 +152,36 @@ bool has_tasmota_form(std::string_view text) {
            all_of(data, [](char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == ','; });
 }
 
-signal_reading tasmota_signal(std::string_view text) {
+signal_reading tasmota_signal(run_context& run, std::string_view text) {
     while (!text.empty() && is_white_space(text.back())) text.remove_suffix(1);
     const std::size_t key = text.find("\"RawData\"");
-    return key != std::string_view::npos ? received_signal(text, key) : command_signal(text);
+    return key != std::string_view::npos ? received_signal(run.signal, text, key) : command_signal(run.signal, text);
 }
 
-outcome signal_tasmota(const ir_signal& s) {
-    static std::array<char, max_signal_frames * (16 + max_frame_durations * 6)> area;
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        if (!carrier_field(frame))
-            return failure({FAULT_TASMOTA_CARRIER_OUTSIDE, frame.number, {frame.carrier_hz}});
-        for (std::size_t i = 0; i < frame.count; ++i)
-            if (frame.durations[i] > tasmota_longest_duration)
-                return failure({FAULT_TASMOTA_DURATION_OVER, frame.number, {frame.durations[i]}, i % 2 == 0});
+fault irsend_fault(const raw_frame& frame) {
+    if (!carrier_field(frame)) return {FAULT_TASMOTA_CARRIER_OUTSIDE, frame.number, {frame.carrier_hz}};
+    for (std::size_t i = 0; i < frame.count; ++i)
+        if (frame.durations[i] > tasmota_longest_duration) return {FAULT_TASMOTA_DURATION_OVER, frame.number, {frame.durations[i]}, i % 2 == 0};
+    return {};
+}
+
+void put_irsend_payload(channel& out, const raw_frame& frame) {
+    put_decimal(out, *carrier_field(frame));
+    for (std::size_t i = 0; i < frame.count; ++i) {
+        put_char(out, ',');
+        put_decimal(out, frame.durations[i]);
     }
-    char* out = area.data();
+}
+
+fault signal_tasmota(run_context& run, const ir_signal& s) {
+    for (std::size_t f = 0; f < s.count; ++f)
+        if (const fault why = irsend_fault(s.frames[f]); failed(why)) return why;
     for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        if (f != 0) *out++ = '\n';
-        out = put_text(out, "IRsend ");
-        out = put_irsend_payload(*carrier_field(frame), std::span<const std::uint32_t>(frame.durations, frame.count), out);
+        if (f != 0) put_char(run.out, '\n');
+        put(run.out, "IRsend ");
+        put_irsend_payload(run.out, s.frames[f]);
     }
-    return made(std::string_view(area.data(), static_cast<std::size_t>(out - area.data())));
+    return {};
 }
 
 }  // namespace vexlo

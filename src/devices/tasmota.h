@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "irtext/put_text.h"
-#include "outcome.h"
+#include "faults/fault.h"
+#include "output.h"
 #include "raw/ir_signal.h"
 
 namespace vexlo {
@@ -24,17 +24,6 @@ inline constexpr std::uint32_t tasmota_longest_duration = 0xffff;
 inline constexpr std::uint32_t tasmota_default_hz = 38000;
 inline constexpr std::uint32_t tasmota_lowest_hz = 1000, tasmota_highest_hz = 0xffff;
 
-// The payload of IRsend for durations at a carrier: "39105,6674,3324,844". Gives the end. The
-// one writer of the payload: the conversions and the whole remotes call it.
-constexpr char* put_irsend_payload(std::uint32_t hz, std::span<const std::uint32_t> durations, char* out) {
-    out = put_decimal(out, hz);
-    for (const std::uint32_t us : durations) {
-        *out++ = ',';
-        out = put_decimal(out, us);
-    }
-    return out;
-}
-
 // Whether a text begins with the command's name, in any case as Tasmota takes it: "IRsend",
 // "IRSend", "irsend".
 [[nodiscard]] bool begins_with_irsend(std::string_view text);
@@ -44,17 +33,27 @@ constexpr char* put_irsend_payload(std::uint32_t hz, std::span<const std::uint32
 // signs, digits and at least one letter. has_tasmota_form("0,+6674-3324+844C") -> true
 [[nodiscard]] bool has_tasmota_form(std::string_view text);
 
+struct run_context;
+
 // An IRsend command (with or without "IRsend ", in any case, with its repeat index as in
 // "IRsend2") or a received JSON line: its durations split into frames at spaces of 10 ms or
 // more, or the fault that says why there are none, naming the character at fault. A letter that
 // stands for no number yet is refused (the device would send 0 for it).
-// tasmota_signal("IRsend 0,+6674-3324+844") -> one frame, carrier 38000: 6674, 3324, 844
-[[nodiscard]] signal_reading tasmota_signal(std::string_view text);
+// tasmota_signal(run, "IRsend 0,+6674-3324+844") -> one frame, carrier 38000: 6674, 3324, 844
+[[nodiscard]] signal_reading tasmota_signal(run_context& run, std::string_view text);
 
-// A signal as IRsend commands, one line a frame: "IRsend 39105,6674,3324,...", the carrier in
-// whole Hz (the robots' where the signal states none), or in kHz for a whole number of kHz
-// beyond 65535 Hz. Any other carrier, or a duration above 65535 µs, is refused, naming its frame. The text lives in an area that the
-// next call reuses.
-[[nodiscard]] outcome signal_tasmota(const ir_signal& s);
+// The payload of IRsend for a frame: "39105,6674,3324,844", the carrier in whole Hz (the robots'
+// where the frame states none), or in kHz for a whole number of kHz beyond 65535 Hz. The one
+// writer of the payload: the conversions and the whole remotes call it, having checked the
+// frame with irsend_fault.
+void put_irsend_payload(channel& out, const raw_frame& frame);
+
+// Why a frame cannot be an IRsend payload: a carrier IRsend cannot send, or a duration above
+// 65535 µs; FAULT_NONE for none.
+[[nodiscard]] fault irsend_fault(const raw_frame& frame);
+
+// A signal as IRsend commands, one line a frame: "IRsend 39105,6674,3324,...". Any frame's fault
+// refuses the signal, naming its frame.
+[[nodiscard]] fault signal_tasmota(run_context& run, const ir_signal& s);
 
 }  // namespace vexlo

@@ -6,22 +6,14 @@
 #include "irtext/hex_scan.h"
 #include "raw/lines.h"
 #include "raw/signal_builder.h"
+#include "run/context.h"
 #include "tuya.h"
 #include "white_space.h"
 
 namespace vexlo {
 namespace {
 
-// Durations of a whole signal, and the gaps between its frames.
-constexpr std::size_t largest_signal = max_signal_frames * (max_frame_durations + 1);
-// A line of base64 holds at most this many bytes of stream; a stream makes at most this many
-// bytes (four times a whole signal's, so that runs of zero durations still fit).
-constexpr std::size_t largest_stream = line_capacity / 4 * 3;
-constexpr std::size_t largest_made = 8 * largest_signal;
-
-std::array<std::uint8_t, largest_stream> stream;
-std::array<std::uint8_t, largest_made> made_bytes;
-signal_reading refused(const fault& why) { return {{}, failure(why)}; }
+signal_reading refused(const fault& why) { return refused_signal(why); }
 
 // A character of base64 text as -auto takes it: a digit, the padding or white space.
 bool is_base64_digit(char c) {
@@ -34,7 +26,10 @@ struct made_stream {
     signal_reading refusal;
 };
 
-made_stream decompress(std::size_t size) {
+made_stream decompress(tuya_area& a, std::size_t size) {
+    const std::uint8_t* const stream = a.stream;
+    std::uint8_t* const made_bytes = a.made;
+    constexpr std::size_t largest_made = sizeof a.made;
     std::size_t made = 0;
     for (std::size_t at = 0; at < size;) {
         const std::size_t block = at;
@@ -42,7 +37,7 @@ made_stream decompress(std::size_t size) {
         ++at;
         if (kind == 0) {
             if (size - at < low + 1) return {0, refused({FAULT_TUYA_LITERAL_CUT, 0, {block + 1, low + 1, size - at}})};
-            if (made + low + 1 > made_bytes.size()) return {0, refused({FAULT_TUYA_TOO_MANY_BYTES})};
+            if (made + low + 1 > largest_made) return {0, refused({FAULT_TUYA_TOO_MANY_BYTES})};
             for (std::uint32_t i = 0; i <= low; ++i) made_bytes[made++] = stream[at++];
             continue;
         }
@@ -52,7 +47,7 @@ made_stream decompress(std::size_t size) {
         const std::size_t distance = (low << 8 | stream[at++]) + 1;
         if (distance > made)
             return {0, refused({FAULT_TUYA_COPY_BEFORE_START, 0, {block + 1, distance, made}})};
-        if (made + length > made_bytes.size()) return {0, refused({FAULT_TUYA_TOO_MANY_BYTES})};
+        if (made + length > largest_made) return {0, refused({FAULT_TUYA_TOO_MANY_BYTES})};
         for (std::size_t i = 0; i < length; ++i, ++made) made_bytes[made] = made_bytes[made - distance];
     }
     return {made, {}};
@@ -74,10 +69,6 @@ std::optional<joined_duration> longest_joined(const ir_signal& s) {
     return std::nullopt;
 }
 
-std::array<std::uint32_t, largest_signal> durations;
-std::array<std::uint8_t, tuya_work_size(largest_signal)> work;
-std::array<char, tuya_text_size(largest_signal)> text_area;
-
 }  // namespace
 
 bool has_tuya_form(std::string_view text) {
@@ -86,26 +77,29 @@ bool has_tuya_form(std::string_view text) {
            std::all_of(first.begin(), first.end(), [](char c) { return c != ' ' && c != '\t' && is_base64_digit(c); });
 }
 
-signal_reading tuya_signal(std::string_view text) {
+signal_reading tuya_signal(run_context& run, std::string_view text) {
+    tuya_area& a = run.tuya;
     text = trimmed(text);
     if (text.empty()) return refused({FAULT_TUYA_EMPTY});
     if (text.size() > line_capacity) return refused({FAULT_TUYA_TOO_LONG, 0, {line_capacity}});
-    const auto size = base64_read(text, stream);
+    const auto size = base64_read(text, a.stream);
     if (!size) return refused({FAULT_TUYA_NOT_BASE64});
-    const made_stream made = decompress(*size);
-    if (made.refusal.why.failed) return made.refusal;
+    const made_stream made = decompress(a, *size);
+    if (failed(made.refusal.why)) return made.refusal;
     if (made.size % 2 != 0)
         return refused({FAULT_TUYA_ODD_BYTES, 0, {made.size}});
-    start_signal(0);
-    for (std::size_t at = 0; at < made.size; at += 2) add_to_signal(at % 4 == 0, made_bytes[at] | std::uint32_t{made_bytes[at + 1]} << 8);
-    const signal_reading r = finish_signal(ORIGIN_CAPTURE);
-    if (!r.why.failed)
+    signal_area& s = run.signal;
+    start_signal(s, 0);
+    for (std::size_t at = 0; at < made.size; at += 2) add_to_signal(s, at % 4 == 0, a.made[at] | std::uint32_t{a.made[at + 1]} << 8);
+    const signal_reading r = finish_signal(s, ORIGIN_CAPTURE);
+    if (!failed(r.why))
         if (const auto joined = longest_joined(r.value))
             return refused({FAULT_TUYA_JOINED_HIGH, joined->frame, {joined->us}});
     return r;
 }
 
-outcome signal_tuya(const ir_signal& s) {
+fault signal_tuya(run_context& run, const ir_signal& s) {
+    tuya_area& a = run.tuya;
     std::size_t count = 0;
     for (std::size_t f = 0; f < s.count; ++f) {
         const raw_frame& frame = s.frames[f];
@@ -114,13 +108,14 @@ outcome signal_tuya(const ir_signal& s) {
             // The space before the next frame is a silence that ends the frame again when read
             // back: a longer one than two bytes hold is written as the longest.
             const std::uint32_t us = i < frame.count ? frame.durations[i] : std::min(space_after(frame), tuya_longest_duration);
-            if (us > tuya_longest_duration)
-                return failure({FAULT_TUYA_DURATION_OVER, frame.number, {us}, i % 2 == 0});
-            durations[count++] = us;
+            if (us > tuya_longest_duration) return {FAULT_TUYA_DURATION_OVER, frame.number, {us}, i % 2 == 0};
+            a.raw[count++] = static_cast<std::uint8_t>(us & 0xff);
+            a.raw[count++] = static_cast<std::uint8_t>(us >> 8 & 0xff);
         }
     }
-    const char* end = put_tuya_code(std::span<const std::uint32_t>(durations.data(), count), work, text_area.data());
-    return made(std::string_view(text_area.data(), static_cast<std::size_t>(end - text_area.data())));
+    const std::uint8_t* end = tuya::compress(std::span<const std::uint8_t>(a.raw, count), a.packed);
+    put_base64(run.out, std::span<const std::uint8_t>(a.packed, static_cast<std::size_t>(end - a.packed)));
+    return {};
 }
 
 }  // namespace vexlo

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base64.h"
-#include "outcome.h"
+#include "raw/lines.h"
 #include "raw/ir_signal.h"
 
 namespace vexlo {
@@ -83,40 +83,37 @@ constexpr std::uint8_t* compress(std::span<const std::uint8_t> raw, std::uint8_t
 }
 }  // namespace tuya
 
-// The working area put_tuya_code needs for a number of durations.
-[[nodiscard]] constexpr std::size_t tuya_work_size(std::size_t durations) { return 2 * durations + tuya::compressed_bound(2 * durations); }
-// The characters of the longest code of a number of durations.
-[[nodiscard]] constexpr std::size_t tuya_text_size(std::size_t durations) { return base64_size(tuya::compressed_bound(2 * durations)); }
+// A signal's durations and the spaces between its frames, at most.
+inline constexpr std::size_t tuya_largest_signal = max_signal_frames * (max_frame_durations + 1);
 
-// Writes the Tuya code of durations (pulse first, each at most tuya_longest_duration) to out,
-// with work (tuya_work_size bytes) as its area, and gives the end. The one writer of the codes:
-// the conversions and the whole remotes call it.
-// put_tuya_code({6674, 3324, 844}, work, out) -> "BRIa/AxMAw==" (one literal block of 6 bytes)
-constexpr char* put_tuya_code(std::span<const std::uint32_t> durations, std::span<std::uint8_t> work, char* out) {
-    const std::span<std::uint8_t> raw = work.first(2 * durations.size());
-    for (std::size_t i = 0; i < durations.size(); ++i) {
-        raw[2 * i] = static_cast<std::uint8_t>(durations[i] & 0xff);
-        raw[2 * i + 1] = static_cast<std::uint8_t>(durations[i] >> 8 & 0xff);
-    }
-    std::uint8_t* const packed = work.data() + raw.size();
-    const std::uint8_t* end = tuya::compress(raw, packed);
-    return base64_put(std::span<const std::uint8_t>(packed, static_cast<std::size_t>(end - packed)), out);
-}
+// A run's area for a code read or written: the stream a line of base64 holds, the bytes it makes
+// (four times a whole signal's, so that runs of zero durations still fit), and the durations'
+// bytes with their compressed stream.
+struct tuya_area {
+    std::uint8_t stream[line_capacity / 4 * 3];
+    std::uint8_t made[8 * tuya_largest_signal];
+    std::uint8_t raw[2 * tuya_largest_signal];
+    std::uint8_t packed[tuya::compressed_bound(2 * tuya_largest_signal)];
+};
 
 // Whether a text has the form of a Tuya code, as -auto tells it: a first line of base64 digits
 // alone, padded to whole groups, whose first digit makes the byte of a literal block (0 to 31
 // give "A" to "H"), as Zigbee2MQTT hands a learned code on. has_tuya_form("BRIa/AxMAw==") -> true
 [[nodiscard]] bool has_tuya_form(std::string_view text);
 
+struct run_context;
+
 // A Tuya code (white space around it passed over): its durations split into frames at spaces of
 // 10 ms or more, or the fault that says why there are none: not base64, a copy that reaches
 // before the stream's start, a stream that stops inside a block, an odd number of bytes.
-// tuya_signal("BRIa/AxMAw==") -> one frame: 6674, 3324, 844
-[[nodiscard]] signal_reading tuya_signal(std::string_view text);
+// tuya_signal(run, "BRIa/AxMAw==") -> one frame: 6674, 3324, 844
+[[nodiscard]] signal_reading tuya_signal(run_context& run, std::string_view text);
 
 // A signal as a Tuya code: its frames one after another with the space that followed each (or
-// the robots' lead-out) between them. A duration above 65535 µs is refused, naming its frame.
-// The text lives in an area that the next call reuses.
-[[nodiscard]] outcome signal_tuya(const ir_signal& s);
+// the robots' lead-out) between them, each duration two bytes little-endian, compressed and in
+// base64. A duration above 65535 µs is refused, naming its frame. The one writer of the codes:
+// the conversions and the whole remotes call it.
+// signal_tuya(run, {6674, 3324, 844}) -> "BRIa/AxMAw==" (one literal block of 6 bytes)
+[[nodiscard]] fault signal_tuya(run_context& run, const ir_signal& s);
 
 }  // namespace vexlo

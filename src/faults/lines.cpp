@@ -1,215 +1,313 @@
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cstddef>
 
+#include "characters.h"
 #include "irtext/put_text.h"
 #include "lines.h"
-#include "characters.h"
+#include "six_decimals.h"
 #include "text_from.h"
 
 namespace vexlo {
 namespace {
 
-// Each kind's text, in the order of the kinds, and whether the first tool's rows print it bare. In a text, {0}, {1} and {2} stand for the
-// figures in decimal, {h0} for the first in hexadecimal as "%x" writes it, {b0} for it as two
-// hexadecimal digits, {p} for "pulse" or "space", {p2} for them as the third figure is 1 or 0,
-// {s0} for the "s" of a plural unless the first figure is 1, {0:one|other} for "one" where the
-// figure is 1, else "other" ("{1} byte{1:|s}"), {w} for the word cut to its first quoted_word
-// bytes (whole characters, "..." after where it was cut), {W} for the word whole and {k} for the
-// word as a reader kept it, "..." after it where word_size says there was more. A text that
-// begins {L} is of a line of its own, "line N: " by its first figure, which it names in place
-// of the line of the place where it is said.
+// Each kind's row: its stable name, its weight, the figures its text places and the text. In a
+// text, {0}, {1} and {2} stand for the figures in decimal, {h0} for the first in hexadecimal as
+// "%x" writes it, {b0} for it as two hexadecimal digits, {p} for "pulse" or "space", {p2} for
+// them as the third figure is 1 or 0, {s0} for the "s" of a plural unless the first figure is 1,
+// {0:one|other} for "one" where the figure is 1, else "other" ("{1} byte{1:|s}"), {w} for the
+// word cut to its first quoted_word bytes (whole characters, "..." after where it was cut), {W}
+// for the word whole and {k} for the word as a reader kept it, "..." after it where word_size
+// says there was more, {N} for the name, {F}, {f} and {u} for the field's format, name and unit,
+// and {r} for the value as "%lf" prints it. A text that begins {L} is of a line of its own,
+// "line N: " by its first figure, which it names in place of the line of the place where it is
+// said. What a text places is its row's "uses": 0 to 2 for the figures, w the word, n the name,
+// f the field, p whether a pulse, r the value; a check below holds the two together.
 // The texts are character arrays, so that the program has no pointer of the table to relocate
 // when it starts.
 struct fault_text {
     fault_kind kind;
-    bool bare;  // among the first tool's answers without "vexlo: ", as it printed it
-    char text[128];
+    char name[28];
+    fault_severity severity;
+    char uses[8];
+    char text[136];
 };
+constexpr fault_severity note = SEVERITY_NOTE, warning = SEVERITY_WARNING, refusal = SEVERITY_REFUSAL;
 constexpr fault_text fault_texts[] = {
-    // kind                       bare   text
-    {FAULT_NONE,                   false, ""},
-    {FAULT_NO_VALUE,               false, "the text holds no value to convert"},
+    // kind                         name                        weight   uses   text
+    {FAULT_NONE,                    "none",                     note,    "",    ""},
 
-    // The conversion path and its rows.
-    {FAULT_UNRECOGNIZED,           true,  "unrecognized"},
-    {FAULT_UNSUPPORTED,            true,  "unsupported combination"},
-    {FAULT_UNSUPPORTED_PAIR,       false, "unsupported combination"},
-    {FAULT_UNKNOWN_TYPE,           false, "unrecognized type {W}"},
-    {FAULT_NO_OPERAND,             false, "missing command_or_code argument"},
-    {FAULT_NOT_RECOGNIZED,         true,  "not recognized"},
-    {FAULT_V1_CODE_UNNAMED,        true,  "unrecongized code"},
-    {FAULT_NO_COMMAND,             false, "the text decodes to no command"},
-    {FAULT_NOT_HEX,                false, "argument {W}: expected hex-constant starting with 0x"},
-    {FAULT_UNKNOWN_NAME,           false, "unrecognized command: {W}"},
-    {FAULT_NO_FORM,                false, "the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations"},
-    {FAULT_READ_ERROR,             false, "read error: {W}"},
-    {FAULT_PRONTO_LINES_TOO_LONG,  false, "a Pronto text longer than {0} characters"},
-    {FAULT_NO_PRONTO_TEXT,         false, "no Pronto text in the input"},
-    {FAULT_NO_UIRT_TEXT,           false, "no UIRT text in the input"},
-    {FAULT_NO_DEVICE_CODE,         false, "no code in the text"},
-    {FAULT_NO_FLIPPER_SIGNAL,      false, "no signal in the Flipper file"},
-    {FAULT_CODE_OF_NO_MODEL,       false, "a code of neither robot has no frame to write"},
-    {FAULT_EXPORT_NO_ENTITY,       false, "\"{W}\" is no entity id of a remote (remote.living_room)"},
-    {FAULT_EXPORT_DEVICE_EMPTY,    false, "the device name \"{W}\" is empty: the MQTT topic needs a name"},
-    {FAULT_EXPORT_DEVICE_WILDCARD, false, "the device name \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
-    {FAULT_EXPORT_DEVICE_QUOTE,    false, "the device name \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
-    {FAULT_EXPORT_TOPIC_EMPTY,     false, "the topic \"{W}\" is empty: the MQTT topic needs a name"},
-    {FAULT_EXPORT_TOPIC_WILDCARD,  false, "the topic \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
-    {FAULT_EXPORT_TOPIC_QUOTE,     false, "the topic \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
+    // Operands and the conversion path.
+    {FAULT_NO_VALUE,                "no_value",                 refusal, "",    "the text holds no value to convert"},
+    {FAULT_UNRECOGNIZED,            "unrecognized",             refusal, "",    "unrecognized"},
+    {FAULT_UNSUPPORTED,             "unsupported",              refusal, "",    "unsupported combination"},
+    {FAULT_UNKNOWN_TYPE,            "unknown_type",             refusal, "w",   "unrecognized type {W}"},
+    {FAULT_NO_OPERAND,              "no_operand",               refusal, "",    "missing command_or_code argument"},
+    {FAULT_NOT_RECOGNIZED,          "not_recognized",           refusal, "",    "not recognized"},
+    {FAULT_V1_CODE_UNNAMED,         "v1_code_unnamed",          refusal, "",    "unrecongized code"},
+    {FAULT_NO_COMMAND,              "no_command",               refusal, "",    "the text decodes to no command"},
+    {FAULT_NOT_HEX,                 "not_hex",                  refusal, "w",   "argument {W}: expected hex-constant starting with 0x"},
+    {FAULT_UNKNOWN_NAME,            "unknown_name",             refusal, "w",   "unrecognized command: {W}"},
+    {FAULT_NO_FORM,                 "no_form",                  refusal, "w",   "the text is none of the forms read: {W}"},
+    {FAULT_READ_ERROR,              "read_error",               refusal, "w",   "read error: {W}"},
+    {FAULT_WRITE_ERROR,             "write_error",              refusal, "w",   "write error: {W}"},
+    {FAULT_PRONTO_LINES_TOO_LONG,   "pronto_lines_too_long",    refusal, "0",   "a Pronto text longer than {0} characters"},
+    {FAULT_NO_PRONTO_TEXT,          "no_pronto_text",           refusal, "",    "no Pronto text in the input"},
+    {FAULT_NO_UIRT_TEXT,            "no_uirt_text",             refusal, "",    "no UIRT text in the input"},
+    {FAULT_NO_DEVICE_CODE,          "no_device_code",           refusal, "",    "no code in the text"},
+    {FAULT_NO_FLIPPER_SIGNAL,       "no_flipper_signal",        refusal, "",    "no signal in the Flipper file"},
+    {FAULT_CODE_OF_NO_MODEL,        "code_of_no_model",         refusal, "",    "a code of neither robot has no frame to write"},
+    {FAULT_OPERAND_NUL,             "operand_nul",              refusal, "0",   "the operand holds a NUL byte at character {0}"},
+    {FAULT_CODE_TOO_WIDE,           "code_too_wide",            refusal, "0wn", "the code {W} is more than a {N} code holds (0x{h0})"},
+    {FAULT_HINT,                    "hint",                     note,    "w",   "did you mean {W}?"},
+    {FAULT_NO_DIRECTION,            "no_direction",             note,    "wn",  "{W} is no direction: D0 to D7, as in {N}"},
+    {FAULT_DIRECTION_LETTER,        "direction_letter",         note,    "wn",  "{W} stands for a direction, D0 to D7: {N}"},
+    {FAULT_HEX_DIGITS,              "hex_digits",               refusal, "w",   "argument {W}: expected hexadecimal digits after its 0x"},
+
+    // The first tool's carrier lines.
+    {FAULT_FREQUENCY,               "frequency",                note,    "r",   "the frequency is {r}Hz"},
+    {FAULT_FREQUENCY_UNKNOWN,       "frequency_unknown",        note,    "",    "the frequency is unknown"},
+    {FAULT_CARRIER_ASSUMED,         "carrier_assumed",          note,    "",    "assuming 39.2 kHz"},
+    {FAULT_CARRIER_UNEXPECTED,      "carrier_unexpected",       warning, "r",   "warning, unexpected carrier frequency {r}"},
+    {FAULT_CARRIER_UNKNOWN,         "carrier_unknown",          warning, "",    "warning, unknown carrier frequency"},
 
     // IR texts.
-    {FAULT_UIRT_NOT_R,             true,  "only R-type UIRT packets are recognized"},
-    {FAULT_UIRT_TOO_LONG,          true,  "UIRT texts longer than {0} characters are not converted"},
-    {FAULT_PRONTO_TOO_LONG,        true,  "Pronto texts longer than {0} characters are not converted"},
-    {FAULT_PRONTO_WORD_TOO_LARGE,  true,  "burst words above 7fff cannot be written as UIRT values"},
+    {FAULT_UIRT_NOT_R,              "uirt_not_r",               refusal, "",    "only R-type UIRT packets are recognized"},
+    {FAULT_UIRT_TOO_LONG,           "uirt_too_long",            refusal, "0",   "UIRT texts longer than {0} characters are not converted"},
+    {FAULT_PRONTO_TOO_LONG,         "pronto_too_long",          refusal, "0",   "Pronto texts longer than {0} characters are not converted"},
+    {FAULT_PRONTO_WORD_TOO_LARGE,   "pronto_word_too_large",    refusal, "",    "burst words above 7fff cannot be written as UIRT values"},
+    {FAULT_UIRT_NOT_HEX,            "uirt_not_hex",             refusal, "0w",  "the UIRT text holds \"{w}\" at character {0}, where its values are pairs of hexadecimal digits"},
+    {FAULT_UIRT_VALUE_CUT,          "uirt_value_cut",           refusal, "0",   "the UIRT text ends inside the value at character {0}"},
+    {FAULT_PRONTO_WORD_FORM,        "pronto_word_form",         refusal, "0w",  "the Pronto text's word {0}, \"{w}\", is not four hexadecimal digits"},
+    {FAULT_PRONTO_NOT_LEARNED,      "pronto_not_learned",       refusal, "wn",  "a Pronto {N} code ({W}), not a learned code"},
+    {FAULT_PRONTO_HEADER_CUT,       "pronto_header_cut",        refusal, "0",   "the Pronto text has {0} word{s0}, fewer than the four of its header"},
+    {FAULT_PRONTO_WORDS_MISSING,    "pronto_words_missing",     refusal, "01",  "the Pronto text holds {0} burst word{s0}, where its pair counts give {1}"},
+    {FAULT_PRONTO_NO_FREQUENCY,     "pronto_no_frequency",      refusal, "",    "the Pronto text's frequency word is 0000, which gives no carrier"},
+    {FAULT_PRONTO_EXTRA_WORDS,      "pronto_extra_words",       refusal, "0",   "the Pronto text holds more words than its pair counts give: {0} burst words"},
+    {FAULT_PRONTO_FORMAT_UNKNOWN,   "pronto_format_unknown",    refusal, "w",   "the Pronto format word {W} is not 0000, the word of a learned code"},
 
     // Durations, frames and signals.
-    {FAULT_RAW_NOT_A_DURATION,     false, "\"{w}\" is no duration"},
-    {FAULT_RAW_DURATION_TOO_LONG,  false, "\"{w}\" is longer than a duration can be ({0} \u00b5s)"},
-    {FAULT_RAW_PULSES_TOO_LONG,    false, "pulses that add up to more than {0} \u00b5s"},
-    {FAULT_RAW_NO_NUMBER,          false, "\"{W}\" without its number"},
-    {FAULT_RAW_TOO_MANY_DURATIONS, false, "more than {0} durations"},
-    {FAULT_RAW_BAD_CARRIER,        false, "the carrier \"{w}\" is no frequency from 0 to {0} Hz"},
-    {FAULT_RAW_LINE_TOO_LONG,      false, "{L}longer than {1} characters"},
-    {FAULT_RAW_PASSED_OVER,        false, "{L}\"{w}\" is passed over as no durations"},
-    {FAULT_RAW_BIT_COUNT,          false, "{0} bit{s0}, where the robots send 8 or 12"},
-    {FAULT_RAW_SPACE_NO_BIT,       false, "a space of {0} \u00b5s is neither a 0 nor a 1"},
-    {FAULT_RAW_LEAD_IN,            false, "a lead-in pulse of {0} \u00b5s is no {1} \u00b5s lead-in"},
-    {FAULT_RAW_BIT_PULSE,          false, "a pulse of {0} \u00b5s is no {1} \u00b5s bit pulse"},
-    {FAULT_RAW_TIMING_MISFIT,      false, "a {p} of {0} \u00b5s and a {p2} of {1} \u00b5s do not fit one receiver's timing"},
-    {FAULT_RAW_V1_COMMAND,         false, "a Sapien v1 command, not one of Sapien v2"},
-    {FAULT_RAW_V2_COMMAND,         false, "a Sapien v2 command, not one of Sapien v1"},
-    {FAULT_RAW_CODE_ZERO,          false, "0x{h0}"},
-    {FAULT_RAW_NO_DURATIONS,       false, "no durations in the text"},
-    {FAULT_RAW_TOO_MANY_FRAMES,    false, "more than {0} frames in one code"},
-    {FAULT_RAW_SUM_TOO_LONG,       false, "durations that add up to more than {0} \u00b5s"},
-    {FAULT_RAW_FRAME_TOO_LONG,     false, "a frame of more than {0} durations"},
-    {FAULT_RAW_PRONTO_EXTRA_WORDS, false, "the Pronto text holds more words than its pair counts give: {0} burst words"},
-    {FAULT_RAW_BURST_WORDS_LONG,   false, "burst words that add up to more than {0} \u00b5s"},
-    {FAULT_RAW_SEQUENCE_TOO_LONG,  false, "a sequence of more than {0} durations"},
-    {FAULT_RAW_BURST_WORD_LONG,    false, "the burst word {0} lasts longer than a duration can be ({1} \u00b5s)"},
-    {FAULT_RAW_NO_FREQUENCY_WORD,  false, "a carrier of {0} Hz has no Pronto frequency word"},
-    {FAULT_RAW_PRONTO_WORD_LONG,   false, "a {p} of {0} \u00b5s is longer than a Pronto burst word holds ({1} periods)"},
-    {FAULT_RAW_UIRT_VALUE_LONG,    false, "a {p} of {0} \u00b5s is longer than a UIRT value holds ({1} periods)"},
+    {FAULT_RAW_NOT_A_DURATION,      "raw_not_a_duration",       refusal, "w",   "\"{w}\" is no duration"},
+    {FAULT_RAW_DURATION_TOO_LONG,   "raw_duration_too_long",    refusal, "0w",  "\"{w}\" is longer than a duration can be ({0} \u00b5s)"},
+    {FAULT_RAW_PULSES_TOO_LONG,     "raw_pulses_too_long",      refusal, "0",   "pulses that add up to more than {0} \u00b5s"},
+    {FAULT_RAW_NO_NUMBER,           "raw_no_number",            refusal, "w",   "\"{W}\" without its number"},
+    {FAULT_RAW_TOO_MANY_DURATIONS,  "raw_too_many_durations",   refusal, "0",   "more than {0} durations"},
+    {FAULT_RAW_BAD_CARRIER,         "raw_bad_carrier",          refusal, "0w",  "the carrier \"{w}\" is no frequency from 0 to {0} Hz"},
+    {FAULT_RAW_LINE_TOO_LONG,       "raw_line_too_long",        refusal, "01",  "{L}longer than {1} characters"},
+    {FAULT_RAW_PASSED_OVER,         "raw_passed_over",          note,    "0w",  "{L}\"{w}\" is passed over as no durations"},
+    {FAULT_RAW_BIT_COUNT,           "raw_bit_count",            refusal, "0",   "{0} bit{s0}, where the robots send 8 or 12"},
+    {FAULT_RAW_SPACE_NO_BIT,        "raw_space_no_bit",         refusal, "0",   "a space of {0} \u00b5s is neither a 0 nor a 1"},
+    {FAULT_RAW_LEAD_IN,             "raw_lead_in",              refusal, "01",  "a lead-in pulse of {0} \u00b5s is no {1} \u00b5s lead-in"},
+    {FAULT_RAW_BIT_PULSE,           "raw_bit_pulse",            refusal, "01",  "a pulse of {0} \u00b5s is no {1} \u00b5s bit pulse"},
+    {FAULT_RAW_TIMING_MISFIT,       "raw_timing_misfit",        refusal, "012p","a {p} of {0} \u00b5s and a {p2} of {1} \u00b5s do not fit one receiver's timing"},
+    {FAULT_RAW_V1_COMMAND,          "raw_v1_command",           refusal, "",    "a Sapien v1 command, not one of Sapien v2"},
+    {FAULT_RAW_V2_COMMAND,          "raw_v2_command",           refusal, "",    "a Sapien v2 command, not one of Sapien v1"},
+    {FAULT_RAW_CODE_ZERO,           "raw_code_zero",            refusal, "0",   "0x{h0}"},
+    {FAULT_RAW_NO_DURATIONS,        "raw_no_durations",         refusal, "",    "no durations in the text"},
+    {FAULT_RAW_TOO_MANY_FRAMES,     "raw_too_many_frames",      refusal, "0",   "more than {0} frames in one code"},
+    {FAULT_RAW_SUM_TOO_LONG,        "raw_sum_too_long",         refusal, "0",   "durations that add up to more than {0} \u00b5s"},
+    {FAULT_RAW_FRAME_TOO_LONG,      "raw_frame_too_long",       refusal, "0",   "a frame of more than {0} durations"},
+    {FAULT_RAW_BURST_WORDS_LONG,    "raw_burst_words_long",     refusal, "0",   "burst words that add up to more than {0} \u00b5s"},
+    {FAULT_RAW_SEQUENCE_TOO_LONG,   "raw_sequence_too_long",    refusal, "0",   "a sequence of more than {0} durations"},
+    {FAULT_RAW_BURST_WORD_LONG,     "raw_burst_word_long",      refusal, "01",  "the burst word {0} lasts longer than a duration can be ({1} \u00b5s)"},
+    {FAULT_RAW_NO_FREQUENCY_WORD,   "raw_no_frequency_word",    refusal, "0",   "a carrier of {0} Hz has no Pronto frequency word"},
+    {FAULT_RAW_PRONTO_WORD_LONG,    "raw_pronto_word_long",     refusal, "01p", "a {p} of {0} \u00b5s is longer than a Pronto burst word holds ({1} periods)"},
+    {FAULT_RAW_UIRT_VALUE_LONG,     "raw_uirt_value_long",      refusal, "01p", "a {p} of {0} \u00b5s is longer than a UIRT value holds ({1} periods)"},
 
-    // Devices' codes.
-    {FAULT_BROADLINK_NOT_PACKET,   false, "the text is neither the base64 nor the hexadecimal of a Broadlink packet"},
-    {FAULT_BROADLINK_EMPTY,        false, "no Broadlink packet in the text"},
-    {FAULT_BROADLINK_RF,           false, "a Broadlink RF packet ({0} MHz), not infra-red"},
-    {FAULT_BROADLINK_NOT_IR,       false, "no Broadlink IR packet: it begins with the byte 0x{b0}, an IR packet with 0x{b1}"},
-    {FAULT_BROADLINK_HEADER_CUT,   false, "the Broadlink packet is cut short in its header"},
-    {FAULT_BROADLINK_CUT_SHORT,    false, "the Broadlink packet is cut short: its length is {0} bytes, {1} follow"},
-    {FAULT_BROADLINK_LONG_CUT,     false, "the Broadlink packet is cut short inside a long duration"},
-    {FAULT_BROADLINK_TICKS_HIGH,   false, "a {p} of {0} \u00b5s is {1} ticks, more than a Broadlink packet holds ({2})"},
-    {FAULT_SENDIR_NOT_SENDIR,      false, "sendir: the text does not begin with \"sendir,\""},
-    {FAULT_SENDIR_ADDRESS_FORM,    false, "sendir: the module:connector \"{w}\" is not two numbers with a colon between"},
-    {FAULT_SENDIR_MODULE_HIGH,     false, "sendir: the module {w} is more than {0}"},
-    {FAULT_SENDIR_CONNECTOR_HIGH,  false, "sendir: the connector {w} is more than {0}"},
-    {FAULT_SENDIR_ID_FORM,         false, "sendir: the id \"{w}\" is no number"},
-    {FAULT_SENDIR_ID_HIGH,         false, "sendir: the id {w} is more than {0}"},
-    {FAULT_SENDIR_CARRIER_FORM,    false, "sendir: the carrier \"{w}\" is no frequency from {0} to {1} Hz"},
-    {FAULT_SENDIR_CARRIER_LOW,     false, "sendir: the carrier {w} Hz is less than {0}"},
-    {FAULT_SENDIR_CARRIER_HIGH,    false, "sendir: the carrier {w} Hz is more than {0}"},
-    {FAULT_SENDIR_REPEAT_FORM,     false, "sendir: the repeat count \"{w}\" is no number from 1 to {0}"},
-    {FAULT_SENDIR_REPEAT_HIGH,     false, "sendir: the repeat count {w} is more than {0}"},
-    {FAULT_SENDIR_OFFSET_FORM,     false, "sendir: the offset \"{w}\" is no odd number"},
-    {FAULT_SENDIR_OFFSET_HIGH,     false, "sendir: the offset {w} is more than {0}"},
-    {FAULT_SENDIR_DURATION_FORM,   false, "sendir: the duration \"{w}\" is no number of periods"},
-    {FAULT_SENDIR_PERIODS_HIGH,    false, "sendir: the period count {w} is more than {0}"},
-    {FAULT_SENDIR_UNPAIRED,        false, "sendir: the durations do not come in on and off pairs"},
-    {FAULT_SENDIR_OFFSET_BEYOND,   false, "sendir: the offset \"{w}\" lies beyond the durations"},
-    {FAULT_SENDIR_CARRIER_OUTSIDE, false, "a carrier of {0} Hz is outside sendir's {1} to {2} Hz"},
-    {FAULT_SENDIR_PERIODS_OVER,    false, "a {p} of {0} \u00b5s is {1} periods at {2} Hz, more than sendir's 65535"},
-    {FAULT_TASMOTA_COMMAND,        false, "tasmota: the command \"{w}\" at character {0} is not IRsend"},
-    {FAULT_TASMOTA_PROTOCOL_JSON,  false, "tasmota: IRsend with a protocol's JSON names no durations"},
-    {FAULT_TASMOTA_NO_CARRIER,     false, "tasmota: no carrier and durations: IRsend takes <Hz>,<duration>,<duration>,..."},
-    {FAULT_TASMOTA_RAW_GC,         false, "tasmota: IRsend raw and gc forms (bit streams, Global Cach\u00e9 periods) are not read: durations only"},
-    {FAULT_TASMOTA_CARRIER_FORM,   false, "tasmota: the carrier \"{w}\" at character {0} is no figure from 0 to 65535 (0 for 38 kHz, below 1000 in kHz)"},
-    {FAULT_TASMOTA_DURATION_HIGH,  false, "tasmota: the duration \"{w}\" at character {0} is more than the 65535 \u00b5s that the device holds"},
-    {FAULT_TASMOTA_LETTER_UNSET,   false, "tasmota: the letter \"{w}\" at character {0} stands for no number yet (the device would send 0)"},
-    {FAULT_TASMOTA_CHARACTER,      false, "tasmota: the character \"{w}\" at character {0} is neither a number, a letter, a sign nor a comma"},
-    {FAULT_TASMOTA_NO_DURATIONS,   false, "tasmota: no durations in the text"},
-    {FAULT_TASMOTA_JOINED_HIGH,    false, "tasmota: durations joined across one of 0 \u00b5s add up to {0} \u00b5s, where the device holds at most 65535"},
-    {FAULT_TASMOTA_RAWDATA_FORM,   false, "tasmota: \"RawData\" holds neither a list nor a text of durations"},
-    {FAULT_TASMOTA_RAWDATA_CUT,    false, "tasmota: \"RawData\" is cut short: its list or text has no end"},
-    {FAULT_TASMOTA_CARRIER_OUTSIDE,false, "a carrier of {0} Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999"},
-    {FAULT_TASMOTA_DURATION_OVER,  false, "a {p} of {0} \u00b5s, where IRsend holds at most 65535"},
-    {FAULT_TUYA_EMPTY,             false, "tuya: no code in the text"},
-    {FAULT_TUYA_TOO_LONG,          false, "tuya: a code longer than {0} characters"},
-    {FAULT_TUYA_NOT_BASE64,        false, "tuya: the text is not the base64 of a Tuya IR code"},
-    {FAULT_TUYA_LITERAL_CUT,       false, "tuya: the code stops inside the literal block at byte {0}: it takes {1} more byte{1:|s}, {2} follow{2:s|}"},
-    {FAULT_TUYA_COPY_CUT,          false, "tuya: the code stops inside the copy block at byte {0}: it takes {1} more byte{1:|s}, {2} follow{2:s|}"},
-    {FAULT_TUYA_COPY_BEFORE_START, false, "tuya: the copy block at byte {0} reaches {1} byte{1:|s} back, where {2} byte{2: has|s have} been made"},
-    {FAULT_TUYA_TOO_MANY_BYTES,    false, "tuya: the code makes more bytes than a signal holds"},
-    {FAULT_TUYA_ODD_BYTES,         false, "tuya: the code makes {0} bytes, an odd number: its durations are two bytes each"},
-    {FAULT_TUYA_JOINED_HIGH,       false, "tuya: durations joined across one of 0 \u00b5s add up to {0} \u00b5s, where a code holds at most 65535"},
-    {FAULT_TUYA_DURATION_OVER,     false, "a {p} of {0} \u00b5s, where a Tuya code holds at most 65535"},
-    {FAULT_FLIPPER_BAD_LINE,       false, "\"{k}\" is no line of a Flipper infrared file"},
-    {FAULT_FLIPPER_CARRIER_LOW,    false, "the frequency {k} Hz is less than {0}"},
-    {FAULT_FLIPPER_CARRIER_HIGH,   false, "the frequency {k} Hz is more than {0}"},
-    {FAULT_FLIPPER_DURATION_HIGH,  false, "the duration {k} \u00b5s is more than {0}"},
-    {FAULT_FLIPPER_TOO_MANY_VALUES,false, "more than {0} values in \"data:\""},
-    {FAULT_FLIPPER_PARSED,         false, "a parsed {k} signal, not durations"},
-    {FAULT_FLIPPER_NOT_RAW,        false, "a signal without \"type: raw\""},
-    {FAULT_FLIPPER_NO_DATA,        false, "a raw signal without its \"data:\" line"},
-    {FAULT_FLIPPER_CARRIER_OUTSIDE,false, "a carrier of {0} Hz is outside the Flipper's {1} to {2} Hz"},
-    {FAULT_FLIPPER_TOO_MANY_DURATIONS,false, "a signal of {0} durations, more than a Flipper signal holds ({1})"},
+    // Broadlink.
+    {FAULT_BROADLINK_NOT_PACKET,    "broadlink_not_packet",     refusal, "",    "the text is neither the base64 nor the hexadecimal of a Broadlink packet"},
+    {FAULT_BROADLINK_EMPTY,         "broadlink_empty",          refusal, "",    "no Broadlink packet in the text"},
+    {FAULT_BROADLINK_RF,            "broadlink_rf",             refusal, "0",   "a Broadlink RF packet ({0} MHz), not infra-red"},
+    {FAULT_BROADLINK_NOT_IR,        "broadlink_not_ir",         refusal, "01",  "no Broadlink IR packet: it begins with the byte 0x{b0}, an IR packet with 0x{b1}"},
+    {FAULT_BROADLINK_HEADER_CUT,    "broadlink_header_cut",     refusal, "",    "the Broadlink packet is cut short in its header"},
+    {FAULT_BROADLINK_CUT_SHORT,     "broadlink_cut_short",      refusal, "01",  "the Broadlink packet is cut short: its length is {0} bytes, {1} follow"},
+    {FAULT_BROADLINK_LONG_CUT,      "broadlink_long_cut",       refusal, "",    "the Broadlink packet is cut short inside a long duration"},
+    {FAULT_BROADLINK_TICKS_HIGH,    "broadlink_ticks_high",     refusal, "012p","a {p} of {0} \u00b5s is {1} ticks, more than a Broadlink packet holds ({2})"},
+
+    // sendir.
+    {FAULT_SENDIR_NOT_SENDIR,       "sendir_not_sendir",        refusal, "",    "sendir: the text does not begin with \"sendir,\""},
+    {FAULT_SENDIR_ADDRESS_FORM,     "sendir_address_form",      refusal, "w",   "sendir: the module:connector \"{w}\" is not two numbers with a colon between"},
+    {FAULT_SENDIR_ID_FORM,          "sendir_id_form",           refusal, "w",   "sendir: the id \"{w}\" is no number"},
+    {FAULT_SENDIR_CARRIER_FORM,     "sendir_carrier_form",      refusal, "01w", "sendir: the carrier \"{w}\" is no frequency from {0} to {1} Hz"},
+    {FAULT_SENDIR_REPEAT_FORM,      "sendir_repeat_form",       refusal, "0w",  "sendir: the repeat count \"{w}\" is no number from 1 to {0}"},
+    {FAULT_SENDIR_OFFSET_FORM,      "sendir_offset_form",       refusal, "w",   "sendir: the offset \"{w}\" is no odd number"},
+    {FAULT_SENDIR_DURATION_FORM,    "sendir_duration_form",     refusal, "w",   "sendir: the duration \"{w}\" is no number of periods"},
+    {FAULT_SENDIR_UNPAIRED,         "sendir_unpaired",          refusal, "",    "sendir: the durations do not come in on and off pairs"},
+    {FAULT_SENDIR_OFFSET_BEYOND,    "sendir_offset_beyond",     refusal, "w",   "sendir: the offset \"{w}\" lies beyond the durations"},
+    {FAULT_SENDIR_CARRIER_OUTSIDE,  "sendir_carrier_outside",   refusal, "012", "a carrier of {0} Hz is outside sendir's {1} to {2} Hz"},
+    {FAULT_SENDIR_PERIODS_OVER,     "sendir_periods_over",      refusal, "012p","a {p} of {0} \u00b5s is {1} periods at {2} Hz, more than sendir's 65535"},
+
+    // Tasmota.
+    {FAULT_TASMOTA_COMMAND,         "tasmota_command",          refusal, "0w",  "tasmota: the command \"{w}\" at character {0} is not IRsend"},
+    {FAULT_TASMOTA_PROTOCOL_JSON,   "tasmota_protocol_json",    refusal, "",    "tasmota: IRsend with a protocol's JSON names no durations"},
+    {FAULT_TASMOTA_NO_CARRIER,      "tasmota_no_carrier",       refusal, "",    "tasmota: no carrier and durations: IRsend takes <Hz>,<duration>,<duration>,..."},
+    {FAULT_TASMOTA_RAW_GC,          "tasmota_raw_gc",           refusal, "",    "tasmota: IRsend raw and gc forms (bit streams, Global Cach\u00e9 periods) are not read: durations only"},
+    {FAULT_TASMOTA_CARRIER_FORM,    "tasmota_carrier_form",     refusal, "0w",  "tasmota: the carrier \"{w}\" at character {0} is no figure from 0 to 65535 (0 for 38 kHz, below 1000 in kHz)"},
+    {FAULT_TASMOTA_DURATION_HIGH,   "tasmota_duration_high",    refusal, "0w",  "tasmota: the duration \"{w}\" at character {0} is more than the 65535 \u00b5s that the device holds"},
+    {FAULT_TASMOTA_LETTER_UNSET,    "tasmota_letter_unset",     refusal, "0w",  "tasmota: the letter \"{w}\" at character {0} stands for no number yet (the device would send 0)"},
+    {FAULT_TASMOTA_CHARACTER,       "tasmota_character",        refusal, "0w",  "tasmota: the character \"{w}\" at character {0} is neither a number, a letter, a sign nor a comma"},
+    {FAULT_TASMOTA_NO_DURATIONS,    "tasmota_no_durations",     refusal, "",    "tasmota: no durations in the text"},
+    {FAULT_TASMOTA_JOINED_HIGH,     "tasmota_joined_high",      refusal, "0",   "tasmota: durations joined across one of 0 \u00b5s add up to {0} \u00b5s, where the device holds at most 65535"},
+    {FAULT_TASMOTA_RAWDATA_FORM,    "tasmota_rawdata_form",     refusal, "",    "tasmota: \"RawData\" holds neither a list nor a text of durations"},
+    {FAULT_TASMOTA_RAWDATA_CUT,     "tasmota_rawdata_cut",      refusal, "",    "tasmota: \"RawData\" is cut short: its list or text has no end"},
+    {FAULT_TASMOTA_CARRIER_OUTSIDE, "tasmota_carrier_outside",  refusal, "0",   "a carrier of {0} Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999"},
+    {FAULT_TASMOTA_DURATION_OVER,   "tasmota_duration_over",    refusal, "0p",  "a {p} of {0} \u00b5s, where IRsend holds at most 65535"},
+
+    // Tuya.
+    {FAULT_TUYA_EMPTY,              "tuya_empty",               refusal, "",    "tuya: no code in the text"},
+    {FAULT_TUYA_TOO_LONG,           "tuya_too_long",            refusal, "0",   "tuya: a code longer than {0} characters"},
+    {FAULT_TUYA_NOT_BASE64,         "tuya_not_base64",          refusal, "",    "tuya: the text is not the base64 of a Tuya IR code"},
+    {FAULT_TUYA_LITERAL_CUT,        "tuya_literal_cut",         refusal, "012", "tuya: the code stops inside the literal block at byte {0}: it takes {1} more byte{1:|s}, {2} follow{2:s|}"},
+    {FAULT_TUYA_COPY_CUT,           "tuya_copy_cut",            refusal, "012", "tuya: the code stops inside the copy block at byte {0}: it takes {1} more byte{1:|s}, {2} follow{2:s|}"},
+    {FAULT_TUYA_COPY_BEFORE_START,  "tuya_copy_before_start",   refusal, "012", "tuya: the copy block at byte {0} reaches {1} byte{1:|s} back, where {2} byte{2: has|s have} been made"},
+    {FAULT_TUYA_TOO_MANY_BYTES,     "tuya_too_many_bytes",      refusal, "",    "tuya: the code makes more bytes than a signal holds"},
+    {FAULT_TUYA_ODD_BYTES,          "tuya_odd_bytes",           refusal, "0",   "tuya: the code makes {0} bytes, an odd number: its durations are two bytes each"},
+    {FAULT_TUYA_JOINED_HIGH,        "tuya_joined_high",         refusal, "0",   "tuya: durations joined across one of 0 \u00b5s add up to {0} \u00b5s, where a code holds at most 65535"},
+    {FAULT_TUYA_DURATION_OVER,      "tuya_duration_over",       refusal, "0p",  "a {p} of {0} \u00b5s, where a Tuya code holds at most 65535"},
+
+    // The Flipper Zero's files.
+    {FAULT_FLIPPER_BAD_LINE,        "flipper_bad_line",         refusal, "w",   "\"{k}\" is no line of a Flipper infrared file"},
+    {FAULT_FLIPPER_CARRIER_LOW,     "flipper_carrier_low",      refusal, "0w",  "the frequency {k} Hz is less than {0}"},
+    {FAULT_FLIPPER_CARRIER_HIGH,    "flipper_carrier_high",     refusal, "0w",  "the frequency {k} Hz is more than {0}"},
+    {FAULT_FLIPPER_DURATION_HIGH,   "flipper_duration_high",    refusal, "0w",  "the duration {k} \u00b5s is more than {0}"},
+    {FAULT_FLIPPER_TOO_MANY_VALUES, "flipper_too_many_values",  refusal, "0",   "more than {0} values in \"data:\""},
+    {FAULT_FLIPPER_PARSED,          "flipper_parsed",           refusal, "w",   "a parsed {k} signal, not durations"},
+    {FAULT_FLIPPER_NOT_RAW,         "flipper_not_raw",          refusal, "",    "a signal without \"type: raw\""},
+    {FAULT_FLIPPER_NO_DATA,         "flipper_no_data",          refusal, "",    "a raw signal without its \"data:\" line"},
+    {FAULT_FLIPPER_CARRIER_OUTSIDE, "flipper_carrier_outside",  refusal, "012", "a carrier of {0} Hz is outside the Flipper's {1} to {2} Hz"},
+    {FAULT_FLIPPER_TOO_MANY_DURATIONS, "flipper_too_many_durations", refusal, "01", "a signal of {0} durations, more than a Flipper signal holds ({1})"},
+    {FAULT_FLIPPER_TOO_MANY_SIGNALS, "flipper_too_many_signals", refusal, "0",  "a Flipper file of more than {0} signals, whose names could no longer be told apart"},
+    {FAULT_FLIPPER_NAME_CUT,        "flipper_name_cut",         note,    "0wn", "the name \"{w}\" is cut to the Flipper's {0} bytes: \"{N}\""},
+
+    // Fields of a format.
+    {FAULT_FIELD_ABOVE,             "field_above",              refusal, "0wf", "{F}: the {f} {w}{u} is more than {0}"},
+    {FAULT_FIELD_BELOW,             "field_below",              refusal, "0wf", "{F}: the {f} {w}{u} is less than {0}"},
+    {FAULT_FIELD_EMPTY,             "field_empty",              refusal, "wf",  "the {f} \"{W}\" is empty: the MQTT topic needs a name"},
+    {FAULT_FIELD_WILDCARD,          "field_wildcard",           refusal, "wf",  "the {f} \"{W}\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold"},
+    {FAULT_FIELD_QUOTE,             "field_quote",              refusal, "wf",  "the {f} \"{W}\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold"},
+    {FAULT_FIELD_NOT_UTF8,          "field_not_utf8",           refusal, "0f",  "the {f} is no valid UTF-8 text: its byte {0} begins no character"},
+
+    // Whole remotes.
+    {FAULT_EXPORT_NO_ENTITY,        "export_no_entity",         refusal, "w",   "\"{W}\" is no entity id of a remote (remote.living_room)"},
+    {FAULT_EXPORT_USAGE,            "export_usage",             refusal, "w",   "-export writes one of {W}, for v1, v2 or both robots"},
 
     // The picture.
-    {FAULT_SVG_NO_FRAME,           false, "no frame to draw"},
+    {FAULT_SVG_NO_FRAME,            "svg_no_frame",             refusal, "",    "no frame to draw"},
 };
 
-// What the first tool's rows print among their answers where it is no line of its own: the
-// code of no command, a text without a value.
-struct legacy_text {
-    fault_kind kind;
-    char text[8];
+// The last kind of each section of the list: the rows of a section run from its first kind to
+// its last, each once, in order.
+constexpr fault_kind section_ends[] = {
+    FAULT_NONE, FAULT_HEX_DIGITS, FAULT_CARRIER_UNKNOWN, FAULT_PRONTO_FORMAT_UNKNOWN, FAULT_RAW_UIRT_VALUE_LONG,
+    FAULT_BROADLINK_TICKS_HIGH, FAULT_SENDIR_PERIODS_OVER, FAULT_TASMOTA_DURATION_OVER, FAULT_TUYA_DURATION_OVER,
+    FAULT_FLIPPER_NAME_CUT, FAULT_FIELD_NOT_UTF8, FAULT_EXPORT_USAGE, FAULT_SVG_NO_FRAME,
 };
-constexpr legacy_text legacy_texts[] = {
-    {FAULT_NO_COMMAND, "0x{h0}"},
-    {FAULT_NO_VALUE,   "{W}"},
-};
+constexpr bool sections_whole() {
+    std::size_t row = 0;
+    for (const fault_kind last : section_ends) {
+        if (row == std::size(fault_texts)) return false;
+        for (unsigned kind = fault_texts[row].kind; kind <= last; ++kind, ++row)
+            if (row == std::size(fault_texts) || fault_texts[row].kind != kind) return false;
+    }
+    return row == std::size(fault_texts);
+}
+static_assert(sections_whole(), "a row of fault_texts for every kind, in their order, each section whole");
 
-constexpr bool in_kind_order() {
-    for (std::size_t i = 0; i < std::size(fault_texts); ++i)
-        if (fault_texts[i].kind != static_cast<fault_kind>(i)) return false;
+constexpr std::size_t largest_kind = fault_texts[std::size(fault_texts) - 1].kind;
+constexpr auto row_of = [] {
+    std::array<std::int16_t, largest_kind + 1> rows{};
+    rows.fill(-1);
+    for (std::size_t i = 0; i < std::size(fault_texts); ++i) rows[fault_texts[i].kind] = static_cast<std::int16_t>(i);
+    return rows;
+}();
+
+// What a text places, as its row's uses spells it: a token's letter ('0' to '2', 'w', 'n', 'f',
+// 'p', 'r'), and the set of them in a text.
+constexpr char token_use(std::string_view token) {
+    if (token == "w" || token == "W" || token == "k") return 'w';
+    if (token == "N") return 'n';
+    if (token == "F" || token == "f" || token == "u") return 'f';
+    if (token == "p") return 'p';
+    if (token == "r") return 'r';
+    if (token == "L") return '0';
+    if (token.size() == 1) return token[0];
+    if (token.size() > 2 && token[1] == ':') return token[0];
+    return token[1];  // {h0}, {b0}, {s0}, {p2}: the figure
+}
+constexpr bool places_what_it_uses(const fault_text& row) {
+    std::string_view text = row.text;
+    std::string_view uses = row.uses;
+    bool placed[128] = {};
+    for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) return false;
+        const char use = token_use(text.substr(open + 1, close - open - 1));
+        if (uses.find(use) == std::string_view::npos) return false;
+        placed[static_cast<unsigned char>(use)] = true;
+        text.remove_prefix(close + 1);
+    }
+    for (char use : uses)
+        if (!placed[static_cast<unsigned char>(use)]) return false;
     return true;
 }
-static_assert(in_kind_order(), "a row of fault_texts for every kind, in their order");
-
-constexpr bool closes_what_it_opens(std::string_view text) {
-    for (std::size_t open; (open = text.find('{')) != std::string_view::npos; text.remove_prefix(open + 1))
-        if (text.find('}', open) == std::string_view::npos) return false;
-    return true;
-}
-constexpr bool texts_close_what_they_open() {
+constexpr bool texts_place_what_they_use() {
     for (const fault_text& row : fault_texts)
-        if (!closes_what_it_opens(row.text)) return false;
+        if (!places_what_it_uses(row)) return false;
     return true;
 }
-static_assert(texts_close_what_they_open(), "every { of a text has its }");
+static_assert(texts_place_what_they_use(), "every text closes what it opens and places the figures of its uses, and no other");
+
+// A field's format, name and unit, in the order of the fields.
+struct field_text {
+    fault_field field;
+    char format[12];
+    char name[16];
+    char unit[8];
+};
+constexpr field_text field_texts[] = {
+    // field                   format     name            unit
+    {FIELD_NONE,               "",        "",             ""},
+    {FIELD_SENDIR_MODULE,      "sendir",  "module",       ""},
+    {FIELD_SENDIR_CONNECTOR,   "sendir",  "connector",    ""},
+    {FIELD_SENDIR_ID,          "sendir",  "id",           ""},
+    {FIELD_SENDIR_CARRIER,     "sendir",  "carrier",      " Hz"},
+    {FIELD_SENDIR_REPEAT,      "sendir",  "repeat count", ""},
+    {FIELD_SENDIR_OFFSET,      "sendir",  "offset",       ""},
+    {FIELD_SENDIR_PERIODS,     "sendir",  "period count", ""},
+    {FIELD_EXPORT_DEVICE,      "-export", "device name",  ""},
+    {FIELD_EXPORT_TOPIC,       "-export", "topic",        ""},
+    {FIELD_EXPORT_ENTITY,      "-export", "entity id",    ""},
+};
+constexpr bool fields_in_order() {
+    for (std::size_t i = 0; i < std::size(field_texts); ++i)
+        if (field_texts[i].field != static_cast<fault_field>(i)) return false;
+    return true;
+}
+static_assert(fields_in_order(), "a row of field_texts for every field, in their order");
+
+const fault_text& row_for(fault_kind kind) {
+    const std::int16_t row = kind <= largest_kind ? row_of[kind] : -1;
+    return fault_texts[row < 0 ? 0 : row];
+}
+
+const field_text& field_for(fault_field field) {
+    return field_texts[static_cast<std::size_t>(field) < std::size(field_texts) ? field : FIELD_NONE];
+}
 
 constexpr std::size_t quoted_word = 32;
 
-// The line being made, cut (never overrun) at its end. It holds an operand whole, which the
-// first tool's rows echo (an argument is at most 128 KiB), with the text around it.
-struct line_area {
-    char text[136 * 1024];
-    std::size_t size;
-    void put(std::string_view piece) {
-        const std::size_t n = std::min(piece.size(), sizeof text - size);
-        std::copy_n(piece.data(), n, text + size);
-        size += n;
+struct line_out {
+    piece_sink sink;
+    void put(std::string_view piece) const {
+        if (!piece.empty()) sink.put(sink.to, piece);
     }
-    void put_number(std::uint64_t n) {
+    void put_number(std::uint64_t n) const {
         char digits[longest_decimal];
         put({digits, static_cast<std::size_t>(put_decimal(digits, n) - digits)});
     }
 };
-line_area line;
 
-void put_figure(line_area& out, const fault& f, std::string_view token) {
+void put_figure(const line_out& out, const fault& f, std::string_view token) {
     const auto figure = [&](char c) { return c >= '0' && c <= '2' ? f.figures[c - '0'] : 0; };
     if (token == "w") {
         out.put(whole_characters(f.word, quoted_word));
@@ -219,6 +317,16 @@ void put_figure(line_area& out, const fault& f, std::string_view token) {
     } else if (token == "k") {
         out.put(f.word);
         if (f.word_size > f.word.size()) out.put("...");
+    } else if (token == "N") {
+        out.put(f.name);
+    } else if (token == "F") {
+        out.put(field_for(f.field).format);
+    } else if (token == "f") {
+        out.put(field_for(f.field).name);
+    } else if (token == "u") {
+        out.put(field_for(f.field).unit);
+    } else if (token == "r") {
+        out.put(text(six_decimals(f.value)));
     } else if (token.size() > 2 && token[1] == ':') {
         const std::size_t bar = token.find('|');
         out.put(figure(token[0]) == 1 ? token.substr(2, bar - 2) : text_from(token, bar + 1));
@@ -241,7 +349,7 @@ void put_figure(line_area& out, const fault& f, std::string_view token) {
     }
 }
 
-void put_reason(line_area& out, const fault& f, std::string_view text) {
+void put_reason(const line_out& out, const fault& f, std::string_view text) {
     for (std::size_t open; (open = text.find('{')) != std::string_view::npos;) {
         const std::size_t close = text.find('}', open);  // every text closes what it opens
         out.put({text.data(), open});
@@ -251,8 +359,6 @@ void put_reason(line_area& out, const fault& f, std::string_view text) {
     out.put(text);
 }
 
-std::string_view text_of_kind(fault_kind kind) { return fault_texts[kind].text; }
-
 constexpr std::string_view own_line = "{L}";
 
 // A kind's text without its {L}, and whether it had one.
@@ -261,58 +367,47 @@ struct reason_text {
     bool names_its_line;
 };
 reason_text reason_text_of(fault_kind kind) {
-    const std::string_view text = text_of_kind(kind);
+    const std::string_view text = row_for(kind).text;
     if (!text.starts_with(own_line)) return {text, false};
     return {{text.data() + own_line.size(), text.size() - own_line.size()}, true};
 }
 
 }  // namespace
 
-std::string_view fault_reason(const fault& f) {
-    line.size = 0;
-    put_reason(line, f, reason_text_of(f.kind).text);
-    return {line.text, line.size};
-}
+void fault_reason(const fault& f, piece_sink sink) { put_reason(line_out{sink}, f, reason_text_of(f.kind).text); }
 
-std::string_view fault_line(const fault& f, const fault_place& at, fault_voice voice) {
-    line.size = 0;
-    if (voice == VOICE_LEGACY) {
-        for (const legacy_text& legacy : legacy_texts)
-            if (legacy.kind == f.kind) {
-                put_reason(line, f, legacy.text);
-                return {line.text, line.size};
-            }
-        if (fault_texts[f.kind].bare) {
-            put_reason(line, f, text_of_kind(f.kind));
-            return {line.text, line.size};
-        }
-    }
-    line.put("vexlo: ");
+void fault_line(const fault& f, const fault_place& at, piece_sink sink) {
+    const line_out out{sink};
+    out.put("vexlo: ");
     const reason_text reason = reason_text_of(f.kind);
     const std::uint64_t line_number = reason.names_its_line ? f.figures[0] : at.line;
     if (line_number != 0) {
-        line.put("line ");
-        line.put_number(line_number);
-        line.put(": ");
+        out.put("line ");
+        out.put_number(line_number);
+        out.put(": ");
     }
     if (at.signal != 0) {
-        line.put("signal ");
-        line.put_number(at.signal);
-        line.put(" (");
-        line.put(at.signal_name);
-        line.put(")");
+        out.put("signal ");
+        out.put_number(at.signal);
+        out.put(" (");
+        out.put(at.signal_name);
+        out.put(")");
         if (f.frame != 0 && !at.one_frame) {
-            line.put(", frame ");
-            line.put_number(f.frame);
+            out.put(", frame ");
+            out.put_number(f.frame);
         }
-        line.put(": ");
+        out.put(": ");
     } else if (f.frame != 0) {
-        line.put("frame ");
-        line.put_number(f.frame);
-        line.put(": ");
+        out.put("frame ");
+        out.put_number(f.frame);
+        out.put(": ");
     }
-    put_reason(line, f, reason.text);
-    return {line.text, line.size};
+    put_reason(out, f, reason.text);
 }
+
+std::string_view kind_name(fault_kind kind) { return row_for(kind).name; }
+fault_severity severity_of(fault_kind kind) { return row_for(kind).severity; }
+std::string_view field_name(fault_field field) { return field_for(field).name; }
+std::string_view field_format(fault_field field) { return field_for(field).format; }
 
 }  // namespace vexlo

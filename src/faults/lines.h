@@ -16,19 +16,28 @@ struct fault_place {
     bool one_frame = false;             // a signal of one frame names no frame
 };
 
-// Which of a kind's texts a line takes: the first tool's rows print theirs among their answers,
-// as it printed them ("unrecognized", "0xffffffff"); every other run says the line on standard
-// error, beginning "vexlo: ".
-enum fault_voice { VOICE_APART, VOICE_LEGACY };
+// Where the pieces of a line go: put(to, piece) for each in turn.
+struct piece_sink {
+    void (*put)(void* to, std::string_view piece);
+    void* to;
+};
 
-// The one line that says a fault: "vexlo: ", the place, "frame N: " for a fault of a frame, then
-// the kind's text with its figures in. The line lives in an area that the next call reuses.
-// fault_line({FAULT_SENDIR_PERIODS_HIGH, 0, {167954958, 65535}}) ->
+// The one line that says a fault, handed piece by piece to out, without its newline: "vexlo: ",
+// the place, "frame N: " for a fault of a frame, then the kind's text with its figures in.
+// fault_line({FAULT_FIELD_ABOVE, 0, {65535}, .word = "167954958", .field = FIELD_SENDIR_PERIODS}) ->
 //     "vexlo: sendir: the period count 167954958 is more than 65535"
-[[nodiscard]] std::string_view fault_line(const fault& f, const fault_place& at = {}, fault_voice voice = VOICE_APART);
+void fault_line(const fault& f, const fault_place& at, piece_sink out);
 
 // The kind's text with its figures alone, without "vexlo: " or a place: what a picture writes
-// as a refused frame's title.
-[[nodiscard]] std::string_view fault_reason(const fault& f);
+// as a refused frame's title, and what the first tool's rows print among their answers.
+void fault_reason(const fault& f, piece_sink out);
+
+// The kind's stable name ("unknown_name") and its weight.
+[[nodiscard]] std::string_view kind_name(fault_kind kind);
+[[nodiscard]] fault_severity severity_of(fault_kind kind);
+
+// The name of a field, and of the format it belongs to: "period count", "sendir".
+[[nodiscard]] std::string_view field_name(fault_field field);
+[[nodiscard]] std::string_view field_format(fault_field field);
 
 }  // namespace vexlo

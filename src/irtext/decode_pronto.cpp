@@ -19,8 +19,8 @@ bool has_uirt_header(std::string_view packet) {
 // from encode_pronto starts at its lead-in, so the eight characters would swallow the first
 // bit's value. Its UIRT form is read as if "0800" stood after the "R": the header is then
 // "0800" and the first four characters, and the bit pairs line up with the burst words.
-std::int32_t decode_pronto(std::string_view pronto) {
-    const outcome converted = pronto_to_uirt(pronto);
+std::int32_t decode_pronto(std::string_view pronto, std::span<char> area) {
+    const outcome converted = pronto_to_uirt(pronto, area);
     if (converted.failed && converted.why.kind != FAULT_NO_VALUE) return -1;
     const std::string_view uirt = converted.text;
     if (!uirt.starts_with('R') || has_uirt_header(uirt)) return decode_uirt(uirt);

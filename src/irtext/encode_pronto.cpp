@@ -1,5 +1,3 @@
-#include <array>
-
 #include "pronto.h"
 #include "put_text.h"
 
@@ -8,19 +6,20 @@ namespace {
 
 // The lead-in, two burst words per bit and the lead-out: 18 words make 9 pairs, 26 make 13.
 constexpr std::size_t longest_text = pronto_header_length + (frame_durations(MODEL_V2) + 1) * pronto_word_length;
+static_assert(longest_text <= sizeof code_text::text);
 
 }  // namespace
 
-std::optional<std::string_view> encode_pronto(std::int32_t code, model robot) {
-    static std::array<char, longest_text> area;
+std::optional<code_text> encode_pronto(std::int32_t code, model robot) {
     if (code <= 0) return std::nullopt;
-
-    char* out = put_text(area.data(), "0000 ");
+    code_text t;
+    char* out = put_text(t.text, "0000 ");
     out = put_pronto_word(out, sapien_frequency_word);
     out = put_pronto_word(out, 0);
     out = put_pronto_word(out, static_cast<std::uint32_t>(frame_durations(robot) + 1) / 2);
     walk_signal(code, robot, [&](signal_part, std::uint16_t word) { out = put_pronto_word(out, word); });
-    return std::string_view(area.data(), static_cast<std::size_t>(out - area.data()));
+    t.size = static_cast<std::size_t>(out - t.text);
+    return t;
 }
 
 }  // namespace vexlo

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include <span>
+
+#include "code_text.h"
 #include "model.h"
 #include "outcome.h"
 
@@ -19,14 +22,14 @@ namespace vexlo {
 // most significant first ("0082 0021" for a 1, "0021 0021" for a 0), and the lead-out 0x07A3,
 // so that the words are as many as the pair count says.
 // encode_pronto(0x86, MODEL_V1) -> "0000 006A 0000 0009 0105 0082 0021 0021 0021 ... 0021 07A3 "
-// Codes of 0 or below give nothing. The text lives in an area that the next call reuses.
-[[nodiscard]] std::optional<std::string_view> encode_pronto(std::int32_t code, model robot);
+// Codes of 0 or below give nothing.
+[[nodiscard]] std::optional<code_text> encode_pronto(std::int32_t code, model robot);
 
 // A Pronto text made only of four-digit hexadecimal words between white space of any kind and
 // amount, as the words written one space after each; any other text as it is.
-// pronto_text(" 0000\t006A\n0000 0001  0021") -> "0000 006A 0000 0001 0021 "
-// The text lives in an area that the next call reuses.
-[[nodiscard]] std::string_view pronto_text(std::string_view text);
+// pronto_text(" 0000\t006A\n0000 0001  0021", area) -> "0000 006A 0000 0001 0021 "
+// The text is made in area (max_pronto_length characters) where it is not laid out so already.
+[[nodiscard]] std::string_view pronto_text(std::string_view text, std::span<char> area);
 
 // Word n (from 1) of a Pronto text, read at its fixed place in the manner of "%x" (white space,
 // sign, "0x", any run of digits; 32 bits kept), or nothing when the place lies beyond the text
@@ -59,21 +62,47 @@ struct pronto_words {
 // robots' lead-out "07a3". A value cut short by the end of the text is left out. Fails with
 // FAULT_UIRT_NOT_R unless the text begins with "R", and with FAULT_NO_VALUE, the text of no burst
 // word made (made_without_value), when it holds no value.
-// uirt_to_pronto("R7f80808105ffff") -> "0000 006A 0000 0002 007f 0080 0105 7fff "
-[[nodiscard]] outcome uirt_to_pronto(std::string_view uirt);
+// uirt_to_pronto("R7f80808105ffff", area) -> "0000 006A 0000 0002 007f 0080 0105 7fff "
+// The text is made in area, of longest_pronto_from_uirt characters.
+[[nodiscard]] outcome uirt_to_pronto(std::string_view uirt, std::span<char> area);
 
 // The UIRT text of a Pronto text: "R" and the once sequence's burst words, a newline, then "R"
 // and the repeat sequence's burst words. A sequence with a count of 0 is not written, nor is
 // the newline when the once count is 0; a sequence ends early at the first missing word.
-// pronto_to_uirt("0000 006A 0001 0001 0010 0020 0030 0040 ") -> "R1020\nR3040"
+// pronto_to_uirt("0000 006A 0001 0001 0010 0020 0030 0040 ", area) -> "R1020\nR3040"
 // A burst word above 0x7fff, which no UIRT value can carry, fails with
 // FAULT_PRONTO_WORD_TOO_LARGE, and a text of no burst word with FAULT_NO_VALUE, the "R" made.
-[[nodiscard]] outcome pronto_to_uirt(std::string_view pronto);
+// The text is made in area, of longest_uirt_from_pronto characters.
+[[nodiscard]] outcome pronto_to_uirt(std::string_view pronto, std::span<char> area);
 
 // The command code a Pronto text carries, decoded through its UIRT form by decode_uirt. A UIRT
 // form that lacks the header values 0x08, 0x00 (as the texts of encode_pronto do) has them
-// put back first, so that the decoder's bit pairs line up with the burst words of each bit.
-[[nodiscard]] std::int32_t decode_pronto(std::string_view pronto);
+// put back first, so that the decoder's bit pairs line up with the burst words of each bit. The
+// UIRT form is made in area, as pronto_to_uirt makes it.
+[[nodiscard]] std::int32_t decode_pronto(std::string_view pronto, std::span<char> area);
+
+// The format words of Pronto texts, the first word of each: a learned code's durations (0000),
+// or a protocol's code of the kind named, which holds its command rather than its durations.
+struct pronto_format {
+    std::uint16_t word;
+    char name[16];
+};
+inline constexpr pronto_format pronto_formats[] = {
+    // word    kind
+    {0x0000,  "learned"},
+    {0x0100,  "unmodulated"},
+    {0x5000,  "RC5"},
+    {0x5001,  "RC5x"},
+    {0x6000,  "RC6"},
+    {0x900a,  "NEC1"},
+};
+inline constexpr std::uint16_t pronto_learned = 0x0000;
+
+[[nodiscard]] constexpr const pronto_format* find_pronto_format(std::uint32_t word) {
+    for (const pronto_format& f : pronto_formats)
+        if (f.word == word) return &f;
+    return nullptr;
+}
 
 // Characters before the first burst word, and per word.
 inline constexpr std::size_t pronto_header_length = 20;

@@ -21,8 +21,7 @@ bool is_laid_out(std::string_view text) {
 
 }  // namespace
 
-std::string_view pronto_text(std::string_view text) {
-    static std::array<char, max_pronto_length> area;
+std::string_view pronto_text(std::string_view text, std::span<char> area) {
     if (is_laid_out(text)) return text;
     std::size_t size = 0;
     for (std::size_t at = 0; at < text.size();) {

@@ -27,8 +27,7 @@ char* put_packet(char* out, std::string_view pronto, pronto_words words) {
 
 }  // namespace
 
-outcome pronto_to_uirt(std::string_view pronto) {
-    static std::array<char, longest_uirt_from_pronto> area;
+outcome pronto_to_uirt(std::string_view pronto, std::span<char> area) {
     if (pronto.size() > max_pronto_length) return failure(fault{.kind = FAULT_PRONTO_TOO_LONG, .figures = {max_pronto_length}});
 
     char* out = area.data();

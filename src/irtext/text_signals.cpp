@@ -1,93 +1,183 @@
-#include <array>
-
 #include "hex_scan.h"
 #include "pronto.h"
-#include "pronto_words.h"
 #include "raw/frame_builder.h"
-#include "raw/ir_signal.h"
 #include "raw/signal_builder.h"
+#include "run/context.h"
 #include "signals.h"
-#include "text_limits.h"
-#include "uirt.h"
 #include "white_space.h"
 
 namespace vexlo {
 namespace {
 
-constinit std::array<raw_frame, max_signal_frames> frames{};
-
-signal_reading read(std::size_t count) {
-    if (count == 0) return refused_signal({FAULT_RAW_NO_DURATIONS});
-    return {{frames.data(), count, ORIGIN_TEXT}, made({})};
-}
-
-// Starts frame n (from 0) of a text.
-raw_frame& start(std::size_t n, std::uint32_t carrier_hz) { return start_frame(frames[n], static_cast<std::uint32_t>(n + 1), carrier_hz); }
-
 // Why the builder could not hold a frame, or nothing.
-std::optional<fault> builder_fault(const frame_builder& b) {
-    if (b.too_long) return fault{FAULT_RAW_BURST_WORDS_LONG, 0, {max_duration_us}};
-    if (b.too_many) return fault{FAULT_RAW_SEQUENCE_TOO_LONG, 0, {max_frame_durations}};
-    return std::nullopt;
+fault builder_fault(const frame_builder& b) {
+    if (b.too_long) return {FAULT_RAW_BURST_WORDS_LONG, 0, {max_duration_us}};
+    if (b.too_many) return {FAULT_RAW_SEQUENCE_TOO_LONG, 0, {max_frame_durations}};
+    return {};
 }
 
 fault word_too_long(std::uint32_t word) { return {FAULT_RAW_BURST_WORD_LONG, 0, {word, max_duration_us}}; }
 
-}  // namespace
-
-signal_reading pronto_signal(std::string_view pronto) {
-    if (pronto.size() > max_pronto_length)
-        return refused_signal({FAULT_PRONTO_TOO_LONG, 0, {max_pronto_length}});
-    const auto stated = read_pronto_word(pronto, 2);
-    const std::uint32_t frequency_word = stated && *stated != 0 ? *stated : sapien_frequency_word;
-    const std::uint32_t carrier_hz = stated && *stated != 0 ? carrier_hz_of(*stated) : 0;
-
-    // Words beyond the pair counts would be dropped unread: the text is refused instead. Fewer
-    // are read, as texts without their lead-out were written.
-    const pronto_words repeat = sequence_words(pronto, PRONTO_REPEAT);
-    const std::uint64_t counted = repeat.first - 1 + repeat.count;
-    if (const auto extra = read_pronto_word(pronto, counted < pronto.size() ? static_cast<std::size_t>(counted) + 1 : pronto.size() + 1))
-        return refused_signal({FAULT_RAW_PRONTO_EXTRA_WORDS, 0, {counted - 4}});
-    std::size_t count = 0;
-    for (const pronto_sequence which : {PRONTO_ONCE, PRONTO_REPEAT}) {
-        const pronto_words words = sequence_words(pronto, which);
-        if (words.count == 0) continue;
-        frame_builder b{&start(count, carrier_hz)};
-        std::uint64_t pos = (words.first - 1) * pronto_word_length;
-        for (std::uint64_t n = 0; n < words.count; ++n, pos += pronto_word_length) {
-            const auto word = pronto_word_at(pronto, pos);
-            if (!word) break;
-            const auto us = word_microseconds(*word, frequency_word);
-            if (!us) return refused_signal(word_too_long(*word));
-            b.add(n % 2 == 0, *us);
-        }
-        const bool any = b.finish();
-        if (auto why = builder_fault(b)) return refused_signal(*why);
-        if (any) ++count;
-    }
-    return read(count);
+// Starts frame n (from 0) of a text's signal.
+frame_builder start(signal_area& s, std::size_t n, std::uint32_t carrier_hz) {
+    return frame_builder{&start_frame(s.frames[n], static_cast<std::uint32_t>(n + 1), carrier_hz)};
 }
 
-signal_reading uirt_signal(std::string_view uirt) {
-    if (uirt.empty() || uirt[0] != 'R') return refused_signal({FAULT_UIRT_NOT_R});
-    if (uirt.size() > max_uirt_length) return refused_signal({FAULT_UIRT_TOO_LONG, 0, {max_uirt_length}});
+signal_reading frames_read(const signal_area& s) {
+    if (s.count == 0) return refused_signal({FAULT_RAW_NO_DURATIONS});
+    return {{s.frames.data(), s.count, ORIGIN_TEXT}, {}};
+}
 
-    // The header values 0x08 and 0x00 that the tool's own UIRT texts begin with are no timing.
-    // A value stands for the Pronto word of its low 16 bits, as uirt_to_pronto writes it.
-    frame_builder b{&start(0, 0)};
-    bool pulse = true;
-    for (std::size_t pos = uirt.starts_with("R0800") ? 5 : 1; pos < uirt.size() && uirt[pos] != '\n'; pulse = !pulse) {
-        const auto value = read_uirt_value(uirt, pos);
-        if (!value) break;
-        pos += value->length;
-        const std::uint32_t word = static_cast<std::uint32_t>(value->value) & 0xffff;
-        const auto us = word_microseconds(word, sapien_frequency_word);
-        if (!us) return refused_signal(word_too_long(word));
-        b.add(pulse, *us);
+// The words of a text between white space, one at a time.
+struct word_reader {
+    std::string_view text;
+    std::size_t at = 0;
+    std::uint64_t number = 0;  // of the word last read, from 1
+
+    // The next word, or an empty one at the end.
+    std::string_view next() {
+        while (at < text.size() && is_white_space(text[at])) ++at;
+        const std::size_t first = at;
+        while (at < text.size() && !is_white_space(text[at])) ++at;
+        if (at != first) ++number;
+        return text.substr(first, at - first);
     }
-    const bool any = b.finish();
-    if (auto why = builder_fault(b)) return refused_signal(*why);
-    return read(any ? 1 : 0);
+};
+
+// A Pronto word's value: four hexadecimal digits, nothing else.
+std::optional<std::uint32_t> pronto_word(std::string_view word) {
+    if (word.size() != 4) return std::nullopt;
+    std::uint32_t value = 0;
+    for (char c : word) {
+        const int digit = hex_digit_or_negative(c);
+        if (digit < 0) return std::nullopt;
+        value = value << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return value;
+}
+
+fault word_form(const word_reader& words, std::string_view word) {
+    return {.kind = FAULT_PRONTO_WORD_FORM, .figures = {words.number}, .word = word};
+}
+
+// The header's four words: format, frequency, once and repeat pair counts.
+struct pronto_header {
+    std::uint32_t words[4];
+    fault why;
+};
+pronto_header read_header(word_reader& words) {
+    pronto_header h{};
+    for (std::size_t n = 0; n < 4; ++n) {
+        const std::string_view word = words.next();
+        if (word.empty()) return {{}, {FAULT_PRONTO_HEADER_CUT, 0, {n}}};
+        const auto value = pronto_word(word);
+        if (!value) return {{}, word_form(words, word)};
+        h.words[n] = *value;
+        if (n == 0 && *value != pronto_learned) {
+            const pronto_format* format = find_pronto_format(*value);
+            if (!format) return {{}, {.kind = FAULT_PRONTO_FORMAT_UNKNOWN, .word = word}};
+            return {{}, {.kind = FAULT_PRONTO_NOT_LEARNED, .word = word, .name = format->name}};
+        }
+        if (n == 1 && *value == 0) return {{}, {FAULT_PRONTO_NO_FREQUENCY}};
+    }
+    return h;
+}
+
+}  // namespace
+
+signal_reading pronto_signal(run_context& run, std::string_view pronto) {
+    word_reader words{pronto};
+    const pronto_header h = read_header(words);
+    if (failed(h.why)) return refused_signal(h.why);
+    const std::uint32_t frequency_word = h.words[1], carrier_hz = carrier_hz_of(frequency_word);
+    const std::uint64_t once = 2 * std::uint64_t{h.words[2]}, counted = once + 2 * std::uint64_t{h.words[3]};
+
+    signal_area& s = run.signal;
+    s.count = 0;
+    frame_builder b{};
+    std::uint64_t read = 0;
+    for (std::string_view word; !(word = words.next()).empty(); ++read) {
+        const auto value = pronto_word(word);
+        if (!value) return refused_signal(word_form(words, word));
+        if (read == counted) return refused_signal({FAULT_PRONTO_EXTRA_WORDS, 0, {counted}});
+        if (read == 0 || read == once) {  // a sequence begins: the once one, or the repeat one
+            if (read != 0 && b.finish()) ++s.count;
+            if (const fault why = builder_fault(b); read != 0 && failed(why)) return refused_signal(why);
+            b = start(s, s.count, carrier_hz);
+        }
+        const auto us = word_microseconds(*value, frequency_word);
+        if (!us) return refused_signal(word_too_long(*value));
+        b.add((read < once ? read : read - once) % 2 == 0, *us);
+    }
+    // The one word that may be missing is the last: the repeat sequence's final off-time.
+    if (read + 1 < counted) return refused_signal({FAULT_PRONTO_WORDS_MISSING, 0, {read, counted}});
+    if (read != 0 && b.finish()) ++s.count;
+    if (const fault why = builder_fault(b); read != 0 && failed(why)) return refused_signal(why);
+    return frames_read(s);
+}
+
+namespace {
+
+// A byte of a UIRT text: two hexadecimal digits at pos, or the fault that names the first other
+// character, or the cut value that began at value.
+struct uirt_byte {
+    std::uint32_t value;
+    fault why;
+};
+uirt_byte read_byte(std::string_view text, std::size_t pos, std::size_t value, std::size_t offset) {
+    if (text.size() - pos < 2) {
+        if (pos < text.size() && hex_digit_or_negative(text[pos]) < 0)
+            return {0, {.kind = FAULT_UIRT_NOT_HEX, .figures = {offset + pos + 1}, .word = text.substr(pos, 1)}};
+        return {0, {FAULT_UIRT_VALUE_CUT, 0, {offset + value + 1}}};
+    }
+    const int high = hex_digit_or_negative(text[pos]), low = hex_digit_or_negative(text[pos + 1]);
+    if (high < 0 || low < 0) {
+        const std::size_t at = high < 0 ? pos : pos + 1;
+        return {0, {.kind = FAULT_UIRT_NOT_HEX, .figures = {offset + at + 1}, .word = text.substr(at, 1)}};
+    }
+    return {static_cast<std::uint32_t>(high << 4 | low), {}};
+}
+
+}  // namespace
+
+signal_reading uirt_signal(run_context& run, std::string_view uirt) {
+    const std::string_view text = trimmed(uirt);
+    const std::size_t offset = static_cast<std::size_t>(text.data() - uirt.data());
+    if (text.empty() || text[0] != 'R') return refused_signal({FAULT_UIRT_NOT_R});
+    signal_area& s = run.signal;
+    s.count = 0;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view packet = text.substr(from, end - from);
+        if (packet.ends_with('\r')) packet.remove_suffix(1);
+        const std::size_t packet_at = offset + from;
+        from = end + 1;
+        if (packet.empty() || packet[0] != 'R') return refused_signal({FAULT_UIRT_NOT_R});
+        if (s.count == s.frames.size()) return refused_signal({FAULT_RAW_TOO_MANY_FRAMES, 0, {max_signal_frames}});
+        // The header values 0x08 and 0x00 that the tool's own UIRT texts begin with are no timing.
+        frame_builder b = start(s, s.count, 0);
+        bool pulse = true;
+        for (std::size_t pos = packet.starts_with("R0800") ? 5 : 1; pos < packet.size(); pulse = !pulse) {
+            const std::size_t value_at = pos;
+            const uirt_byte first = read_byte(packet, pos, value_at, packet_at);
+            if (failed(first.why)) return refused_signal(first.why);
+            std::uint32_t word = first.value;
+            pos += 2;
+            if (first.value > 0x7f) {
+                const uirt_byte second = read_byte(packet, pos, value_at, packet_at);
+                if (failed(second.why)) return refused_signal(second.why);
+                word = (first.value & 0x7f) << 8 | second.value;
+                pos += 2;
+            }
+            const auto us = word_microseconds(word, sapien_frequency_word);
+            if (!us) return refused_signal(word_too_long(word));
+            b.add(pulse, *us);
+        }
+        if (b.finish()) ++s.count;
+        if (const fault why = builder_fault(b); failed(why)) return refused_signal(why);
+    }
+    return frames_read(s);
 }
 
 namespace {
@@ -100,17 +190,22 @@ bool all_of(std::string_view text, bool (*is)(char)) {
 
 }  // namespace
 
-// "R" and hexadecimal values, packets on lines of their own.
-bool has_uirt_form(std::string_view text) {
-    return text.size() > 1 && text[0] == 'R' && hex_digit_or_negative(text[1]) >= 0 &&
-           all_of(text, [](char c) { return c == 'R' || is_white_space(c) || hex_digit_or_negative(c) >= 0; });
+// "R" and hexadecimal digits.
+bool has_uirt_form(std::string_view line) {
+    line = trimmed(line);
+    return line.size() > 1 && line[0] == 'R' && hex_digit_or_negative(line[1]) >= 0 &&
+           all_of(line.substr(1), [](char c) { return hex_digit_or_negative(c) >= 0; });
 }
 
-// Four-digit words, the first of them 0000, as many as a header.
-bool has_pronto_form(std::string_view text) {
-    const std::string_view words = pronto_text(text);
-    return words.size() >= 20 && words.size() % 5 == 0 && words.starts_with("0000 ") &&
-           all_of(words, [](char c) { return c == ' ' || hex_digit_or_negative(c) >= 0; });
+// Four-digit words, the first of them a format word, at least two of them.
+bool has_pronto_form(std::string_view line) {
+    word_reader words{line};
+    const auto format = pronto_word(words.next());
+    if (!format || !find_pronto_format(*format)) return false;
+    std::size_t count = 1;
+    for (std::string_view word; !(word = words.next()).empty(); ++count)
+        if (!pronto_word(word)) return false;
+    return count >= 2;
 }
 
 }  // namespace vexlo

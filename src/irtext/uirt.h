@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "code_text.h"
 #include "model.h"
 
 namespace vexlo {
@@ -62,8 +63,8 @@ inline std::int32_t uirt_byte(const char* two) {
 
 // The UIRT text of a command code: the header "08008104", then one bit pair per bit of the
 // model's width (8 or 12), most significant first: "808221" for a 1, "2121" for a 0.
-// Codes of 0 or below give nothing. The text lives in an area that the next call reuses.
-[[nodiscard]] std::optional<std::string_view> encode_uirt(std::int32_t code, model robot);
+// Codes of 0 or below give nothing.
+[[nodiscard]] std::optional<code_text> encode_uirt(std::int32_t code, model robot);
 
 // The command code that a UIRT text carries: −1 unless it is "R" and at least eight more
 // characters (the header, skipped unseen), then one bit for each complete pair of values up to

@@ -10,8 +10,7 @@ namespace vexlo {
 // to other units. Only the first packet is taken; the end is looked for where a value begins.
 // A pair count covers two words, so an odd number of values is made whole with the robots'
 // lead-out, as the off-time after the last on-time.
-outcome uirt_to_pronto(std::string_view uirt) {
-    static std::array<char, longest_pronto_from_uirt> area;
+outcome uirt_to_pronto(std::string_view uirt, std::span<char> area) {
     if (uirt.empty() || uirt[0] != 'R') return failure(fault{FAULT_UIRT_NOT_R});
     if (uirt.size() > max_uirt_length) return failure(fault{.kind = FAULT_UIRT_TOO_LONG, .figures = {max_uirt_length}});
 

@@ -1,8 +1,11 @@
 #include <vexlo/vexlo.h>
 
-#include "cli/print.h"
+#include <memory>
+
 #include "cli/vexlo.h"
-#include "output.h"
+#include "faults/lines.h"
+#include "run/context.h"
+#include "run/say.h"
 
 namespace vexlo {
 namespace {
@@ -12,11 +15,31 @@ void take(void* to, int fd, std::string_view bytes) {
     (fd == STDERR_FILENO ? r.diagnostics : r.output).append(bytes);
 }
 
+void append(void* to, std::string_view piece) { static_cast<std::string*>(to)->append(piece); }
+
+// Every fault said, as a diagnostic: its line made again into the diagnostic's text.
+void heard(void* to, const fault& f, const fault_place& at) {
+    reply& r = *static_cast<reply*>(to);
+    diagnostic d{f.kind, kind_name(f.kind), severity_of(f.kind), {f.figures[0], f.figures[1], f.figures[2]}, f.value,
+                 std::string(f.word), std::string(f.name), field_name(f.field), at.line, f.frame, at.signal, std::string(at.signal_name), {}};
+    fault_line(f, at, {append, &d.text});
+    r.said.push_back(std::move(d));
+}
+
 }  // namespace
 
-// The tool's argv: its name, then the operands, each a C string in one text. An operand that
-// holds a NUL ends there, as it would on a command line.
+// The tool's argv: its name, then the operands, each a C string in one text.
 reply run(std::span<const std::string_view> operands, std::string_view input) {
+    reply r{{}, {}, 0, {}};
+    const std::unique_ptr<run_context> context(new run_context);
+    run_context& run = *context;
+    start_run(run, output_sink{take, &r}, input, fault_listener{heard, &r});
+    for (const std::string_view op : operands)
+        if (const std::size_t nul = op.find('\0'); nul != std::string_view::npos) {
+            say(run, {FAULT_OPERAND_NUL, 0, {nul + 1}});
+            r.status = finish_run(run, 1);
+            return r;
+        }
     std::string text("vexlo", 6);
     std::vector<std::size_t> starts{0};
     for (std::string_view op : operands) {
@@ -27,10 +50,7 @@ reply run(std::span<const std::string_view> operands, std::string_view input) {
     std::vector<const char*> argv;
     for (std::size_t at : starts) argv.push_back(text.data() + at);
     argv.push_back(nullptr);
-    reply r{{}, {}, 0};
-    sink = output_sink{take, &r, input};
-    r.status = finish_output(run_vexlo(static_cast<int>(starts.size()), argv.data()));
-    sink = output_sink{};
+    r.status = finish_run(run, run_vexlo(run, static_cast<int>(starts.size()), argv.data()));
     return r;
 }
 

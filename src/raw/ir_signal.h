@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model.h"
-#include "outcome.h"
+#include "faults/fault.h"
 #include "frame.h"
+#include "model.h"
 
 namespace vexlo {
 
@@ -34,18 +34,20 @@ struct ir_signal {
     return frame.gap_us == 0 ? lead_out_us : frame.gap_us < frame_gap_us ? frame_gap_us : frame.gap_us;
 }
 
-// The frame of a command code (above 0), from its low 8 or 12 bits: the walker's durations,
-// the lead-out as its gap. It lives in an area that the next call reuses.
-[[nodiscard]] ir_signal code_signal(std::int32_t code, model robot);
+// The frame of a command code (above 0), from its low 8 or 12 bits, made in area: the walker's
+// durations, the lead-out as its gap.
+[[nodiscard]] ir_signal code_signal(raw_frame& area, std::int32_t code, model robot);
 
-// A reader of a signal text gives the signal or fails with the fault that says why.
+// Whether a fault says something went wrong: FAULT_NONE says all went well.
+[[nodiscard]] constexpr bool failed(const fault& f) { return f.kind != FAULT_NONE; }
+
+// A reader of a signal text gives the signal, or the fault that says why there is none.
 struct signal_reading {
     ir_signal value;
-    outcome why;  // failed, with its fault, when there is no signal
+    fault why;  // FAULT_NONE where value is the signal
 };
 
 // The reading of a text that gives no signal, for the fault that says why.
-[[nodiscard]] constexpr signal_reading refused_signal(const fault& why) { return {{}, failure(why)}; }
-
+[[nodiscard]] constexpr signal_reading refused_signal(const fault& why) { return {{nullptr, 0, ORIGIN_TEXT}, why}; }
 
 }  // namespace vexlo

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <string_view>
 
-#include "faults/lines.h"
 #include "lines.h"
 #include "reader.h"
 
@@ -14,17 +13,17 @@ namespace vexlo {
 
 // Takes no note: the default for callers that want the frames alone.
 struct no_notes {
-    bool operator()(std::string_view) const { return true; }
+    bool operator()(const fault&) const { return true; }
 };
 
-// Hands every frame that ends in a piece of text to on_frame and the line of every note of a
+// Hands every frame that ends in a piece of text to on_frame and the fault of every note of a
 // line passed over to on_note; either gives false to stop.
 template <typename OnFrame, typename OnNote = no_notes>
 bool feed_frames(raw_reader& reader, std::string_view text, OnFrame&& on_frame, OnNote&& on_note = {}) {
     while (!text.empty()) {
         text.remove_prefix(feed_raw(reader, text));
         if (reader.frame_ready && !on_frame(reader.frame)) return false;
-        if (reader.note_ready && !on_note(fault_line(passed_over(reader)))) return false;
+        if (reader.note_ready && !on_note(passed_over(reader))) return false;
     }
     return true;
 }
@@ -34,7 +33,7 @@ template <typename OnFrame, typename OnNote = no_notes>
 bool finish_frames(raw_reader& reader, OnFrame&& on_frame, OnNote&& on_note = {}) {
     for (finish_raw(reader); reader.frame_ready || reader.note_ready; finish_raw(reader)) {
         if (reader.frame_ready && !on_frame(reader.frame)) return false;
-        if (reader.note_ready && !on_note(fault_line(passed_over(reader)))) return false;
+        if (reader.note_ready && !on_note(passed_over(reader))) return false;
     }
     return true;
 }

@@ -41,16 +41,4 @@ enum remote_robots { REMOTE_BOTH, REMOTE_V1, REMOTE_V2 };
     return robots == REMOTE_BOTH || (robots == REMOTE_V1) == (robot == MODEL_V1);
 }
 
-// A file put together at compile time for each choice of robots, Text<REMOTE_V1> and so on,
-// printed for the choice made at run time: print(Text<choice>{}).
-template <template <remote_robots> class Text, typename Print>
-void for_robots(remote_robots robots, Print&& print) {
-    if (robots == REMOTE_V1)
-        print(Text<REMOTE_V1>{});
-    else if (robots == REMOTE_V2)
-        print(Text<REMOTE_V2>{});
-    else
-        print(Text<REMOTE_BOTH>{});
-}
-
 }  // namespace vexlo

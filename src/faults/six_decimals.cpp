@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "print.h"
+#include "six_decimals.h"
 
 namespace vexlo {
 namespace {

@@ -1,0 +1,192 @@
+#pragma once
+
+// What vexlo says, as kinds: every note, warning and refusal of a run is one kind with its figures,
+// and the line that standard error shows is made from them. The list is stable: a kind keeps its
+// number and its figures from one version to the next, and new kinds are added at the end of their
+// section. Figures: 0 to 2 are the numbers the text places ({0} to {2}); word is the piece of the
+// text at fault; name a second text it quotes; field the field of a format it names.
+
+#include <cstdint>
+
+namespace vexlo {
+
+enum fault_kind : std::uint16_t {
+    FAULT_NONE = 0,
+
+    // Operands and the conversion path.
+    FAULT_NO_VALUE = 1,            // refusal: a text (word) made without a value to convert
+    FAULT_UNRECOGNIZED,            // refusal: a code of 0 or below, or a text, that gives no command
+    FAULT_UNSUPPORTED,             // refusal: a pair of types that does not convert
+    FAULT_UNKNOWN_TYPE,            // refusal: an option (word) that names no type
+    FAULT_NO_OPERAND,              // refusal: no command or code after the types
+    FAULT_NOT_RECOGNIZED,          // refusal: a code that names no command of the target's model
+    FAULT_V1_CODE_UNNAMED,         // refusal: a Sapien v1 code without a name, as the first tool says it
+    FAULT_NO_COMMAND,              // refusal: a text whose code (0, as 32 bits) is no command
+    FAULT_NOT_HEX,                 // refusal: an operand (word) without the 0x of a hexadecimal code
+    FAULT_UNKNOWN_NAME,            // refusal: an operand (word) that names no command
+    FAULT_NO_FORM,                 // refusal: a text of none of the forms -auto reads (word: their list)
+    FAULT_READ_ERROR,              // refusal: standard input could not be read, for the reason (word)
+    FAULT_WRITE_ERROR,             // refusal: standard output could not be written, for the reason (word)
+    FAULT_PRONTO_LINES_TOO_LONG,   // refusal: a Pronto text over lines longer than 0 characters
+    FAULT_NO_PRONTO_TEXT,          // refusal: a stream of no Pronto text
+    FAULT_NO_UIRT_TEXT,            // refusal: a stream of no UIRT text
+    FAULT_NO_DEVICE_CODE,          // refusal: a source of codes a line that holds none
+    FAULT_NO_FLIPPER_SIGNAL,       // refusal: a Flipper file without a signal
+    FAULT_CODE_OF_NO_MODEL,        // refusal: a code whose robot is not known, written as a signal
+    FAULT_OPERAND_NUL,             // refusal: an operand that holds a NUL byte at character 0
+    FAULT_CODE_TOO_WIDE,           // refusal: a code (word) beyond a code of the robot (name), whose largest is 0
+    FAULT_HINT,                    // note: the nearest names (word) to one that names nothing
+    FAULT_NO_DIRECTION,            // note: a direction (word) beyond D7, as in an example (name)
+    FAULT_DIRECTION_LETTER,        // note: a letter (word) where a direction's digit stands, as in an example (name)
+    FAULT_HEX_DIGITS,              // refusal: a code (word) whose 0x no hexadecimal digits alone follow
+
+    // The first tool's carrier lines (their figure, a frequency in Hz, is the diagnostic's value).
+    FAULT_FREQUENCY = 60,          // note: the frequency of a Pronto text is value
+    FAULT_FREQUENCY_UNKNOWN,       // note: a Pronto text without a frequency word
+    FAULT_CARRIER_ASSUMED,         // note: a UIRT text states no carrier: 39.2 kHz is assumed
+    FAULT_CARRIER_UNEXPECTED,      // warning: a carrier (value) further from 39.2 kHz than the robots accept
+    FAULT_CARRIER_UNKNOWN,         // warning: a Pronto text without a frequency word, decoded all the same
+
+    // IR texts.
+    FAULT_UIRT_NOT_R = 100,        // refusal: a UIRT text that is no R-type packet
+    FAULT_UIRT_TOO_LONG,           // refusal: a UIRT text longer than 0 characters
+    FAULT_PRONTO_TOO_LONG,         // refusal: a Pronto text longer than 0 characters
+    FAULT_PRONTO_WORD_TOO_LARGE,   // refusal: a burst word beyond what a UIRT value holds
+    FAULT_UIRT_NOT_HEX,            // refusal: a character (word) at 0 of a UIRT text that is no hexadecimal digit
+    FAULT_UIRT_VALUE_CUT,          // refusal: a UIRT text that ends inside the value at character 0
+    FAULT_PRONTO_WORD_FORM,        // refusal: a word (word) of a Pronto text, its 0th, that is not four hexadecimal digits
+    FAULT_PRONTO_NOT_LEARNED,      // refusal: a Pronto text of the format word (word), a code of the kind name, not a learned one
+    FAULT_PRONTO_HEADER_CUT,       // refusal: a Pronto text of 0 words, fewer than its header's four
+    FAULT_PRONTO_WORDS_MISSING,    // refusal: a Pronto text of 0 burst words, where its pair counts give 1
+    FAULT_PRONTO_NO_FREQUENCY,     // refusal: a learned Pronto text whose frequency word is 0
+    FAULT_PRONTO_EXTRA_WORDS,      // refusal: a Pronto text of more words than its pair counts give (0 burst words counted)
+    FAULT_PRONTO_FORMAT_UNKNOWN,   // refusal: a Pronto text of a format word (word) that no format of Pronto's has
+
+    // Durations, frames and signals.
+    FAULT_RAW_NOT_A_DURATION = 200,  // refusal: a word of durations' text that is no number nor mode2 keyword
+    FAULT_RAW_DURATION_TOO_LONG,   // refusal: a number (word) beyond the longest duration, 0
+    FAULT_RAW_PULSES_TOO_LONG,     // refusal: adjacent pulses that add up beyond the longest duration, 0
+    FAULT_RAW_NO_NUMBER,           // refusal: a mode2 keyword (word) without its number
+    FAULT_RAW_TOO_MANY_DURATIONS,  // refusal: a frame of more durations than 0
+    FAULT_RAW_BAD_CARRIER,         // refusal: a carrier (word) that is no frequency or beyond the highest, 0
+    FAULT_RAW_LINE_TOO_LONG,       // refusal: a line (0) longer than the line assembler holds (1)
+    FAULT_RAW_PASSED_OVER,         // note: a line (0) passed over that may be mistyped durations (word)
+    FAULT_RAW_BIT_COUNT,           // refusal: a frame of 0 bits, which the robots do not send
+    FAULT_RAW_SPACE_NO_BIT,        // refusal: a space of 0 µs that is neither a 0 nor a 1
+    FAULT_RAW_LEAD_IN,             // refusal: a lead-in pulse of 0 µs too far from the lead-in, 1
+    FAULT_RAW_BIT_PULSE,           // refusal: a bit pulse of 0 µs too far from the bit pulse, 1
+    FAULT_RAW_TIMING_MISFIT,       // refusal: two durations (0, 1) that no one receiver's shift fits; 2 whether the second is a pulse
+    FAULT_RAW_V1_COMMAND,          // refusal: a frame of a Sapien v1 command, where the target is Sapien v2's
+    FAULT_RAW_V2_COMMAND,          // refusal: a frame of a Sapien v2 command, where the target is Sapien v1's
+    FAULT_RAW_CODE_ZERO,           // refusal: a frame of code 0, which is no command
+    FAULT_RAW_NO_DURATIONS,        // refusal: a text, capture or code without a duration
+    FAULT_RAW_TOO_MANY_FRAMES,     // refusal: a code of more frames than a signal holds, 0
+    FAULT_RAW_SUM_TOO_LONG,        // refusal: durations of one kind that add up beyond the longest, 0
+    FAULT_RAW_FRAME_TOO_LONG,      // refusal: a code's frame of more durations than a frame holds, 0
+    FAULT_RAW_BURST_WORDS_LONG,    // refusal: burst words of one kind that add up beyond the longest duration, 0
+    FAULT_RAW_SEQUENCE_TOO_LONG,   // refusal: a Pronto sequence or UIRT packet of more durations than a frame holds, 0
+    FAULT_RAW_BURST_WORD_LONG,     // refusal: a burst word (0) that lasts beyond the longest duration, 1
+    FAULT_RAW_NO_FREQUENCY_WORD,   // refusal: a frame's carrier (0) that no Pronto frequency word comes near
+    FAULT_RAW_PRONTO_WORD_LONG,    // refusal: a duration (0) beyond a Pronto burst word, 1 periods
+    FAULT_RAW_UIRT_VALUE_LONG,     // refusal: a duration (0) beyond a UIRT value, 1 periods
+
+    // Devices' codes: Broadlink.
+    FAULT_BROADLINK_NOT_PACKET = 300,  // refusal: neither base64 nor hexadecimal
+    FAULT_BROADLINK_EMPTY,         // refusal: no byte
+    FAULT_BROADLINK_RF,            // refusal: an RF packet of the band 0 MHz
+    FAULT_BROADLINK_NOT_IR,        // refusal: a packet of the first byte 0, where an IR packet has 1
+    FAULT_BROADLINK_HEADER_CUT,    // refusal: fewer bytes than the header's
+    FAULT_BROADLINK_CUT_SHORT,     // refusal: a length field of 0 bytes, where 1 follow the header
+    FAULT_BROADLINK_LONG_CUT,      // refusal: a long duration without its two bytes
+    FAULT_BROADLINK_TICKS_HIGH,    // refusal, written: a duration of 0 µs, 1 ticks, more than 2
+
+    // sendir.
+    FAULT_SENDIR_NOT_SENDIR = 320, // refusal: the text begins otherwise
+    FAULT_SENDIR_ADDRESS_FORM,     // refusal: the module:connector (word) is not two numbers
+    FAULT_SENDIR_ID_FORM,          // refusal: the id (word) is no number
+    FAULT_SENDIR_CARRIER_FORM,     // refusal: the carrier (word) is no frequency from 0 to 1
+    FAULT_SENDIR_REPEAT_FORM,      // refusal: the repeat count (word) is no number from 1 to 0
+    FAULT_SENDIR_OFFSET_FORM,      // refusal: the offset (word) is no odd number
+    FAULT_SENDIR_DURATION_FORM,    // refusal: a duration (word) is no number of periods
+    FAULT_SENDIR_UNPAIRED,         // refusal: an odd number of durations, or fewer than two
+    FAULT_SENDIR_OFFSET_BEYOND,    // refusal: the offset (word) lies beyond the durations
+    FAULT_SENDIR_CARRIER_OUTSIDE,  // refusal, written: a carrier of 0 Hz outside 1 to 2
+    FAULT_SENDIR_PERIODS_OVER,     // refusal, written: a duration of 0 µs, 1 periods at 2 Hz, more than 65535
+
+    // Tasmota.
+    FAULT_TASMOTA_COMMAND = 340,   // refusal: the command (word) at character 0 is not IRsend
+    FAULT_TASMOTA_PROTOCOL_JSON,   // refusal: IRsend with a protocol's JSON
+    FAULT_TASMOTA_NO_CARRIER,      // refusal: no comma after the carrier
+    FAULT_TASMOTA_RAW_GC,          // refusal: the raw and gc forms
+    FAULT_TASMOTA_CARRIER_FORM,    // refusal: the carrier (word) at character 0 is no figure the device takes
+    FAULT_TASMOTA_DURATION_HIGH,   // refusal: the duration (word) at character 0 beyond 65535 µs
+    FAULT_TASMOTA_LETTER_UNSET,    // refusal: the letter (word) at character 0 stands for no number yet
+    FAULT_TASMOTA_CHARACTER,       // refusal: the character (word) at character 0 is none the form holds
+    FAULT_TASMOTA_NO_DURATIONS,    // refusal: nothing between the separators
+    FAULT_TASMOTA_JOINED_HIGH,     // refusal: durations joined across a 0 that add up to 0 µs
+    FAULT_TASMOTA_RAWDATA_FORM,    // refusal: "RawData" holds neither a list nor a text
+    FAULT_TASMOTA_RAWDATA_CUT,     // refusal: "RawData" has no end
+    FAULT_TASMOTA_CARRIER_OUTSIDE, // refusal, written: a carrier of 0 Hz that IRsend cannot send
+    FAULT_TASMOTA_DURATION_OVER,   // refusal, written: a duration of 0 µs beyond 65535
+
+    // Tuya.
+    FAULT_TUYA_EMPTY = 360,        // refusal: white space alone
+    FAULT_TUYA_TOO_LONG,           // refusal: a code longer than 0 characters
+    FAULT_TUYA_NOT_BASE64,         // refusal: not base64, or more than a line's bytes
+    FAULT_TUYA_LITERAL_CUT,        // refusal: a literal block at byte 0 that takes 1 bytes, where 2 follow
+    FAULT_TUYA_COPY_CUT,           // refusal: the same, of a copy block
+    FAULT_TUYA_COPY_BEFORE_START,  // refusal: a copy block at byte 0 that reaches 1 bytes back, where 2 have been made
+    FAULT_TUYA_TOO_MANY_BYTES,     // refusal: more bytes than a signal holds
+    FAULT_TUYA_ODD_BYTES,          // refusal: a stream that makes 0 bytes, an odd number
+    FAULT_TUYA_JOINED_HIGH,        // refusal: durations joined across a 0 that add up to 0 µs
+    FAULT_TUYA_DURATION_OVER,      // refusal, written: a duration of 0 µs beyond 65535
+
+    // The Flipper Zero's files.
+    FAULT_FLIPPER_BAD_LINE = 380,  // refusal: a line (word) that is no line of the format
+    FAULT_FLIPPER_CARRIER_LOW,     // refusal: a frequency (word) below 0
+    FAULT_FLIPPER_CARRIER_HIGH,    // refusal: a frequency (word) above 0
+    FAULT_FLIPPER_DURATION_HIGH,   // refusal: a duration (word) above 0
+    FAULT_FLIPPER_TOO_MANY_VALUES, // refusal: more than 0 values in "data:"
+    FAULT_FLIPPER_PARSED,          // refusal: a parsed signal of the protocol (word), not durations
+    FAULT_FLIPPER_NOT_RAW,         // refusal: no "type: raw"
+    FAULT_FLIPPER_NO_DATA,         // refusal: no "data:" line
+    FAULT_FLIPPER_CARRIER_OUTSIDE, // refusal, written: a carrier of 0 Hz outside 1 to 2
+    FAULT_FLIPPER_TOO_MANY_DURATIONS,  // refusal, written: a signal of 0 durations, more than 1
+    FAULT_FLIPPER_TOO_MANY_SIGNALS,    // refusal, written: a file of more than 0 signals, whose names could no longer be told apart
+    FAULT_FLIPPER_NAME_CUT,        // note, written: a name (word) cut to the Flipper's 0 bytes, as written (name)
+
+    // Fields of a format, named by the diagnostic's field.
+    FAULT_FIELD_ABOVE = 420,       // refusal: a field's figure (word) more than 0
+    FAULT_FIELD_BELOW,             // refusal: a field's figure (word) less than 0
+    FAULT_FIELD_EMPTY,             // refusal: an export's field (word) is empty
+    FAULT_FIELD_WILDCARD,          // refusal: an export's field (word) holds an MQTT wildcard
+    FAULT_FIELD_QUOTE,             // refusal: an export's field (word) holds what its quoted text cannot
+    FAULT_FIELD_NOT_UTF8,          // refusal: an export's field is no valid UTF-8 (its byte 0 is the first that is not)
+
+    // Whole remotes.
+    FAULT_EXPORT_NO_ENTITY = 440,  // refusal: an entity id (word) that is no remote's
+    FAULT_EXPORT_USAGE,            // refusal: -export's operands, with the formats it writes (word)
+
+    // The picture.
+    FAULT_SVG_NO_FRAME = 500,      // refusal: a picture of no frame
+};
+
+// The field of a format that a fault names, where one does.
+enum fault_field : std::uint8_t {
+    FIELD_NONE = 0,
+    FIELD_SENDIR_MODULE,
+    FIELD_SENDIR_CONNECTOR,
+    FIELD_SENDIR_ID,
+    FIELD_SENDIR_CARRIER,
+    FIELD_SENDIR_REPEAT,
+    FIELD_SENDIR_OFFSET,
+    FIELD_SENDIR_PERIODS,
+    FIELD_EXPORT_DEVICE,
+    FIELD_EXPORT_TOPIC,
+    FIELD_EXPORT_ENTITY,
+};
+
+// How much a diagnostic weighs: a refusal makes the run end with status 1.
+enum fault_severity : std::uint8_t { SEVERITY_NOTE, SEVERITY_WARNING, SEVERITY_REFUSAL };
+
+}  // namespace vexlo
