@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "irtext/pronto.h"
@@ -12,11 +13,20 @@
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
+#include "said.h"
 
 namespace {
 
-const std::string uirt_3aa(*vexlo::encode_uirt(0x3aa, vexlo::MODEL_V2));
-const std::string pronto_3aa(vexlo::uirt_to_pronto(uirt_3aa).text);
+// The runs the benchmarks write into; what they write is thrown away as it goes.
+vexlo::testing::test_run& quiet_run() {
+    static vexlo::testing::test_run run;
+    run.out.clear();
+    return run;
+}
+std::vector<char> area(vexlo::longest_pronto_from_uirt + vexlo::longest_uirt_from_pronto);
+
+const std::string uirt_3aa(text(*vexlo::encode_uirt(0x3aa, vexlo::MODEL_V2)));
+const std::string pronto_3aa(vexlo::uirt_to_pronto(uirt_3aa, area).text);
 
 void encode_uirt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(vexlo::encode_uirt(0x3aa, vexlo::MODEL_V2));
@@ -28,19 +38,29 @@ void encode_pronto(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(vexlo::encode_pronto(0x3aa, vexlo::MODEL_V2));
 }
 void uirt_to_pronto(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(vexlo::uirt_to_pronto(uirt_3aa));
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::uirt_to_pronto(uirt_3aa, area));
 }
 void pronto_to_uirt(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(vexlo::pronto_to_uirt(pronto_3aa));
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::pronto_to_uirt(pronto_3aa, area));
 }
 void decode_pronto(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(vexlo::decode_pronto(pronto_3aa));
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::decode_pronto(pronto_3aa, area));
 }
 
-const std::string raw_3aa(vexlo::signal_list(vexlo::code_signal(0x3aa, vexlo::MODEL_V2)).text);
+std::string durations_of_3aa() {
+    vexlo::testing::test_run& t = quiet_run();
+    (void)vexlo::signal_list(t, vexlo::code_signal(t.run().code_frame, 0x3aa, vexlo::MODEL_V2));
+    return t.written();
+}
+const std::string raw_3aa = durations_of_3aa();
 
 void code_durations(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(vexlo::signal_list(vexlo::code_signal(0x3aa, vexlo::MODEL_V2)));
+    vexlo::testing::test_run& t = quiet_run();
+    for (auto _ : state) {
+        t.run().list_written = false;
+        t.run().out.size = 0;
+        benchmark::DoNotOptimize(vexlo::signal_list(t, vexlo::code_signal(t.run().code_frame, 0x3aa, vexlo::MODEL_V2)));
+    }
 }
 // Reading a frame's text and naming it, as each frame of a stream is.
 void read_and_name_frame(benchmark::State& state) {
