@@ -10,7 +10,7 @@
 
 namespace {
 
-vexlo::reply last{{}, {}, 0};
+vexlo::reply last{{}, {}, 0, {}};
 std::string listing;
 std::string form;
 
