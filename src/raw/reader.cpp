@@ -145,11 +145,13 @@ void take_word(raw_reader& r, const raw_word& w) {
     if (sign != 0 && (!is_unsigned_number(w) || r.keyword != KEYWORD_NONE)) record_fault(r, FAULT_RAW_NOT_A_DURATION, 0, std::string_view(&sign, 1), 1);
     if (r.keyword != KEYWORD_NONE) {
         const raw_keyword keyword = std::exchange(r.keyword, KEYWORD_NONE);
+        // A carrier that is no frequency ("carrier abc", "carrier -38000") refuses the frame it
+        // applies to, the one it opens, and nothing else is read of it.
+        if (keyword == KEYWORD_CARRIER && (!is_unsigned_number(w) || microseconds(w) > max_carrier_hz))
+            return record_fault(r, FAULT_RAW_BAD_CARRIER, max_carrier_hz, w);
         if (is_unsigned_number(w)) {
             const std::uint32_t value = microseconds(w);
-            if (keyword == KEYWORD_CARRIER && value > max_carrier_hz)
-                record_fault(r, FAULT_RAW_BAD_CARRIER, max_carrier_hz, w);
-            else if (value > max_duration_us && keyword != KEYWORD_TIMEOUT && keyword != KEYWORD_CARRIER)
+            if (value > max_duration_us && keyword != KEYWORD_TIMEOUT && keyword != KEYWORD_CARRIER)
                 record_fault(r, FAULT_RAW_DURATION_TOO_LONG, max_duration_us, w);
             else
                 apply_keyword(r, keyword, value);
@@ -459,7 +461,8 @@ void tell_line(raw_reader& r, bool whole) {
             if (line.find_first_not_of("0123456789+-.:=,; \t\r{}[]") == std::string_view::npos) note_line(r, line);
             return pass_over(r, true);
         }
-        if (whole && (is_pronto_words(rest) || is_prose(rest))) return pass_over(r, true);
+        // A mode2 carrier line is read whatever follows its keyword: a carrier that is no number is refused.
+        if (whole && word != "carrier" && (is_pronto_words(rest) || is_prose(rest))) return pass_over(r, true);
     }
     if (r.line_labelled && !r.continued) end_frame(r);  // a labelled capture begins afresh, as it ends with its line
     r.replaying = r.head_at < r.head_size;
