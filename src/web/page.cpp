@@ -2,6 +2,7 @@
 // as bytes in the module's memory. One reply is kept, until the next run.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +15,17 @@ vexlo::reply last{{}, {}, 0, {}};
 std::string listing;
 std::string form;
 
-// The operands in text, each ended by a NUL.
+// The operands in text, each its length (four bytes, little-endian) and its bytes.
 std::vector<std::string_view> operands_of(const char* text, int size) {
     std::vector<std::string_view> operands;
     const std::string_view all(text, static_cast<std::size_t>(size));
-    for (std::size_t at = 0; at < all.size();) {
-        const std::size_t end = all.find('\0', at);
-        operands.push_back(all.substr(at, end - at));
-        at = end + 1;
+    for (std::size_t at = 0; all.size() - at >= 4;) {
+        std::size_t length = 0;
+        for (int i = 3; i >= 0; --i) length = length << 8 | static_cast<unsigned char>(all[at + static_cast<std::size_t>(i)]);
+        at += 4;
+        length = std::min(length, all.size() - at);
+        operands.push_back(all.substr(at, length));
+        at += length;
     }
     return operands;
 }
@@ -48,7 +52,7 @@ std::string catalogue() {
 
 extern "C" {
 
-// A run of the operands (NUL-ended texts), with input as standard input.
+// A run of the operands (each its length and its bytes), with input as standard input.
 EMSCRIPTEN_KEEPALIVE void vexlo_run(const char* operands, int size, const char* input, int input_size) {
     const std::vector<std::string_view> list = operands_of(operands, size);
     last = vexlo::run(list, std::string_view(input, static_cast<std::size_t>(input_size)));
