@@ -4,6 +4,7 @@
 #include "raw/signal_builder.h"
 #include "run/context.h"
 #include "signals.h"
+#include "text_from.h"
 #include "white_space.h"
 
 namespace vexlo {
@@ -40,7 +41,7 @@ struct word_reader {
         const std::size_t first = at;
         while (at < text.size() && !is_white_space(text[at])) ++at;
         if (at != first) ++number;
-        return text.substr(first, at - first);
+        return {text.data() + first, at - first};
     }
 };
 
@@ -127,13 +128,13 @@ struct uirt_byte {
 uirt_byte read_byte(std::string_view text, std::size_t pos, std::size_t value, std::size_t offset) {
     if (text.size() - pos < 2) {
         if (pos < text.size() && hex_digit_or_negative(text[pos]) < 0)
-            return {0, {.kind = FAULT_UIRT_NOT_HEX, .figures = {offset + pos + 1}, .word = text.substr(pos, 1)}};
+            return {0, {.kind = FAULT_UIRT_NOT_HEX, .figures = {offset + pos + 1}, .word = {text.data() + pos, 1}}};
         return {0, {FAULT_UIRT_VALUE_CUT, 0, {offset + value + 1}}};
     }
     const int high = hex_digit_or_negative(text[pos]), low = hex_digit_or_negative(text[pos + 1]);
     if (high < 0 || low < 0) {
         const std::size_t at = high < 0 ? pos : pos + 1;
-        return {0, {.kind = FAULT_UIRT_NOT_HEX, .figures = {offset + at + 1}, .word = text.substr(at, 1)}};
+        return {0, {.kind = FAULT_UIRT_NOT_HEX, .figures = {offset + at + 1}, .word = {text.data() + at, 1}}};
     }
     return {static_cast<std::uint32_t>(high << 4 | low), {}};
 }
@@ -149,7 +150,7 @@ signal_reading uirt_signal(run_context& run, std::string_view uirt) {
     for (std::size_t from = 0; from < text.size();) {
         std::size_t end = text.find('\n', from);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view packet = text.substr(from, end - from);
+        std::string_view packet(text.data() + from, end - from);
         if (packet.ends_with('\r')) packet.remove_suffix(1);
         const std::size_t packet_at = offset + from;
         from = end + 1;
@@ -194,7 +195,7 @@ bool all_of(std::string_view text, bool (*is)(char)) {
 bool has_uirt_form(std::string_view line) {
     line = trimmed(line);
     return line.size() > 1 && line[0] == 'R' && hex_digit_or_negative(line[1]) >= 0 &&
-           all_of(line.substr(1), [](char c) { return hex_digit_or_negative(c) >= 0; });
+           all_of(text_from(line, 1), [](char c) { return hex_digit_or_negative(c) >= 0; });
 }
 
 // Four-digit words, the first of them a format word, at least two of them.

@@ -2,6 +2,7 @@
 
 #include "remote_text.h"
 #include "keys.h"
+#include "text_from.h"
 #include "model.h"
 #include "remotes.h"
 #include "run/context.h"
@@ -21,7 +22,7 @@ void put_timing(const remote_text& put) {
     auto line = [&](std::string_view key, std::uint32_t first, std::uint32_t second = 0) {
         put("  ");
         put(key);
-        put(std::string_view("           ").substr(key.size()));
+        put(text_from("           ", key.size()));
         put_decimal(put, first);
         if (second != 0) {
             put(" ");

@@ -17,7 +17,7 @@ void put_escaped(void* to, std::string_view piece) {
         const bool end = at == piece.size();
         const auto byte = end ? 0 : static_cast<unsigned char>(piece[at]);
         if (!end && byte >= 0x20 && byte != 0x7f) continue;
-        put(c, piece.substr(start, at - start));
+        put(c, {piece.data() + start, at - start});
         if (end) return;
         if (byte == '\n') {
             put(c, "\\n");
