@@ -262,7 +262,11 @@ std::string_view signal_name(flipper_names& names, const ir_signal& s, char (&ar
         base = command ? text(*command) : std::string_view("signal");
     }
     const bool numbered = s.signal_name.empty() && !command;
-    if (!numbered && first_time(names, within(base, 0))) return within(base, 0);
+    if (!numbered && first_time(names, within(base, 0))) {
+        const std::string_view bare = within(base, 0);  // a command's name lives here alone
+        std::copy(bare.begin(), bare.end(), area);
+        return {area, bare.size()};
+    }
     // A number is taken for good once tried, so a base numbered again goes on after its last.
     const std::uint64_t key = hash_of(base) + (numbered ? 1 : 0);
     for (std::uint32_t n = key == names.last_base ? names.last_number + 1 : numbered ? 1 : 2;; ++n) {
