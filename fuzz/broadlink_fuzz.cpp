@@ -85,10 +85,12 @@ std::optional<source_figure> broadlink_figure(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    static vexlo::testing::test_run source, check;
     const std::string_view text = input_text(data, size);
-    const vexlo::signal_reading r = vexlo::broadlink_signal(text);
+    source.start();
+    const vexlo::signal_reading r = vexlo::broadlink_signal(source, text);
     const auto figure = broadlink_figure(text);
-    FUZZ_CHECK(r.why.failed || figure);  // a packet the reader takes has a figure read apart
-    (void)check_device_signal(r, vexlo::signal_broadlink, vexlo::broadlink_signal, figure);
+    FUZZ_CHECK(vexlo::failed(r.why) || figure);  // a packet the reader takes has a figure read apart
+    (void)check_device_signal(check, r, vexlo::signal_broadlink, vexlo::broadlink_signal, figure);
     return 0;
 }

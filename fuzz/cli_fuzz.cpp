@@ -1,4 +1,5 @@
-// The whole front end: the input, split at NUL bytes, is the argument vector. Any argument
+// The whole front end: the input, split at NUL bytes, is the argument vector, run as the
+// command line runs it, in one run context written to the process's descriptors. Any argument
 // vector ends in status 0 or 1, with no finding from the sanitizers.
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +10,8 @@
 
 #include "check.h"
 #include "cli/vexlo.h"
+#include "run/context.h"
+#include "run/say.h"
 
 // Standard input is empty, so that "-raw ... -" reads to its end at once.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -31,7 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     for (const auto& op : operands) argv.push_back(op.c_str());
     argv.push_back(nullptr);
 
-    const int status = vexlo::run_vexlo(static_cast<int>(argv.size() - 1), argv.data());
+    static vexlo::run_context run;
+    vexlo::start_run(run, {}, {}, {});
+    const int status = vexlo::finish_run(run, vexlo::run_vexlo(run, static_cast<int>(argv.size() - 1), argv.data()));
     FUZZ_CHECK(status == 0 || status == 1);
     return 0;
 }

@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
 
     if (size >= 2) {
         const std::int32_t v2 = ((data[0] << 8) | data[1]) & 0xfff, v1 = v2 & 0xff;
-        if (v2 > 0) FUZZ_CHECK(vexlo::decode_uirt(*vexlo::encode_uirt(v2, vexlo::MODEL_V2)) == v2);
-        if (v1 > 0) FUZZ_CHECK(vexlo::decode_uirt(*vexlo::encode_uirt(v1, vexlo::MODEL_V1)) == v1);
+        if (v2 > 0) FUZZ_CHECK(vexlo::decode_uirt(vexlo::text(*vexlo::encode_uirt(v2, vexlo::MODEL_V2))) == v2);
+        if (v1 > 0) FUZZ_CHECK(vexlo::decode_uirt(vexlo::text(*vexlo::encode_uirt(v1, vexlo::MODEL_V1))) == v1);
     }
     return 0;
 }

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "check.h"
-#include "faults/lines.h"
 #include "raw/frame.h"
 #include "raw/ir_signal.h"
+#include "run/context.h"
+#include "said.h"
 
 // The source's own figure of a signal's length, from its text's numbers read here apart from the
 // reader, in long double so that nothing wraps: its values in turn pulse and space, pulse first,
@@ -66,17 +67,24 @@ inline void check_figure(const std::vector<vexlo::raw_frame>& frames, const sour
     FUZZ_CHECK(spaces <= source.spaces_us + rounding);
 }
 
-// What a run would say of an outcome: its text, or its fault's line.
-inline std::string_view said(const vexlo::outcome& o) { return o.failed ? vexlo::fault_line(o.why) : o.text; }
+// The name a frame reads as, "134/1" for code 134 of Sapien v1, or "" for none.
+inline std::string command_of(const vexlo::frame_reading& reading) {
+    return reading.command ? std::to_string(reading.command->code) + "/" + std::to_string(reading.command->robot) : "";
+}
 
 // A signal a device's reader made: its frames sound and within their bounds, summed within the
-// source's figure where the target gives one, and each frame that names a command named the same after the signal is
-// written in the format and read back (or the writer refuses it with its line).
-template <typename Write, typename Read>
-std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, Read&& read, const std::optional<source_figure>& figure = std::nullopt) {
-    if (r.why.failed) {
-        FUZZ_CHECK(said(r.why).starts_with("vexlo: ") && r.value.count == 0);
-        return std::string(said(r.why));
+// source's figure where the target gives one, and each frame that names a command named the same
+// after the signal is written in the format and read back (or the writer refuses it with its
+// line, having written nothing). The writing and the reading back are a run of their own, check,
+// started afresh for each signal; the frames are copied first, so the reading may live in any run.
+template <typename Read>
+std::string check_device_signal(vexlo::testing::test_run& check, const vexlo::signal_reading& r,
+                                vexlo::fault (*write)(vexlo::run_context&, const vexlo::ir_signal&), Read&& read,
+                                const std::optional<source_figure>& figure = std::nullopt) {
+    if (vexlo::failed(r.why)) {
+        const std::string line = vexlo::testing::said(r.why);
+        FUZZ_CHECK(line.starts_with("vexlo: ") && r.value.count == 0);
+        return line;
     }
     FUZZ_CHECK(r.value.count >= 1 && r.value.count <= vexlo::max_signal_frames);
     const std::vector<vexlo::raw_frame> frames(r.value.frames, r.value.frames + r.value.count);
@@ -87,25 +95,25 @@ std::string check_device_signal(const vexlo::signal_reading& r, Write&& write, R
         FUZZ_CHECK(f.count % 2 == 1 && f.count <= vexlo::max_frame_durations);
         for (std::size_t i = 0; i < f.count; ++i) FUZZ_CHECK(f.durations[i] > 0 && f.durations[i] <= vexlo::max_duration_us);
         const auto reading = vexlo::read_robot_frame(f);
-        names.push_back(reading.command ? std::to_string(reading.command->code) + "/" + std::to_string(reading.command->robot) : "");
-        answers += names.back().empty() ? std::string(vexlo::fault_line(reading.why)) : names.back();
+        names.push_back(command_of(reading));
+        answers += names.back().empty() ? vexlo::testing::said(reading.why) : names.back();
         answers += '\n';
     }
     // A writer may refuse what its format cannot hold (pulses the reader added up beyond a field),
-    // with its line; what it writes its reader reads back.
-    const vexlo::outcome written = write(vexlo::ir_signal{frames.data(), frames.size(), vexlo::ORIGIN_CAPTURE});
-    if (written.failed) {
-        FUZZ_CHECK(said(written).starts_with("vexlo: "));
+    // with its line and before it writes; what it writes its reader reads back.
+    check.start();
+    const vexlo::fault written = write(check, vexlo::ir_signal{frames.data(), frames.size(), vexlo::ORIGIN_CAPTURE});
+    const std::string text = check.written();
+    if (vexlo::failed(written)) {
+        FUZZ_CHECK(vexlo::testing::said(written).starts_with("vexlo: ") && text.empty());
         return answers;
     }
-    const std::string text(written.text);
-    const vexlo::signal_reading again = read(text);
-    FUZZ_CHECK(!again.why.failed);
+    const vexlo::signal_reading again = read(check.run(), std::string_view(text));
+    FUZZ_CHECK(!vexlo::failed(again.why));
     for (std::size_t i = 0; i < frames.size(); ++i) {
         if (names[i].empty()) continue;
         FUZZ_CHECK(i < again.value.count);
-        const auto reading = vexlo::read_robot_frame(again.value.frames[i]);
-        FUZZ_CHECK(reading.command && std::to_string(reading.command->code) + "/" + std::to_string(reading.command->robot) == names[i]);
+        FUZZ_CHECK(command_of(vexlo::read_robot_frame(again.value.frames[i])) == names[i]);
     }
     return answers;
 }

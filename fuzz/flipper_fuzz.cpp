@@ -10,7 +10,7 @@
 
 namespace {
 
-vexlo::signal_reading read_file(std::string_view text);
+vexlo::signal_reading read_file(vexlo::run_context& run, std::string_view text);
 
 // A line's key and value, as the reader takes them: "data: 1 2" -> "data", " 1 2"; a line
 // without a colon is a key alone.
@@ -40,24 +40,23 @@ std::optional<source_figure> data_figure(std::string_view data) {
     return figure_of(values, 1);
 }
 
-std::string answers_of(std::string_view first, std::string_view second, bool check) {
-    static vexlo::flipper_reader reader;
-    static vexlo::line_assembler lines;
-    vexlo::start_flipper(reader);
+// The answers of a file given in two pieces, read in the run source; where check is set, each
+// signal is checked (check_device_signal) in the run check.
+std::string answers_of(vexlo::run_context& source, std::string_view first, std::string_view second, vexlo::testing::test_run* check) {
+    vexlo::start_flipper(source);
     std::string answers;
     vexlo::flipper_signal signal{};
     // The first "data:" line of the signal being read, whose figure its frames must keep.
     std::string data;
     bool in_signal = false, has_data = false;
     auto take = [&] {
-        const std::string line(signal.reading.why.failed ? vexlo::fault_line(signal.reading.why.why, signal.place) : "");
-        FUZZ_CHECK(signal.reading.why.failed ? line.starts_with("vexlo: signal ") : signal.reading.value.signal_number > 0);
+        const bool refused = vexlo::failed(signal.reading.why);
+        const std::string line(refused ? vexlo::testing::said(signal.reading.why, signal.place) : "");
+        FUZZ_CHECK(refused ? line.starts_with("vexlo: signal ") : signal.reading.value.signal_number > 0);
         const auto figure = has_data ? data_figure(data) : std::nullopt;
-        FUZZ_CHECK(!check || signal.reading.why.failed || figure);  // a signal the reader takes has a figure read apart
-        answers += check ? check_device_signal(signal.reading, [](const vexlo::ir_signal& s) { return vexlo::signal_flipper(s, true); }, read_file, figure)
-                         : line;
+        FUZZ_CHECK(!check || refused || figure);  // a signal the reader takes has a figure read apart
+        answers += check ? check_device_signal(*check, signal.reading, vexlo::signal_flipper, read_file, figure) : line;
         answers += '|';
-        // check_device_signal reads the file again, so the reader of this text is set back.
         return true;
     };
     auto on_line = [&](const vexlo::text_line& line) {
@@ -66,7 +65,7 @@ std::string answers_of(std::string_view first, std::string_view second, bool che
             data = value;
             has_data = true;
         }
-        const bool ended = vexlo::feed_flipper(reader, line.text, &signal);
+        const bool ended = vexlo::feed_flipper(source, line.text, &signal);
         if (ended) take();
         if (key == "name") {
             in_signal = true;
@@ -75,30 +74,30 @@ std::string answers_of(std::string_view first, std::string_view second, bool che
         return true;
     };
     auto on_long = [&](vexlo::long_line line) {
-        answers += "long " + std::to_string(line.number) + (vexlo::drop_flipper_signal(reader) ? " dropped|" : "|");
+        answers += "long " + std::to_string(line.number) + (vexlo::drop_flipper_signal(source) ? " dropped|" : "|");
         return true;
     };
+    vexlo::line_assembler& lines = source.lines;
     vexlo::start_lines(lines);
     vexlo::feed_lines(lines, first, on_line, on_long);
     vexlo::feed_lines(lines, second, on_line, on_long);
     vexlo::finish_lines(lines, on_line, on_long);
-    if (vexlo::finish_flipper(reader, &signal)) take();
+    if (vexlo::finish_flipper(source, &signal)) take();
     return answers;
 }
 
-// The one signal of a file the writer made, through a reader of its own.
-vexlo::signal_reading read_file(std::string_view text) {
-    static vexlo::flipper_reader reader;
-    vexlo::start_flipper(reader);
+// The one signal of a file the writer made, through the reader of the run it is read in.
+vexlo::signal_reading read_file(vexlo::run_context& run, std::string_view text) {
+    vexlo::start_flipper(run);
     vexlo::flipper_signal signal{};
     std::size_t at = 0;
     bool got = false;
     while (at <= text.size() && !got) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        got = vexlo::feed_flipper(reader, text.substr(at, end - at), &signal);
+        got = vexlo::feed_flipper(run, text.substr(at, end - at), &signal);
         at = end + 1;
     }
-    if (!got) got = vexlo::finish_flipper(reader, &signal);
+    if (!got) got = vexlo::finish_flipper(run, &signal);
     FUZZ_CHECK(got);
     return signal.reading;
 }
@@ -106,11 +105,14 @@ vexlo::signal_reading read_file(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    static vexlo::testing::test_run source, check;
+    static lengthened_area area;
     if (size == 0) return 0;
-    const std::string_view text = lengthened(input_text(data + 1, size - 1), data[0]);
+    const std::string_view text = lengthened(input_text(data + 1, size - 1), data[0], area);
     const std::size_t cut = data[0] % (text.size() + 1);
-    const std::string whole = answers_of(text, {}, false);
-    FUZZ_CHECK(answers_of(text.substr(0, cut), text.substr(cut), false) == whole);
-    (void)answers_of(text, {}, true);
+    source.start();
+    const std::string whole = answers_of(source, text, {}, nullptr);
+    FUZZ_CHECK(answers_of(source, text.substr(0, cut), text.substr(cut), nullptr) == whole);
+    (void)answers_of(source, text, {}, &check);
     return 0;
 }

@@ -3,11 +3,13 @@
 // last packet's values are the Pronto words it came from, and decoding never fails hard.
 #include <string>
 
+#include <vector>
+
 #include "check.h"
-#include "faults/lines.h"
 #include "irtext/pronto.h"
 #include "irtext/text_limits.h"
 #include "irtext/uirt.h"
+#include "said.h"
 
 namespace {
 
@@ -19,6 +21,9 @@ bool is_uirt_character(char c) { return c == 'R' || c == '\n' || (c >= '0' && c 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    // The areas the converters make their texts in, one each, as a row's run has them.
+    static std::vector<char> made(vexlo::longest_uirt_from_pronto), decoded(vexlo::longest_uirt_from_pronto),
+        back(vexlo::longest_pronto_from_uirt);
     const std::string_view pronto = input_text(data, size);
 
     const auto word2 = vexlo::read_pronto_word(pronto, 2);
@@ -26,12 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     FUZZ_CHECK(frequency.has_value() == (word2.has_value() && *word2 != 0));
     if (frequency) FUZZ_CHECK(*frequency == vexlo::pronto_clock_hz / *word2);
 
-    const vexlo::outcome converted = vexlo::pronto_to_uirt(pronto);
+    const vexlo::outcome converted = vexlo::pronto_to_uirt(pronto, made);
     const std::string uirt(converted.text);
-    const std::int32_t code = vexlo::decode_pronto(pronto);
+    const std::int32_t code = vexlo::decode_pronto(pronto, decoded);
     // A text of no burst word is made, and said to be one; the other failures are refusals.
     const bool no_value = converted.failed && converted.why.kind == vexlo::FAULT_NO_VALUE;
-    const std::string said(converted.failed && !no_value ? vexlo::fault_line(converted.why, {}, vexlo::VOICE_LEGACY) : "");
+    const std::string said(converted.failed && !no_value ? vexlo::testing::reason(converted.why) : "");
     FUZZ_CHECK(!converted.failed || no_value || said == refusal || said == too_long);
     if (converted.failed && !no_value) {
         FUZZ_CHECK(code == -1);
@@ -45,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     FUZZ_CHECK((newline != std::string::npos) == (once != 0));
     const std::string last = newline == std::string::npos ? uirt : uirt.substr(newline + 1);
     if (last.size() > 1 && last.size() <= vexlo::max_uirt_length) {
-        const std::string words(vexlo::uirt_to_pronto(last).text);
+        const std::string words(vexlo::uirt_to_pronto(last, back).text);
         const std::uint64_t first = newline == std::string::npos ? 5 : 5 + 2 * once;
         const std::size_t values = (words.size() - 20) / 5 - (words.ends_with(" 07a3 ") ? 1 : 0);
         for (std::size_t i = 0; i < values; ++i)

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "check.h"
-#include "faults/lines.h"
 #include "irtext/signals.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
+#include "run/context.h"
+#include "said.h"
 
 namespace {
 
@@ -24,14 +25,12 @@ struct seen {
     bool operator==(const seen&) const = default;
 };
 
-vexlo::raw_lines lines;
-
 void start(vexlo::raw_lines& s) {
     vexlo::start_lines(s.lines);
     s.reader = {};
 }
 
-std::vector<seen> frames_of(std::string_view first, std::string_view second) {
+std::vector<seen> frames_of(vexlo::raw_lines& lines, std::string_view first, std::string_view second) {
     std::vector<seen> frames;
     start(lines);
     auto take = [&](const vexlo::raw_frame& f) {
@@ -84,12 +83,14 @@ bool inside_envelope(const vexlo::raw_frame& f, std::uint32_t code) {
     return low <= high;
 }
 
-const vexlo::raw_frame& only_frame_of(std::string_view text) {
-    static vexlo::raw_reader reader;
-    static vexlo::raw_frame frame;
+// The one frame of a text, read by the run's reader of durations and kept in the run's frame
+// of a code (the code's own frame, whose list the text is, is no longer needed).
+const vexlo::raw_frame& only_frame_of(vexlo::run_context& run, std::string_view text) {
+    vexlo::raw_reader& reader = run.raw.reader;
+    vexlo::raw_frame& frame = run.code_frame;
     reader = {};
     frame = {};
-    auto keep = [](const vexlo::raw_frame& f) {
+    auto keep = [&](const vexlo::raw_frame& f) {
         FUZZ_CHECK(f.number == 1);
         frame = f;
         return true;
@@ -103,16 +104,19 @@ const vexlo::raw_frame& only_frame_of(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    // The text is read in one run, the texts written of its frames in another.
+    static vexlo::testing::test_run source, written;
+    static lengthened_area area;
     if (size == 0) return 0;
-    const std::string_view text = lengthened(input_text(data + 1, size - 1), data[0]);
+    const std::string_view text = lengthened(input_text(data + 1, size - 1), data[0], area);
     const std::size_t cut = data[0] % (text.size() + 1);
-    const auto whole = frames_of(text, {});
-    FUZZ_CHECK(frames_of(text.substr(0, cut), text.substr(cut)) == whole);
+    vexlo::raw_lines& lines = source.run().raw;
+    const auto whole = frames_of(lines, text, {});
+    FUZZ_CHECK(frames_of(lines, text.substr(0, cut), text.substr(cut)) == whole);
 
-    static std::uint64_t figure, made;
-    figure = figure_of(text);
-    made = 0;
-    auto check = [](const vexlo::raw_frame& f) {
+    const std::uint64_t figure = figure_of(text);
+    std::uint64_t made = 0;
+    auto check = [&](const vexlo::raw_frame& f) {
         FUZZ_CHECK(f.count <= vexlo::max_frame_durations);
         for (std::size_t i = 0; i < f.count; ++i) made += f.durations[i];
         made += f.gap_us;
@@ -122,13 +126,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
             for (std::size_t i = 0; i < f.count; ++i)
                 FUZZ_CHECK(f.durations[i] > 0 && f.durations[i] <= vexlo::max_duration_us &&
                            (i % 2 == 0 || f.durations[i] < vexlo::frame_gap_us));
-            (void)vexlo::frame_pronto(f);
+            // A writer refuses before it writes.
+            written.start();
+            const vexlo::fault pronto = vexlo::signal_pronto(written, vexlo::ir_signal{&f, 1, vexlo::ORIGIN_CAPTURE});
+            FUZZ_CHECK(!vexlo::failed(pronto) || written.written().empty());
             FUZZ_CHECK(f.gap_us == 0 || f.gap_us >= vexlo::frame_gap_us);
         }
         const auto reading = vexlo::read_robot_frame(f);
         FUZZ_CHECK(reading.command.has_value() == (reading.why.kind == vexlo::FAULT_NONE));
         if (!reading.command) {
-            const std::string_view line = vexlo::fault_line(reading.why);
+            const std::string line = vexlo::testing::said(reading.why);
             FUZZ_CHECK(line.starts_with(f.fault.kind == vexlo::FAULT_RAW_LINE_TOO_LONG ? "vexlo: line " : "vexlo: frame "));
             return true;
         }
@@ -137,7 +144,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(code >= 0 && code < (1 << vexlo::code_bits(robot)));
         FUZZ_CHECK(inside_envelope(f, static_cast<std::uint32_t>(code)));
         if (code > 0) {
-            const auto again = vexlo::read_robot_frame(only_frame_of(vexlo::signal_list(vexlo::code_signal(code, robot)).text));
+            written.start();
+            FUZZ_CHECK(!vexlo::failed(vexlo::signal_list(written, vexlo::code_signal(written.run().code_frame, code, robot))));
+            const std::string list = written.written();
+            const auto again = vexlo::read_robot_frame(only_frame_of(written, list));
             FUZZ_CHECK(again.command && again.command->code == code && again.command->robot == robot);
         }
         return true;

@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "check.h"
+#include "cli/vexlo.h"
 #include "faults/lines.h"
-#include "irtext/put_text.h"
 #include "irtext/signals.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
-#include "raw/writer.h"
+#include "run/context.h"
 
 namespace {
 
@@ -23,17 +23,18 @@ std::size_t allocations = 0;
 void count_allocation(const volatile void*, std::size_t) { allocations += counting; }
 void ignore_free(const volatile void*) {}
 
-// What the rows print for each frame, folded into a hash (FNV-1a) so that gathering it takes
-// no memory either.
+// What the rows print for each frame, written into a run's answers whose sink folds them into
+// a hash (FNV-1a), so that gathering them takes no memory either.
 struct answers {
     std::uint64_t hash = 14695981039346656037u;
     std::uint32_t frames = 0;
     bool operator==(const answers&) const = default;
 };
-void add(answers& a, std::string_view text) {
-    for (char c : text) a.hash = (a.hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-    a.hash = (a.hash ^ '\n') * 1099511628211u;
+void fold(void* to, int, std::string_view bytes) {
+    answers& a = *static_cast<answers*>(to);
+    for (char c : bytes) a.hash = (a.hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
 }
+void put_piece(void* to, std::string_view piece) { vexlo::put(*static_cast<vexlo::channel*>(to), piece); }
 
 // Piece sizes come from a generator seeded by the input; span 0 reads the text at once.
 struct pieces {
@@ -47,11 +48,12 @@ struct pieces {
     }
 };
 
-answers stream_answers(std::string_view text, pieces cuts) {
-    static vexlo::raw_lines lines;
+answers stream_answers(vexlo::run_context& run, std::string_view text, pieces cuts) {
+    answers out;
+    vexlo::start_run(run, {fold, &out}, {}, {});
+    vexlo::raw_lines& lines = run.raw;
     vexlo::start_lines(lines.lines);
     lines.reader = {};
-    answers out;
     std::size_t at = 0;
     auto read_some = [&](char* buffer, std::size_t size) -> ssize_t {
         std::size_t n = std::min(size, text.size() - at);
@@ -70,20 +72,21 @@ answers stream_answers(std::string_view text, pieces cuts) {
     auto on_frame = [&](const vexlo::raw_frame& f) {
         FUZZ_CHECK(f.count <= vexlo::max_frame_durations);
         const auto reading = vexlo::read_robot_frame(f);
-        if (reading.command) {
-            char code[8];
-            add(out, {code, static_cast<std::size_t>(vexlo::put_hex(code, static_cast<std::uint32_t>(reading.command->code), 8) - code)});
-        } else {
-            add(out, vexlo::fault_line(reading.why));
-        }
-        const vexlo::outcome pronto = vexlo::frame_pronto(f);
-        add(out, pronto.failed ? vexlo::fault_line(pronto.why) : pronto.text);
+        if (reading.command)
+            vexlo::put_hex_number(run.out, static_cast<std::uint32_t>(reading.command->code));
+        else
+            vexlo::fault_line(reading.why, {}, {put_piece, &run.out});
+        vexlo::put_char(run.out, '\n');
+        if (const vexlo::fault pronto = vexlo::signal_pronto(run, vexlo::ir_signal{&f, 1, vexlo::ORIGIN_CAPTURE}); vexlo::failed(pronto))
+            vexlo::fault_line(pronto, {}, {put_piece, &run.out});
+        vexlo::put_char(run.out, '\n');
         ++out.frames;
         return true;
     };
     auto answered = [] { return true; };
     counting = true;
     const auto end = vexlo::read_stream(read_some, lines, on_frame, answered);
+    vexlo::flush(run.out);
     counting = false;
     FUZZ_CHECK(end == vexlo::STREAM_ENDED && at == text.size() && out.frames == lines.reader.frames);
     return out;
@@ -93,13 +96,15 @@ answers stream_answers(std::string_view text, pieces cuts) {
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     static const bool hooked = __sanitizer_install_malloc_and_free_hooks(count_allocation, ignore_free) != 0;
+    static vexlo::run_context run;
     if (size < 2) return 0;
     constexpr std::uint32_t spans[] = {1, 2, 3, 7, 16, 64, 300, 5000};
     const pieces cuts{0x9e3779b9u ^ data[0], spans[data[1] % std::size(spans)]};
-    const std::string_view text = lengthened(input_text(data + 2, size - 2), data[1]);
+    static lengthened_area area;
+    const std::string_view text = lengthened(input_text(data + 2, size - 2), data[1], area);
 
     allocations = 0;
-    FUZZ_CHECK(stream_answers(text, cuts) == stream_answers(text, {1, 0}));
+    FUZZ_CHECK(stream_answers(run, text, cuts) == stream_answers(run, text, {1, 0}));
     FUZZ_CHECK(!hooked || allocations == 0);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "device_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-    (void)check_device_signal(vexlo::tuya_signal(input_text(data, size)), vexlo::signal_tuya, vexlo::tuya_signal);
+    static vexlo::testing::test_run source, check;
+    source.start();
+    (void)check_device_signal(check, vexlo::tuya_signal(source, input_text(data, size)), vexlo::signal_tuya, vexlo::tuya_signal);
     return 0;
 }

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "check.h"
-#include "faults/lines.h"
 #include "irtext/pronto.h"
+#include "irtext/text_limits.h"
 #include "irtext/uirt.h"
+#include "said.h"
 
 namespace {
 
@@ -29,11 +30,13 @@ std::string writer_form(const std::vector<std::int32_t>& values) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+    // The areas the converters make their texts in, one each, as a row's run has them.
+    static std::vector<char> made(vexlo::longest_pronto_from_uirt), back(vexlo::longest_uirt_from_pronto);
     const std::string_view uirt = input_text(data, size);
-    const vexlo::outcome converted = vexlo::uirt_to_pronto(uirt);
+    const vexlo::outcome converted = vexlo::uirt_to_pronto(uirt, made);
     const std::string pronto(converted.text);
     if (uirt.empty() || uirt[0] != 'R') {
-        FUZZ_CHECK(converted.failed && vexlo::fault_line(converted.why, {}, vexlo::VOICE_LEGACY) == "only R-type UIRT packets are recognized");
+        FUZZ_CHECK(converted.failed && vexlo::testing::reason(converted.why) == "only R-type UIRT packets are recognized");
         return 0;
     }
     // A text of no value is made, and said to be one; any other failure is of a text longer than
@@ -60,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(pronto[20 + 5 * i + 4] == ' ');
         all_fit = all_fit && values[i] >= 0 && values[i] <= 0x7fff;
     }
-    if (all_fit) FUZZ_CHECK(vexlo::pronto_to_uirt(pronto).text == writer_form(values) + (odd ? "87a3" : ""));
+    if (all_fit) FUZZ_CHECK(vexlo::pronto_to_uirt(pronto, back).text == writer_form(values) + (odd ? "87a3" : ""));
     return 0;
 }

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
-#include "cli/print.h"
 #include "cli/vexlo.h"
-#include "output.h"
+#include "run/context.h"
+#include "run/say.h"
 #include "run_binary.h"
 
 // Every allocation of the process is counted while counting is on.
@@ -45,8 +46,9 @@ void take(void* to, int fd, std::string_view piece) {
     c.size[i] += n;
 }
 
-// The conversion path allocates nothing, whatever the row, the answer or the refusal; the
-// bytes taken are the binary's, so the runs counted are whole ones.
+// A whole run (start_run, run_vexlo, finish_run) allocates nothing, whatever the row, the answer
+// or the refusal; the bytes taken are the binary's, so the runs counted are whole ones. The
+// context is made on the heap before counting starts, as the library makes one.
 TEST(Allocation, NoRunAllocates) {
     const std::string pronto = vexlo::testing::run_vexlo_binary({"-v1cmd", "-pronto", "walk_forward"}).out;
     const std::string raw = vexlo::testing::run_vexlo_binary({"-v1cmd", "-raw", "walk_forward"}).out;
@@ -59,6 +61,7 @@ TEST(Allocation, NoRunAllocates) {
         {"-broadlink", "-flipper", broadlink}, {"-sendir", "-pronto", sendir}, {"-auto", "-sendir", pronto}, {"-v1cmd", "-v1hex", "walk_foward"},
         {"-commands"}, {"-lircd"}, {"-h"}, {"-export", "homeassistant", "remote.den"}, {"-export", "flipper", "v2"}, {"-nope", "-raw", "1"},
     };
+    const auto run = std::make_unique<vexlo::run_context>();
     for (const auto& operands : cases) {
         SCOPED_TRACE(vexlo::testing::join(operands));
         std::vector<const char*> argv = {"vexlo"};
@@ -66,12 +69,11 @@ TEST(Allocation, NoRunAllocates) {
         argv.push_back(nullptr);
         const auto want = vexlo::testing::run_vexlo_binary(operands, "");
         channels.size[0] = channels.size[1] = 0;
-        vexlo::sink = vexlo::output_sink{take, &channels, {}};
         allocations = 0;
         counting = true;
-        const int status = vexlo::finish_output(vexlo::run_vexlo(static_cast<int>(argv.size() - 1), argv.data()));
+        vexlo::start_run(*run, vexlo::output_sink{take, &channels}, "", {});
+        const int status = vexlo::finish_run(*run, vexlo::run_vexlo(*run, static_cast<int>(argv.size() - 1), argv.data()));
         counting = false;
-        vexlo::sink = vexlo::output_sink{};
         EXPECT_EQ(allocations, 0u);
         EXPECT_EQ(std::string(channels.bytes[0], channels.size[0]), want.out);
         EXPECT_EQ(std::string(channels.bytes[1], channels.size[1]), want.err);

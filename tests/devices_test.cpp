@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 #include <random>
 #include <string>
@@ -26,31 +25,51 @@
 namespace {
 
 using namespace vexlo;
+using vexlo::testing::said;
+using vexlo::testing::test_run;
 
-// A signal's frames, copied out of the areas the readers reuse.
+using signal_writer = fault (*)(run_context&, const ir_signal&);
+using signal_reader = signal_reading (*)(run_context&, std::string_view);
+
+// What a writer writes of a signal as the first of a run, or the line of the fault that refused it.
+std::string written(test_run& t, signal_writer write, const ir_signal& s) {
+    t.start();
+    const fault why = write(t, s);
+    return t.said_by(why);
+}
+
+// A command code's frame, and its signal in the run's area for it.
+raw_frame code_frame(std::int32_t code, model robot) {
+    raw_frame area{};
+    (void)code_signal(area, code, robot);
+    return area;
+}
+ir_signal code_of(test_run& t, std::int32_t code, model robot) { return code_signal(t.run().code_frame, code, robot); }
+
+// A signal's frames, copied out of the run's areas, which the next reading reuses.
 struct frames_copy {
     std::vector<raw_frame> frames;
     std::string why;
 };
 frames_copy copy_of(const signal_reading& r) {
     frames_copy c;
-    if (r.why.failed) c.why = std::string(said(r.why));
+    if (failed(r.why)) c.why = said(r.why);
     for (std::size_t i = 0; i < r.value.count; ++i) c.frames.push_back(r.value.frames[i]);
     return c;
 }
 
 // The command of a reading's first frame, or its refusal.
 std::string named(const signal_reading& r, const fault_place& at = {}) {
-    if (r.why.failed) return std::string(fault_line(r.why.why, at));
+    if (failed(r.why)) return said(r.why, at);
     if (r.value.count == 0) return "no frame";
     const frame_reading reading = read_robot_frame(r.value.frames[0]);
-    if (!reading.command) return std::string(fault_line(reading.why));
+    if (!reading.command) return said(reading.why);
     return (reading.command->robot == MODEL_V1 ? "v1 " : "v2 ") + std::to_string(reading.command->code);
 }
 std::string named(std::int32_t code, model robot) { return (robot == MODEL_V1 ? "v1 " : "v2 ") + std::to_string(code); }
 
 // The durations of a list, as a signal of one frame.
-signal_reading list_signal(std::string_view text) {
+signal_reading list_signal(run_context&, std::string_view text) {
     static raw_reader reader;
     static raw_frame frame;
     reader = {};
@@ -61,28 +80,27 @@ signal_reading list_signal(std::string_view text) {
     };
     feed_frames(reader, text, keep);
     finish_frames(reader, keep);
-    if (frames == 0) return {{}, failure(fault{FAULT_RAW_NO_DURATIONS})};
-    return {{&frame, 1, ORIGIN_CAPTURE}, made({})};
+    if (frames == 0) return refused_signal({FAULT_RAW_NO_DURATIONS});
+    return {{&frame, 1, ORIGIN_CAPTURE}, {}};
 }
 
-signal_reading flipper_file_signal(std::string_view text) {
-    static flipper_reader reader;
-    start_flipper(reader);
+signal_reading flipper_file_signal(run_context& run, std::string_view text) {
+    start_flipper(run);
     flipper_signal s{};
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        if (feed_flipper(reader, text.substr(at, end - at), &s)) return s.reading;
+        if (feed_flipper(run, text.substr(at, end - at), &s)) return s.reading;
         at = end + 1;
     }
-    if (finish_flipper(reader, &s)) return s.reading;
-    return {{}, failure(fault{FAULT_NO_FLIPPER_SIGNAL})};
+    if (finish_flipper(run, &s)) return s.reading;
+    return refused_signal({FAULT_NO_FLIPPER_SIGNAL});
 }
 
 struct format {
     const char* name;
-    std::function<outcome(const ir_signal&)> write;
-    std::function<signal_reading(std::string_view)> read;
+    signal_writer write;
+    signal_reader read;
 };
 const std::vector<format> formats = {
     {"raw", signal_list, list_signal},
@@ -90,7 +108,7 @@ const std::vector<format> formats = {
     {"uirt", signal_uirt, uirt_signal},
     {"broadlink", signal_broadlink, broadlink_signal},
     {"sendir", signal_sendir, sendir_signal},
-    {"flipper", [](const ir_signal& s) { return signal_flipper(s, true); }, flipper_file_signal},
+    {"flipper", signal_flipper, flipper_file_signal},
     {"tuya", signal_tuya, tuya_signal},
     {"tasmota", signal_tasmota, tasmota_signal},
 };
@@ -98,13 +116,14 @@ const std::vector<format> formats = {
 // Each format's test of form, as -auto tells the type of a text: its own texts have it, the near
 // misses that its rule names do not.
 TEST(Devices, EachFormatTellsItsOwnTexts) {
+    test_run t;
     struct form_case {
         std::string_view form;
         std::string text;
         bool has;
     };
-    const std::string broadlink_86(signal_broadlink(code_signal(0x86, MODEL_V1)).text);
-    const std::string tuya_86(signal_tuya(code_signal(0x86, MODEL_V1)).text);
+    const std::string broadlink_86(written(t, signal_broadlink, code_of(t, 0x86, MODEL_V1)));
+    const std::string tuya_86(written(t, signal_tuya, code_of(t, 0x86, MODEL_V1)));
     const form_case cases[] = {
         {"broadlink", broadlink_86, true},
         {"broadlink", "b64:anything", true},
@@ -118,7 +137,8 @@ TEST(Devices, EachFormatTellsItsOwnTexts) {
         {"broadlink", "27 00 00 00", false},
         {"flipper", "Filetype: IR signals file", true},
         {"flipper", "name: Power", true},
-        {"flipper", "# name: Power", false},             // the caller passes over comments first
+        {"flipper", "# name: Power", false},             // a comment line, passed over
+        {"flipper", "# learned\r\n\nname: Power", true},  // its first line that is no comment decides
         {"sendir", "sendir,1:1,1,39105,1,1,261,130", true},
         {"sendir", "SENDIR,1:1", true},
         {"sendir", "sendir", false},
@@ -133,6 +153,8 @@ TEST(Devices, EachFormatTellsItsOwnTexts) {
         {"tuya", "IRIa/AxMAw==", false},                 // "I": no literal block
         {"tuya", "BRIa/AxMAw=", false},                  // not whole groups
         {"tuya", "BRIa AxMAw==", false},
+        {"tuya", "AUwD", true},                          // one duration (844 \u00b5s): four digits
+        {"tuya", "AUw", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + ": " + c.text);
@@ -149,16 +171,17 @@ TEST(Devices, EachFormatTellsItsOwnTexts) {
 // Every code of both models, written in each signal format and read back, then written in every
 // other format and read back, names its code.
 TEST(Devices, EveryCodeThroughEveryPairOfSignalFormats) {
+    test_run t;
     for (const auto& [robot, last] : {std::pair{MODEL_V1, 0xff}, std::pair{MODEL_V2, 0xfff}}) {
         for (std::int32_t code = 1; code <= last; ++code) {
             for (const auto& from : formats) {
-                const std::string text(from.write(code_signal(code, robot)).text);
-                const frames_copy read = copy_of(from.read(text));
+                const std::string text = written(t, from.write, code_of(t, code, robot));
+                const frames_copy read = copy_of(from.read(t, text));
                 ASSERT_EQ(read.why, "") << from.name << " " << code;
                 const ir_signal through{read.frames.data(), read.frames.size(), ORIGIN_CAPTURE};
                 for (const auto& to : formats) {
-                    const std::string again(to.write(through).text);
-                    ASSERT_EQ(named(to.read(again)), named(code, robot)) << from.name << " to " << to.name << ": " << again;
+                    const std::string again = written(t, to.write, through);
+                    ASSERT_EQ(named(to.read(t, again)), named(code, robot)) << from.name << " to " << to.name << ": " << again;
                 }
             }
         }
@@ -166,8 +189,9 @@ TEST(Devices, EveryCodeThroughEveryPairOfSignalFormats) {
 }
 
 TEST(Devices, BroadlinkPacketsAsTheBlasterLearnsThem) {
+    test_run t;
     const std::string walk = "JgAUANttHBwcHBwcHBwcbRxtHBwcAA0FAAAAAAAAAAA=";
-    EXPECT_EQ(signal_broadlink(code_signal(0x86, MODEL_V1)).text, walk);
+    EXPECT_EQ(written(t, signal_broadlink, code_of(t, 0x86, MODEL_V1)), walk);
     const std::string walk_hex = "26 00 14 00 db 6d 1c 1c 1c 1c 1c 1c 1c 1c 1c 6d 1c 6d 1c 1c 1c 00 0d 05";
     struct read_case { std::string text; std::string named; };
     const read_case cases[] = {
@@ -192,22 +216,24 @@ TEST(Devices, BroadlinkPacketsAsTheBlasterLearnsThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(named(broadlink_signal(c.text)), c.named);
+        EXPECT_EQ(named(broadlink_signal(t, c.text)), c.named);
     }
     // The packet is a whole number of 16-byte blocks, its length counting the end.
-    const std::string v2 = std::string(signal_broadlink(code_signal(0xfff, MODEL_V2)).text);
+    const std::string v2 = written(t, signal_broadlink, code_of(t, 0xfff, MODEL_V2));
     EXPECT_EQ(v2.size() % 4, 0u);
-    EXPECT_EQ(named(broadlink_signal(v2)), named(0xfff, MODEL_V2));
+    EXPECT_EQ(named(broadlink_signal(t, v2)), named(0xfff, MODEL_V2));
 }
 
 TEST(Devices, SendirCommandsAsITachBoxesTakeThem) {
-    EXPECT_EQ(signal_sendir(code_signal(0x86, MODEL_V1)).text,
+    test_run t;
+    EXPECT_EQ(written(t, signal_sendir, code_of(t, 0x86, MODEL_V1)),
               "sendir,1:1,1,39105,1,1,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955\r");
     const std::string walk = "sendir,1:1,1,39105,1,1,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955";
     struct read_case { std::string text; std::string named; };
     const read_case cases[] = {
         {walk, "v1 134"},
         {walk + "\r\n", "v1 134"},
+        {" \tSENDIR," + walk.substr(7) + "\r", "v1 134"},  // the name in any case, white space around the command
         {"sendir,2:3,7,38000,4,1,254,126,32,32,32,32,32,32,32,32,32,126,32,126,32,32,32,2000", "v1 134"},
         {"sendir,1:1,1,39105,1,3,261,1955,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955",
          "vexlo: frame 1: 0 bits, where the robots send 8 or 12"},  // a first part of its own
@@ -239,14 +265,15 @@ TEST(Devices, SendirCommandsAsITachBoxesTakeThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(named(sendir_signal(c.text)), c.named);
+        EXPECT_EQ(named(sendir_signal(t, c.text)), c.named);
     }
-    const frames_copy two = copy_of(sendir_signal("sendir,1:1,1,39105,3,3,261,1955," + walk.substr(25)));
+    const frames_copy two = copy_of(sendir_signal(t, "sendir,1:1,1,39105,3,3,261,1955," + walk.substr(25)));
     EXPECT_EQ(two.frames.size(), 2u);
     EXPECT_EQ(two.frames[0].carrier_hz, 39105u);
 }
 
 TEST(Devices, FlipperFilesSignalBySignal) {
+    test_run t;
     const std::string file =
         "Filetype: IR signals file\r\nVersion: 1\r\n# \r\n"
         "name: walk\r\ntype: raw\r\nfrequency: 38000\r\nduty_cycle: 0.330000\r\n"
@@ -256,23 +283,22 @@ TEST(Devices, FlipperFilesSignalBySignal) {
         "name: Broken\ntype: raw\nfrequency: 38000\ndata: 6674 x 844\n"
         "name: Learned\ntype: learned\ndata: 6674 3324 844\n"
         "name: Empty\ntype: raw\n";
-    flipper_reader reader;
-    start_flipper(reader);
+    start_flipper(t);
     std::vector<std::string> answers;
     flipper_signal s{};
     auto answer = [&] {
         answers.push_back(named(s.reading, s.place) + " | " + std::to_string(s.reading.value.signal_number) + " " + std::string(s.reading.value.signal_name));
-        if (!s.reading.why.failed) {
+        if (!failed(s.reading.why)) {
             EXPECT_EQ(s.reading.value.frames[0].carrier_hz, answers.size() == 1 ? 38000u : 39105u);
         }
     };
     std::size_t at = 0;
     while (at < file.size()) {
         const std::size_t end = std::min(file.find('\n', at), file.size());
-        if (feed_flipper(reader, std::string_view(file).substr(at, end - at), &s)) answer();
+        if (feed_flipper(t, std::string_view(file).substr(at, end - at), &s)) answer();
         at = end + 1;
     }
-    if (finish_flipper(reader, &s)) answer();
+    if (finish_flipper(t, &s)) answer();
     const std::vector<std::string> expected = {
         "v1 134 | 1 walk",
         "vexlo: signal 2 (Power): a parsed NEC signal, not durations | 0 ",
@@ -282,13 +308,19 @@ TEST(Devices, FlipperFilesSignalBySignal) {
         "vexlo: signal 6 (Empty): a raw signal without its \"data:\" line | 0 ",
     };
     EXPECT_EQ(answers, expected);
-    EXPECT_EQ(signal_flipper(code_signal(0x303, MODEL_V2), true).text,
+    EXPECT_EQ(written(t, signal_flipper, code_of(t, 0x303, MODEL_V2)),
               "Filetype: IR signals file\nVersion: 1\n#\nname: D3_walking\ntype: raw\nfrequency: 39105\n"
               "duty_cycle: 0.330000\ndata: 6674 844 844 844 844 3324 844 3324 844 844 844 844 844 844 844 844 844 844 844 "
               "844 844 3324 844 3324 844");
-    // A code with no name has a name of its own, one no other signal of the run has.
-    EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_1\n");
-    EXPECT_EQ(signal_flipper(code_signal(0x86, MODEL_V2), false).text.substr(0, 17), "#\nname: signal_2\n");
+    // A code with no name has a name of its own, one no other signal of the run has; the file's
+    // header comes before the run's first signal alone.
+    t.start();
+    ASSERT_FALSE(failed(signal_flipper(t, code_of(t, 0x86, MODEL_V2))));
+    const std::string first = t.written();
+    EXPECT_EQ(first.substr(0, flipper_file_header.size()), flipper_file_header);
+    EXPECT_EQ(first.substr(flipper_file_header.size(), 17), "#\nname: signal_1\n");
+    ASSERT_FALSE(failed(signal_flipper(t, code_of(t, 0x86, MODEL_V2))));
+    EXPECT_EQ(t.written().substr(0, 17), "#\nname: signal_2\n");
     // At most 1024 values in "data:", the spaces between frames counted: 511, a space and 511
     // are written, 511, a space and 513 refused.
     raw_frame frames[2] = {};
@@ -298,9 +330,82 @@ TEST(Devices, FlipperFilesSignalBySignal) {
         std::fill_n(frames[f].durations, frames[f].count, 500u);
     }
     frames[1].count = 511;
-    EXPECT_FALSE(signal_flipper({frames, 2, ORIGIN_CAPTURE}, false).failed);
+    EXPECT_FALSE(failed(signal_flipper(t, {frames, 2, ORIGIN_CAPTURE})));
     frames[1].count = 513;
-    EXPECT_EQ(said(signal_flipper({frames, 2, ORIGIN_CAPTURE}, false)), "vexlo: a signal of 1025 durations, more than a Flipper signal holds (1024)");
+    EXPECT_EQ(said(signal_flipper(t, {frames, 2, ORIGIN_CAPTURE})), "vexlo: a signal of 1025 durations, more than a Flipper signal holds (1024)");
+}
+
+// The names of a run's Flipper file, as its "name:" lines give them.
+std::vector<std::string> names_in(std::string_view file) {
+    std::vector<std::string> names;
+    for (std::size_t at = 0; (at = file.find("name: ", at)) != std::string_view::npos; at += 6)
+        if (at == 0 || file[at - 1] == '\n') names.emplace_back(file.substr(at + 6, file.find('\n', at) - at - 6));
+    return names;
+}
+
+// A name is read up to 256 bytes; it is written up to the Flipper's 64, cut at whole characters
+// (and the cut said), and never twice in a file, up to the file's most signals.
+TEST(Devices, FlipperNamesReadWrittenAndKeptApart) {
+    test_run t;
+    for (const std::size_t length : {std::size_t{256}, std::size_t{257}}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        const signal_reading read = flipper_file_signal(t, "name: " + name + "\ntype: raw\nfrequency: 38000\ndata: 844 844 844\n");
+        ASSERT_FALSE(failed(read.why)) << said(read.why);
+        EXPECT_EQ(read.value.signal_name, name.substr(0, 256));
+    }
+    raw_frame frame = code_frame(0x86, MODEL_V1);
+    const std::string e_acute = "\u00e9";
+    struct name_case {
+        std::string name;
+        std::string written;  // "" where it is written as it is
+    };
+    // Each name below begins with 32 "a", as much of it as the note quotes.
+    const name_case cases[] = {
+        {std::string(64, 'a'), ""},
+        {std::string(65, 'a'), std::string(64, 'a')},
+        {std::string(63, 'a') + e_acute, std::string(63, 'a')},  // a character is not cut in two
+        {std::string(62, 'a') + e_acute, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.start();
+        ASSERT_FALSE(failed(signal_flipper(t, {&frame, 1, ORIGIN_CAPTURE, 1, c.name})));
+        const std::string as_written = c.written.empty() ? c.name : c.written;
+        EXPECT_EQ(names_in(t.written()), std::vector<std::string>{as_written});
+        const std::string note = "vexlo: the name \"" + std::string(32, 'a') + "...\" is cut to the Flipper's 64 bytes: \"" + c.written + "\"\n";
+        EXPECT_EQ(t.err, c.written.empty() ? "" : note);
+    }
+    // Two long names alike are told apart within the 64 bytes.
+    t.start();
+    const std::string long_name(70, 'x');
+    for (int i = 0; i < 2; ++i) ASSERT_FALSE(failed(signal_flipper(t, {&frame, 1, ORIGIN_CAPTURE, 1, long_name})));
+    EXPECT_EQ(names_in(t.written()), (std::vector<std::string>{std::string(64, 'x'), std::string(62, 'x') + "_2"}));
+
+    // A file of the most signals, each named apart: unnamed ones numbered, among them a name
+    // given again and again, and given names that the numbering reaches later. One more signal
+    // is refused and writes nothing.
+    t.start();
+    raw_frame unnamed{};  // a frame of no command
+    unnamed.number = 1;
+    for (std::uint32_t d : {844u, 844u, 844u}) unnamed.durations[unnamed.count++] = d;
+    for (std::size_t i = 0; i < flipper_most_names; ++i) {
+        const std::string name = i % 997 == 0 ? "walk" : i % 1009 == 1 ? "signal_" + std::to_string(i + 5) : "";
+        ASSERT_FALSE(failed(signal_flipper(t, {&unnamed, 1, ORIGIN_CAPTURE, 0, name}))) << i;
+        put_char(t.run().out, '\n');
+    }
+    const std::vector<std::string> names = names_in(t.written());
+    ASSERT_EQ(names.size(), flipper_most_names);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 8),
+              (std::vector<std::string>{"walk", "signal_6", "signal_1", "signal_2", "signal_3", "signal_4", "signal_5", "signal_7"}));
+    EXPECT_EQ(names[997], "walk_2");
+    EXPECT_EQ(names[998], "signal_997");
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(said(signal_flipper(t, {&unnamed, 1, ORIGIN_CAPTURE})),
+              "vexlo: a Flipper file of more than 16384 signals, whose names could no longer be told apart");
+    EXPECT_EQ(t.written(), "");
 }
 
 std::vector<std::uint32_t> durations_of(const raw_frame& f) { return {f.durations, f.durations + f.count}; }
@@ -314,8 +419,9 @@ std::size_t stream_size(std::string_view code) {
 // Codes that Tuya blasters learned from other remotes, as their owners published them: every
 // block form (literal runs, short and long copies, copies that overlap what they make).
 TEST(Devices, TuyaCodesAsTheBlastersLearnThem) {
+    test_run t;
     // An air conditioner's remote: one frame of 335 durations (its 8 ms spaces end none).
-    const frames_copy ac = copy_of(tuya_signal(
+    const frames_copy ac = copy_of(tuya_signal(t, 
         "A/IEiwFAAwbJAfIE8gSLIAUBiwFAC+ADAwuLAfIE8gSLAckBRx9AB0ADBskB8gTyBIsgBQGLAUALA4sB8gRAB8ADBfIEiwHJAeARLwHJAeAFAwHyBOC5LwGLAeA97wOLAfIE"
         "4RcfBYsB8gTyBEAFAYsB4AcrCYsB8gTyBIsByQHgPY8DyQHyBOAHAwHyBEAX4BVfBIsB8gTJoAMF8gSLAckB4BUvAckB4AEDBfIEiwHJAQ=="));
     ASSERT_EQ(ac.why, "");
@@ -327,7 +433,7 @@ TEST(Devices, TuyaCodesAsTheBlastersLearnThem) {
     EXPECT_EQ(std::vector<std::uint32_t>(ac_durations.begin(), ac_durations.begin() + 24), head);
     EXPECT_EQ(std::accumulate(ac_durations.begin(), ac_durations.end(), 0u), 371057u);
     // An NEC remote's frame and three repeats, their spaces 65535 µs.
-    const frames_copy nec = copy_of(tuya_signal("Bb8jphFIAuAXAQF9BuAVA0ABwCPgAwFAE0ABwAdAAUALwANAAUALCcqdvyPBCEgC///gAgcCCEgC"));
+    const frames_copy nec = copy_of(tuya_signal(t, "Bb8jphFIAuAXAQF9BuAVA0ABwCPgAwFAE0ABwAdAAUALwANAAUALCcqdvyPBCEgC///gAgcCCEgC"));
     ASSERT_EQ(nec.frames.size(), 4u);
     EXPECT_EQ(nec.frames[0].count, 67u);
     EXPECT_EQ(std::vector<std::uint32_t>(nec.frames[0].durations, nec.frames[0].durations + 4), (std::vector<std::uint32_t>{9151, 4518, 584, 584}));
@@ -336,7 +442,7 @@ TEST(Devices, TuyaCodesAsTheBlastersLearnThem) {
     EXPECT_EQ(nec.frames[1].gap_us, 65535u);
     EXPECT_EQ(durations_of(nec.frames[3]), (std::vector<std::uint32_t>{9151, 2241, 584}));
     // A Sony remote's 12 bits sent three times.
-    const frames_copy sony = copy_of(tuya_signal("C38JNwLVBDcCgAI3AuAHB+ADE0ALgAEBnGTgGzPAAUA3AYAC4BUzQAHAewmAAjcCgAI3AoAC"));
+    const frames_copy sony = copy_of(tuya_signal(t, "C38JNwLVBDcCgAI3AuAHB+ADE0ALgAEBnGTgGzPAAUA3AYAC4BUzQAHAewmAAjcCgAI3AoAC"));
     ASSERT_EQ(sony.frames.size(), 3u);
     EXPECT_EQ(durations_of(sony.frames[2]), (std::vector<std::uint32_t>{2431, 567, 1237, 567, 640, 567, 1237, 567, 640, 567, 1237, 567, 640,
                                                                         567, 567, 567, 1237, 567, 640, 567, 640, 567, 640, 567, 640}));
@@ -344,12 +450,13 @@ TEST(Devices, TuyaCodesAsTheBlastersLearnThem) {
 }
 
 TEST(Devices, TuyaCodesWrittenAndRefused) {
+    test_run t;
     // walk_forward: a literal block of 10 bytes, then its 844 µs repeated by copies of 16 and
     // 4 bytes from 2 back (overlapping what they make), a literal 3324, and a copy of 10 bytes.
-    EXPECT_EQ(signal_tuya(code_signal(0x86, MODEL_V1)).text, "BRIa/AxMA+AHAUATwBc=");
-    EXPECT_EQ(named(tuya_signal("BRIa/AxMA+AHAUATwBc=")), "v1 134");
-    EXPECT_EQ(named(tuya_signal("  BRIa/AxMA+AHAUATwBc\r\n")), "v1 134");  // no padding
-    EXPECT_EQ(named(tuya_signal("BRIa/AxMAw==")), "vexlo: frame 1: 1 bit, where the robots send 8 or 12");
+    EXPECT_EQ(written(t, signal_tuya, code_of(t, 0x86, MODEL_V1)), "BRIa/AxMA+AHAUATwBc=");
+    EXPECT_EQ(named(tuya_signal(t, "BRIa/AxMA+AHAUATwBc=")), "v1 134");
+    EXPECT_EQ(named(tuya_signal(t, "  BRIa/AxMA+AHAUATwBc\r\n")), "v1 134");  // no padding
+    EXPECT_EQ(named(tuya_signal(t, "BRIa/AxMAw==")), "vexlo: frame 1: 1 bit, where the robots send 8 or 12");
     struct read_case { std::string text; std::string named; };
     const read_case cases[] = {
         {"BRIa/Ax!", "vexlo: tuya: the text is not the base64 of a Tuya IR code"},
@@ -378,24 +485,24 @@ TEST(Devices, TuyaCodesWrittenAndRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(named(tuya_signal(c.text)), c.named);
+        EXPECT_EQ(named(tuya_signal(t, c.text)), c.named);
     }
     // Every frame's space is written, so that frames come back apart: 50 ms as 50,000.
-    raw_frame two[2] = {code_signal(0x86, MODEL_V1).frames[0], code_signal(0x86, MODEL_V1).frames[0]};
+    raw_frame two[2] = {code_frame(0x86, MODEL_V1), code_frame(0x86, MODEL_V1)};
     two[1].number = 2;
-    const frames_copy back = copy_of(tuya_signal(std::string(signal_tuya({two, 2, ORIGIN_CAPTURE}).text)));
+    const frames_copy back = copy_of(tuya_signal(t, written(t, signal_tuya, {two, 2, ORIGIN_CAPTURE})));
     ASSERT_EQ(back.frames.size(), 2u);
     EXPECT_EQ(back.frames[0].gap_us, 50000u);
     EXPECT_EQ(durations_of(back.frames[1]), durations_of(two[0]));
     raw_frame held = two[1];
     held.durations[2] = 65535;
-    EXPECT_FALSE(signal_tuya({&held, 1, ORIGIN_CAPTURE}).failed);
+    EXPECT_FALSE(failed(signal_tuya(t, {&held, 1, ORIGIN_CAPTURE})));
     held.durations[2] = 65536;
-    EXPECT_EQ(said(signal_tuya({&held, 1, ORIGIN_CAPTURE})), "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
+    EXPECT_EQ(said(signal_tuya(t, {&held, 1, ORIGIN_CAPTURE})), "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
     // The silence between frames longer than two bytes hold is written as the longest, which
     // ends the frame all the same.
     two[0].gap_us = 70000;
-    const frames_copy long_gap = copy_of(tuya_signal(std::string(signal_tuya({two, 2, ORIGIN_CAPTURE}).text)));
+    const frames_copy long_gap = copy_of(tuya_signal(t, written(t, signal_tuya, {two, 2, ORIGIN_CAPTURE})));
     ASSERT_EQ(long_gap.frames.size(), 2u);
     EXPECT_EQ(long_gap.frames[0].gap_us, 65535u);
 }
@@ -403,6 +510,7 @@ TEST(Devices, TuyaCodesWrittenAndRefused) {
 // The stream is never longer than its bytes as literal blocks of 32, and much shorter for a
 // frame repeated; what it holds reads back as it was written.
 TEST(Devices, TuyaStreamsNoLongerThanLiterals) {
+    test_run t;
     std::mt19937 random(27);
     for (int trial = 0; trial < 300; ++trial) {
         raw_frame frame{};
@@ -413,25 +521,26 @@ TEST(Devices, TuyaStreamsNoLongerThanLiterals) {
         const std::uint32_t kinds = 1 + random() % 6;
         for (std::size_t i = 0; i < frame.count; ++i)
             frame.durations[i] = trial % 2 ? 300 + random() % 9000 : 300 + (random() % kinds) * 1500 + (i % 2 == 0 ? 50000 : 0);
-        const std::string code(signal_tuya({&frame, 1, ORIGIN_CAPTURE}).text);
+        const std::string code = written(t, signal_tuya, {&frame, 1, ORIGIN_CAPTURE});
         const std::size_t raw = 2 * frame.count;
         ASSERT_LE(stream_size(code), raw + (raw + 31) / 32) << code;
-        const frames_copy back = copy_of(tuya_signal(code));
+        const frames_copy back = copy_of(tuya_signal(t, code));
         ASSERT_EQ(back.why, "");
         ASSERT_EQ(durations_of(back.frames[0]), durations_of(frame)) << code;
     }
     raw_frame repeated{};
     repeated.number = 1;
     for (int i = 0; i < 401; ++i) repeated.durations[repeated.count++] = i % 2 ? 600 : 1700;
-    EXPECT_LT(stream_size(signal_tuya({&repeated, 1, ORIGIN_CAPTURE}).text), 20u);  // copies of 264 bytes
+    EXPECT_LT(stream_size(written(t, signal_tuya, {&repeated, 1, ORIGIN_CAPTURE})), 20u);  // copies of 264 bytes
 }
 
 // A frame of more than max_frame_durations refuses its signal, also when a later frame follows.
 TEST(Devices, OverlongFrameBeforeAnotherRefused) {
+    test_run t;
     raw_frame frames[2]{};
     for (std::size_t i = 0; i < max_frame_durations; ++i) frames[0].durations[frames[0].count++] = 600;
     frames[0].number = 1;
-    frames[1] = code_signal(0x86, MODEL_V1).frames[0];
+    frames[1] = code_frame(0x86, MODEL_V1);
     frames[1].number = 2;
     std::vector<std::uint8_t> raw;
     for (std::size_t i = 0; i < max_frame_durations + 1; ++i)
@@ -447,12 +556,13 @@ TEST(Devices, OverlongFrameBeforeAnotherRefused) {
     }
     std::string code(base64_size(literal.size()), '\0');
     base64_put({reinterpret_cast<const std::uint8_t*>(literal.data()), literal.size()}, code.data());
-    EXPECT_EQ(named(tuya_signal(code)), "vexlo: a frame of more than 1000 durations");
+    EXPECT_EQ(named(tuya_signal(t, code)), "vexlo: a frame of more than 1000 durations");
 }
 
 TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
+    test_run t;
     const std::string walk = "6674,3324,844,844,844,844,844,844,844,844,844,3324,844,3324,844,844,844";
-    EXPECT_EQ(signal_tasmota(code_signal(0x86, MODEL_V1)).text, "IRsend 39105," + walk);
+    EXPECT_EQ(written(t, signal_tasmota, code_of(t, 0x86, MODEL_V1)), "IRsend 39105," + walk);
     struct read_case { std::string text; std::string named; std::uint32_t carrier_hz; };
     const read_case cases[] = {
         {"IRsend 39105," + walk, "v1 134", 39105},
@@ -480,36 +590,37 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const signal_reading r = tasmota_signal(c.text);
+        const signal_reading r = tasmota_signal(t, c.text);
         EXPECT_EQ(named(r), c.named);
-        if (!r.why.failed) {
+        if (!failed(r.why)) {
             EXPECT_EQ(r.value.frames[0].carrier_hz, c.carrier_hz);
         }
     }
     // The compact example of Tasmota's own page, letters given to numbers in the order written;
     // its last space is the frame's gap.
-    const frames_copy example = copy_of(tasmota_signal("IRsend 0,+8570-4240+550-1580C-510+565-1565F-505Fh"));
+    const frames_copy example = copy_of(tasmota_signal(t, "IRsend 0,+8570-4240+550-1580C-510+565-1565F-505Fh"));
     ASSERT_EQ(example.frames.size(), 1u);
     EXPECT_EQ(durations_of(example.frames[0]), (std::vector<std::uint32_t>{8570, 4240, 550, 1580, 550, 510, 565, 1565, 565, 505, 565}));
     EXPECT_EQ(example.frames[0].gap_us, 505u);
     // Carriers: in whole Hz up to 65535, whole kHz beyond, anything else refused.
-    raw_frame frame = code_signal(0x86, MODEL_V1).frames[0];
+    raw_frame frame = code_frame(0x86, MODEL_V1);
     frame.carrier_hz = 455000;
-    EXPECT_EQ(signal_tasmota({&frame, 1, ORIGIN_CAPTURE}).text, "IRsend 455," + walk);
-    EXPECT_EQ(tasmota_signal("IRsend 455," + walk).value.frames[0].carrier_hz, 455000u);
+    EXPECT_EQ(written(t, signal_tasmota, {&frame, 1, ORIGIN_CAPTURE}), "IRsend 455," + walk);
+    EXPECT_EQ(tasmota_signal(t, "IRsend 455," + walk).value.frames[0].carrier_hz, 455000u);
     for (const std::uint32_t hz : {456789u, 999u}) {
         frame.carrier_hz = hz;
-        EXPECT_EQ(said(signal_tasmota({&frame, 1, ORIGIN_CAPTURE})),
+        EXPECT_EQ(said(signal_tasmota(t, {&frame, 1, ORIGIN_CAPTURE})),
                   "vexlo: frame 1: a carrier of " + std::to_string(hz) + " Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999");
     }
     frame.carrier_hz = 0;
     frame.durations[1] = 65536;
-    EXPECT_EQ(said(signal_tasmota({&frame, 1, ORIGIN_CAPTURE})), "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
+    EXPECT_EQ(said(signal_tasmota(t, {&frame, 1, ORIGIN_CAPTURE})), "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
 }
 
 // A received capture in the compact form, as Tasmota reports it (each duration rounded to 5 µs,
 // the first 26 values given letters), reads as the same capture in the plain form.
 TEST(Devices, TasmotaCompactCaptureAsThePlainOne) {
+    test_run t;
     const std::vector<std::uint32_t> capture = {
         8574, 4224, 574, 1558, 572, 502, 570, 1562, 570, 502, 572, 502, 570, 1562, 570, 502, 570, 1562, 572, 500, 572, 1560, 572, 500,
         572,  1560, 572, 1560, 570, 504, 568, 1560, 570, 502, 572, 502, 570, 1562, 570, 502, 570, 1560, 570, 502, 572, 500, 570, 502,
@@ -530,8 +641,8 @@ TEST(Devices, TasmotaCompactCaptureAsThePlainOne) {
         }
     }
     plain += "]}}";
-    const frames_copy from_plain = copy_of(tasmota_signal(plain));
-    const frames_copy from_compact = copy_of(tasmota_signal("{\"IrReceived\":{\"RawData\":\"" + compact + "\",\"RawDataInfo\":[71,71,0]}}"));
+    const frames_copy from_plain = copy_of(tasmota_signal(t, plain));
+    const frames_copy from_compact = copy_of(tasmota_signal(t, "{\"IrReceived\":{\"RawData\":\"" + compact + "\",\"RawDataInfo\":[71,71,0]}}"));
     ASSERT_EQ(from_plain.frames.size(), 2u);
     ASSERT_EQ(from_compact.frames.size(), 2u);
     for (std::size_t f = 0; f < 2; ++f) {
@@ -545,11 +656,12 @@ TEST(Devices, TasmotaCompactCaptureAsThePlainOne) {
 // Receivers inside the envelope, in every device's format; another remote's NEC frame and frames
 // just outside the envelope refused.
 TEST(Devices, CapturesNamedAndForeignSignalsRefused) {
+    test_run t;
     std::mt19937 random(19);
     for (int trial = 0; trial < 3000; ++trial) {
         const model robot = trial % 2 ? MODEL_V2 : MODEL_V1;
         const auto code = static_cast<std::int32_t>(random() % ((1u << code_bits(robot)) - 1) + 1);
-        raw_frame frame = code_signal(code, robot).frames[0];
+        raw_frame frame = code_frame(code, robot);
         const int shift = std::uniform_int_distribution<int>(-150, 150)(random);
         for (std::size_t i = 0; i < frame.count; ++i) {
             const int n = static_cast<int>(frame.durations[i]);
@@ -557,8 +669,8 @@ TEST(Devices, CapturesNamedAndForeignSignalsRefused) {
             frame.durations[i] = static_cast<std::uint32_t>(n + jitter + (i % 2 == 0 ? shift : -shift));
         }
         for (const auto& f : formats) {
-            const std::string text(f.write({&frame, 1, ORIGIN_CAPTURE}).text);
-            ASSERT_EQ(named(f.read(text)), named(code, robot)) << f.name << ": " << text;
+            const std::string text = written(t, f.write, {&frame, 1, ORIGIN_CAPTURE});
+            ASSERT_EQ(named(f.read(t, text)), named(code, robot)) << f.name << ": " << text;
         }
     }
     raw_frame nec{};
@@ -569,12 +681,12 @@ TEST(Devices, CapturesNamedAndForeignSignalsRefused) {
     }
     nec.durations[nec.count++] = 560;
     nec.number = 1;
-    raw_frame near = code_signal(0x86, MODEL_V1).frames[0];
+    raw_frame near = code_frame(0x86, MODEL_V1);
     near.durations[3] = 1800;
     for (const auto& f : formats) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(named(f.read(f.write({&nec, 1, ORIGIN_CAPTURE}).text)), "vexlo: frame 1: 33 bits, where the robots send 8 or 12");
-        EXPECT_NE(named(f.read(f.write({&near, 1, ORIGIN_CAPTURE}).text)).find("is neither a 0 nor a 1"), std::string::npos);
+        EXPECT_EQ(named(f.read(t, written(t, f.write, {&nec, 1, ORIGIN_CAPTURE}))), "vexlo: frame 1: 33 bits, where the robots send 8 or 12");
+        EXPECT_NE(named(f.read(t, written(t, f.write, {&near, 1, ORIGIN_CAPTURE}))).find("is neither a 0 nor a 1"), std::string::npos);
     }
 }
 

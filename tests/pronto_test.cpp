@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -12,13 +13,47 @@
 
 namespace {
 
-using vexlo::decode_pronto;
-using vexlo::encode_pronto;
 using vexlo::MODEL_V1;
 using vexlo::MODEL_V2;
-using vexlo::pronto_to_uirt;
 using vexlo::read_pronto_word;
-using vexlo::uirt_to_pronto;
+
+// The texts encode_pronto and encode_uirt make of a code, or nothing.
+std::optional<std::string> pronto_of(std::int32_t code, vexlo::model robot) {
+    const auto made = vexlo::encode_pronto(code, robot);
+    if (!made) return std::nullopt;
+    return std::string(text(*made));
+}
+std::optional<std::string> uirt_of(std::int32_t code, vexlo::model robot) {
+    const auto made = vexlo::encode_uirt(code, robot);
+    if (!made) return std::nullopt;
+    return std::string(text(*made));
+}
+
+// The converters, each making its text in an area of its own, as large as the run's: what one
+// made stands until its next call, and can be handed to the other.
+vexlo::outcome to_pronto(std::string_view uirt) {
+    static std::vector<char> area(vexlo::longest_pronto_from_uirt);
+    return vexlo::uirt_to_pronto(uirt, area);
+}
+vexlo::outcome to_uirt(std::string_view pronto) {
+    static std::vector<char> area(vexlo::longest_uirt_from_pronto);
+    return vexlo::pronto_to_uirt(pronto, area);
+}
+std::int32_t decoded(std::string_view pronto) {
+    static std::vector<char> area(vexlo::longest_uirt_from_pronto);
+    return vexlo::decode_pronto(pronto, area);
+}
+std::string_view laid_out(std::string_view pronto) {
+    static std::vector<char> area(vexlo::max_pronto_length);
+    return vexlo::pronto_text(pronto, area);
+}
+
+// What the first tool's rows print of a converter's outcome: the text it made (also one of no
+// value, refused all the same), or the reason alone of its refusal.
+std::string among_answers(const vexlo::outcome& o) {
+    if (!o.failed || o.why.kind == vexlo::FAULT_NO_VALUE) return std::string(o.text);
+    return vexlo::testing::reason(o.why);
+}
 
 // A UIRT value as the converters write it: two lower-case digits up to 0x7f, else four.
 std::string uirt_bytes(unsigned value) {
@@ -33,17 +68,17 @@ bool counts_match(std::string_view pronto) {
 }
 
 TEST(Pronto, EncoderWritesTheDocumentedTextsWithTheLeadOut) {
-    EXPECT_EQ(encode_pronto(0x86, MODEL_V1),
+    EXPECT_EQ(pronto_of(0x86, MODEL_V1),
               "0000 006A 0000 0009 0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 "
               "0021 0021 07A3 ");
-    EXPECT_EQ(encode_pronto(0x3aa, MODEL_V2),
+    EXPECT_EQ(pronto_of(0x3aa, MODEL_V2),
               "0000 006A 0000 000D 0105 0021 0021 0021 0021 0082 0021 0082 0021 0082 0021 0021 0021 0082 0021 "
               "0021 0021 0082 0021 0021 0021 0082 0021 0021 0021 07A3 ");
-    EXPECT_EQ(encode_pronto(0x13aa, MODEL_V2), encode_pronto(0x3aa, MODEL_V2));
-    EXPECT_EQ(encode_pronto(0, MODEL_V1), std::nullopt);
-    EXPECT_EQ(encode_pronto(INT32_MIN, MODEL_V2), std::nullopt);
-    for (std::int32_t code = 1; code <= 0xff; ++code) ASSERT_TRUE(counts_match(*encode_pronto(code, MODEL_V1))) << code;
-    for (std::int32_t code = 1; code <= 0xfff; ++code) ASSERT_TRUE(counts_match(*encode_pronto(code, MODEL_V2))) << code;
+    EXPECT_EQ(pronto_of(0x13aa, MODEL_V2), pronto_of(0x3aa, MODEL_V2));
+    EXPECT_EQ(pronto_of(0, MODEL_V1), std::nullopt);
+    EXPECT_EQ(pronto_of(INT32_MIN, MODEL_V2), std::nullopt);
+    for (std::int32_t code = 1; code <= 0xff; ++code) ASSERT_TRUE(counts_match(*pronto_of(code, MODEL_V1))) << code;
+    for (std::int32_t code = 1; code <= 0xfff; ++code) ASSERT_TRUE(counts_match(*pronto_of(code, MODEL_V2))) << code;
 }
 
 TEST(Pronto, TextsAreReadWhateverTheirSpacing) {
@@ -61,7 +96,7 @@ TEST(Pronto, TextsAreReadWhateverTheirSpacing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text));
-        EXPECT_EQ(vexlo::pronto_text(c.text), c.read);
+        EXPECT_EQ(laid_out(c.text), c.read);
     }
 }
 
@@ -105,14 +140,14 @@ TEST(Pronto, UirtToProntoTakesEveryValueOfTheFirstPacket) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.uirt));
-        const vexlo::outcome pronto = uirt_to_pronto(c.uirt);
+        const vexlo::outcome pronto = to_pronto(c.uirt);
         EXPECT_EQ(pronto.failed, c.uirt == "R");  // a text of no value is made, and said to be one
         EXPECT_EQ(pronto.text, c.pronto);
         EXPECT_TRUE(counts_match(pronto.text));
     }
-    EXPECT_TRUE(uirt_to_pronto("X21").failed);
-    EXPECT_EQ(vexlo::said_among_answers(uirt_to_pronto("X21")), "only R-type UIRT packets are recognized");
-    const std::string_view v2 = uirt_to_pronto(*vexlo::encode_uirt(0xfff, MODEL_V2)).text;
+    EXPECT_TRUE(to_pronto("X21").failed);
+    EXPECT_EQ(among_answers(to_pronto("X21")), "only R-type UIRT packets are recognized");
+    const std::string_view v2 = to_pronto(*uirt_of(0xfff, MODEL_V2)).text;
     EXPECT_EQ(v2.size(), 160u);
     EXPECT_EQ(v2.substr(15, 5), "000e ");
 }
@@ -138,8 +173,8 @@ TEST(Pronto, ProntoToUirtFollowsTheCounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pronto));
-        EXPECT_EQ(vexlo::said_among_answers(pronto_to_uirt(c.pronto)), c.uirt);
-        EXPECT_EQ(pronto_to_uirt(c.pronto).failed, c.uirt.starts_with("burst") || c.uirt.find_first_not_of("R\n") == std::string_view::npos);
+        EXPECT_EQ(among_answers(to_uirt(c.pronto)), c.uirt);
+        EXPECT_EQ(to_uirt(c.pronto).failed, c.uirt.starts_with("burst") || c.uirt.find_first_not_of("R\n") == std::string_view::npos);
     }
 }
 
@@ -148,10 +183,10 @@ TEST(Pronto, ProntoToUirtFollowsTheCounts) {
 TEST(Pronto, EveryCodeComesBackThroughBothProntoWriters) {
     for (const auto& [robot, last] : {std::pair{MODEL_V1, 0xff}, std::pair{MODEL_V2, 0xfff}}) {
         for (std::int32_t code = 1; code <= last; ++code) {
-            const std::string_view pronto = *encode_pronto(code, robot);
-            ASSERT_EQ(decode_pronto(pronto), code);
-            ASSERT_EQ(decode_pronto(pronto.substr(0, pronto.size() - 5)), code);
-            ASSERT_EQ(decode_pronto(uirt_to_pronto(*vexlo::encode_uirt(code, robot)).text), code);
+            const std::string pronto = *pronto_of(code, robot);
+            ASSERT_EQ(decoded(pronto), code);
+            ASSERT_EQ(decoded(pronto.substr(0, pronto.size() - 5)), code);
+            ASSERT_EQ(decoded(to_pronto(*uirt_of(code, robot)).text), code);
         }
     }
 }
@@ -159,8 +194,8 @@ TEST(Pronto, EveryCodeComesBackThroughBothProntoWriters) {
 TEST(Pronto, EveryUirtTextComesBackFromItsProntoText) {
     for (const auto& [robot, last] : {std::pair{MODEL_V1, 0xff}, std::pair{MODEL_V2, 0xfff}}) {
         for (std::int32_t code = 1; code <= last; ++code) {
-            const std::string uirt(*vexlo::encode_uirt(code, robot));
-            ASSERT_EQ(pronto_to_uirt(uirt_to_pronto(uirt).text).text, uirt + "87a3");  // and the lead-out
+            const std::string uirt = *uirt_of(code, robot);
+            ASSERT_EQ(to_uirt(to_pronto(uirt).text).text, uirt + "87a3");  // and the lead-out
         }
     }
 }
@@ -169,21 +204,21 @@ TEST(Pronto, EveryUirtTextComesBackFromItsProntoText) {
 // packet's UIRT form ends in half a pair, which the newline before the repeat packet cuts.
 TEST(Pronto, ATextWithARepeatSequenceDecodesToItsOncePacket) {
     const std::string frame = "0105 0082 0021 0021 0021 0021 0021 0021 0021 0021 0021 0082 0021 0082 0021 0021 0021 0400 ";
-    EXPECT_EQ(decode_pronto("0000 006A 0009 0009 " + frame + frame), 0x86);
+    EXPECT_EQ(decoded("0000 006A 0009 0009 " + frame + frame), 0x86);
     for (std::int32_t code : {0x01, 0x86, 0xff, 0x3aa, 0xfff}) {
-        const std::string once(*encode_pronto(code, code > 0xff ? MODEL_V2 : MODEL_V1));
+        const std::string once = *pronto_of(code, code > 0xff ? MODEL_V2 : MODEL_V1);
         const std::string words = once.substr(20, once.size() - 25) + "0400 ";  // the frame, with its last off-time
         const std::string count = once.substr(15, 5);
         SCOPED_TRACE(once);
-        EXPECT_EQ(decode_pronto(once.substr(0, 10) + count + count + words + words), code);
+        EXPECT_EQ(decoded(once.substr(0, 10) + count + count + words + words), code);
     }
 }
 
 TEST(Pronto, UndecodableTextsGiveMinusOne) {
-    EXPECT_EQ(decode_pronto(""), -1);
-    EXPECT_EQ(decode_pronto("0000 006A 0000 0000 "), -1);
-    EXPECT_EQ(decode_pronto("0000 006A 0000 0001 8000 "), -1);
-    EXPECT_EQ(decode_pronto("0000 006A 0000 0001 0008 "), -1);  // "R08" and the header makes seven characters
+    EXPECT_EQ(decoded(""), -1);
+    EXPECT_EQ(decoded("0000 006A 0000 0000 "), -1);
+    EXPECT_EQ(decoded("0000 006A 0000 0001 8000 "), -1);
+    EXPECT_EQ(decoded("0000 006A 0000 0001 0008 "), -1);  // "R08" and the header makes seven characters
 }
 
 // The longest operand Linux passes, in the writers' form, goes to Pronto text and back whole.
@@ -202,27 +237,27 @@ TEST(Pronto, OperandsOfTheLongestArgumentConvertCompletely) {
         uirt += "00";
         values.push_back(0);
     }
-    const std::string pronto(uirt_to_pronto(uirt).text);
+    const std::string pronto(to_pronto(uirt).text);
     ASSERT_EQ(pronto.size(), 20 + 5 * (values.size() + values.size() % 2));
     EXPECT_EQ(read_pronto_word(pronto, 4), (values.size() + 1) / 2);
     for (std::size_t i = 0; i < values.size(); ++i) ASSERT_EQ(read_pronto_word(pronto, 5 + i), values[i]);
     const std::string lead_out = values.size() % 2 ? "87a3" : "";
-    EXPECT_EQ(pronto_to_uirt(pronto).text, uirt + lead_out);
+    EXPECT_EQ(to_uirt(pronto).text, uirt + lead_out);
 
     // The longest one-byte text: the most values, the largest Pronto text.
     const std::string short_values = "R" + std::string(vexlo::max_operand_length - 1, '1');
-    EXPECT_EQ(uirt_to_pronto(short_values).text.size(), vexlo::longest_pronto_from_uirt);
-    EXPECT_EQ(vexlo::said_among_answers(uirt_to_pronto(short_values + "11")), "UIRT texts longer than 131071 characters are not converted");
+    EXPECT_EQ(to_pronto(short_values).text.size(), vexlo::longest_pronto_from_uirt);
+    EXPECT_EQ(among_answers(to_pronto(short_values + "11")), "UIRT texts longer than 131071 characters are not converted");
 
     std::string long_pronto = "0000 006A 0000 3331 ";
     while (long_pronto.size() + 5 <= vexlo::max_operand_length) long_pronto += "7fff ";
-    EXPECT_EQ(pronto_to_uirt(long_pronto).text.size(), 1 + 4 * ((long_pronto.size() - 20) / 5));
-    EXPECT_EQ(vexlo::said_among_answers(pronto_to_uirt(long_pronto + std::string(vexlo::max_pronto_length, ' '))),
+    EXPECT_EQ(to_uirt(long_pronto).text.size(), 1 + 4 * ((long_pronto.size() - 20) / 5));
+    EXPECT_EQ(among_answers(to_uirt(long_pronto + std::string(vexlo::max_pronto_length, ' '))),
               "Pronto texts longer than 327700 characters are not converted");
 
     // The largest Pronto text the other way gives the most burst words.
-    std::string most_words = std::string(uirt_to_pronto(short_values).text).replace(15, 4, "8000");
-    EXPECT_EQ(pronto_to_uirt(most_words).text.size(), 1 + 2 * ((most_words.size() - 20) / 5 - 1) + 4);  // and "87a3"
+    std::string most_words = std::string(to_pronto(short_values).text).replace(15, 4, "8000");
+    EXPECT_EQ(to_uirt(most_words).text.size(), 1 + 2 * ((most_words.size() - 20) / 5 - 1) + 4);  // and "87a3"
 }
 
 }  // namespace

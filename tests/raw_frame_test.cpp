@@ -19,6 +19,24 @@
 namespace {
 
 using namespace vexlo;
+using vexlo::testing::said;
+using vexlo::testing::test_run;
+
+// The texts encode_pronto and encode_uirt make of a code.
+std::string pronto_of(std::int32_t code, model robot) { return std::string(text(*encode_pronto(code, robot))); }
+std::string uirt_of(std::int32_t code, model robot) { return std::string(text(*encode_uirt(code, robot))); }
+
+using signal_writer = fault (*)(run_context&, const ir_signal&);
+
+// What a writer writes of a signal as the first of a run, or the line of the fault that refused it.
+std::string written(test_run& t, signal_writer write, const ir_signal& s) {
+    t.start();
+    const fault why = write(t, s);
+    return t.said_by(why);
+}
+std::string frame_text(test_run& t, signal_writer write, const raw_frame& frame) {
+    return written(t, write, ir_signal{&frame, 1, ORIGIN_CAPTURE});
+}
 
 // The one frame of a text (the test fails when there are more or none).
 raw_frame frame_of(std::string_view text) {
@@ -82,20 +100,25 @@ TEST(RawTiming, EveryWordComesBackFromItsDuration) {
     }
 }
 
-std::string code_list(std::int32_t code, model robot) { return std::string(signal_list(code_signal(code, robot)).text); }
+std::string code_list(test_run& t, std::int32_t code, model robot) {
+    raw_frame area;
+    return written(t, signal_list, code_signal(area, code, robot));
+}
 
 // A code's durations name it again, and as a Pronto text they are the code's own, lead-out
 // included: the walker's frame, the list writer, the reader and the frame decoder agree.
 TEST(RawFrame, EveryCodeOfBothModelsGoesToDurationsAndBack) {
+    test_run t;
+    raw_frame area;
     for (const auto& [robot, bits] : {std::pair{MODEL_V1, 8}, std::pair{MODEL_V2, 12}}) {
         for (std::int32_t code = 1; code < (1 << bits); ++code) {
-            const raw_frame frame = frame_of(code_list(code, robot));
+            const raw_frame frame = frame_of(code_list(t, code, robot));
             const frame_reading reading = read_robot_frame(frame);
-            ASSERT_TRUE(reading.command) << code << ": " << fault_line(reading.why);
+            ASSERT_TRUE(reading.command) << code << ": " << said(reading.why);
             EXPECT_EQ(reading.command->code, code);
             EXPECT_EQ(reading.command->robot, robot);
-            ASSERT_EQ(frame_pronto(frame).text, encode_pronto(code, robot));
-            ASSERT_EQ(signal_pronto(code_signal(code, robot)).text, encode_pronto(code, robot));
+            ASSERT_EQ(frame_text(t, signal_pronto, frame), pronto_of(code, robot));
+            ASSERT_EQ(written(t, signal_pronto, code_signal(area, code, robot)), pronto_of(code, robot));
         }
     }
 }
@@ -116,7 +139,7 @@ TEST(RawFrame, CapturesWithinTheEnvelopeAreNamed) {
             captured.push_back(static_cast<std::uint32_t>(n + error + (i % 2 == 0 ? shift : -shift)));
         }
         const frame_reading reading = read_robot_frame(frame_with(captured));
-        ASSERT_TRUE(reading.command) << fault_line(reading.why);
+        ASSERT_TRUE(reading.command) << said(reading.why);
         ASSERT_EQ(reading.command->code, static_cast<std::int32_t>(code));
     }
 }
@@ -155,7 +178,7 @@ TEST(RawFrame, FramesJustOutsideTheEnvelopeAreRefused) {
         SCOPED_TRACE(c.line);
         const frame_reading reading = read_robot_frame(frame_with(c.durations));
         EXPECT_FALSE(reading.command);
-        EXPECT_EQ(fault_line(reading.why), c.line);
+        EXPECT_EQ(said(reading.why), c.line);
     }
     // The edges of the envelope itself are accepted.
     EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 4, 1205))).command);
@@ -178,85 +201,131 @@ TEST(RawFrame, ATextFaultIsTheFramesAnswer) {
     const raw_frame frame = frame_of("+6674 -3324 +844 bogus");  // the fault quotes its word from the frame
     const frame_reading reading = read_robot_frame(frame);
     EXPECT_FALSE(reading.command);
-    EXPECT_EQ(fault_line(reading.why), "vexlo: frame 1: \"bogus\" is no duration");
+    EXPECT_EQ(said(reading.why), "vexlo: frame 1: \"bogus\" is no duration");
 }
 
 TEST(RawWriter, CodesAsDurations) {
-    EXPECT_EQ(code_list(0x86, MODEL_V1), "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844");
-    EXPECT_EQ(code_list(0x186, MODEL_V1), code_list(0x86, MODEL_V1));
-    EXPECT_EQ(code_list(0xfff, MODEL_V2),
+    test_run t;
+    EXPECT_EQ(code_list(t, 0x86, MODEL_V1), "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844");
+    EXPECT_EQ(code_list(t, 0x186, MODEL_V1), code_list(t, 0x86, MODEL_V1));
+    EXPECT_EQ(code_list(t, 0xfff, MODEL_V2),
               "+6674 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 "
               "-3324 +844 -3324 +844 -3324 +844 -3324 +844");
-    EXPECT_EQ(code_signal(0x86, MODEL_V1).frames[0].gap_us, 50000u);
+    raw_frame area;
+    EXPECT_EQ(code_signal(area, 0x86, MODEL_V1).frames[0].gap_us, 50000u);
 }
 
-std::string list_of_pronto(std::string_view pronto) {
-    const signal_reading r = pronto_signal(pronto);
-    return r.why.failed ? std::string(said(r.why)) : std::string(signal_list(r.value).text);
+// A list after another of the same run stands apart, after an empty line, so that the lists
+// read back as the frames they were, each its own command.
+TEST(RawWriter, ListsOfOneRunStandApart) {
+    test_run t;
+    raw_frame walk, stop;
+    for (const ir_signal& s : {code_signal(walk, 0x86, MODEL_V1), code_signal(stop, 0x3aa, MODEL_V2)}) {
+        ASSERT_FALSE(failed(signal_list(t, s)));
+        put_char(t.run().out, '\n');  // the answer's line ends, as every row ends it
+    }
+    const std::string both = t.written();
+    EXPECT_EQ(both, code_list(t, 0x86, MODEL_V1) + "\n\n" + code_list(t, 0x3aa, MODEL_V2) + "\n");
+    raw_reader reader{};
+    std::vector<std::int32_t> codes;
+    auto take = [&](const raw_frame& f) {
+        const frame_reading reading = read_robot_frame(f);
+        codes.push_back(reading.command ? reading.command->code : -1);
+        return true;
+    };
+    feed_frames(reader, both, take);
+    finish_frames(reader, take);
+    EXPECT_EQ(codes, (std::vector<std::int32_t>{0x86, 0x3aa}));
+}
+
+// The list of a text's signal, read in the run (whose areas hold it) and written as the run's
+// first, or the line that refused the text.
+std::string list_of_pronto(test_run& t, std::string_view pronto) {
+    const signal_reading r = pronto_signal(t, pronto);
+    return failed(r.why) ? said(r.why) : written(t, signal_list, r.value);
 }
 
 // One list per text, its carrier in the first line; the once sequence's last off-time stands
-// between the two sequences, at least the 10 ms that keeps them two frames when read back.
+// between the two sequences, at least the 10 ms that keeps them two frames when read back. A
+// text is read whole or refused: four-digit words, a learned code's format word and a frequency
+// word, and the words its pair counts give (the last, the final off-time, may be missing).
 TEST(RawWriter, ProntoTextsAsDurations) {
+    test_run t;
     struct list_case { std::string_view pronto; std::string_view list; };
     const list_case cases[] = {
         {"0000 006A 0001 0003 0010 0020 0105 0082 0021 0000 0021 ", "# carrier 39105 Hz\n+409 -10000 +6674 -3324 +1688"},
         {"0000 006A 0000 0002 0000 0010 0021 ", "# carrier 39105 Hz\n+844"},
         // Words beyond the counts are not dropped unread: the text is refused.
         {"0000 006A 0000 0001 0010 0020 0030 0040 ", "vexlo: the Pronto text holds more words than its pair counts give: 2 burst words"},
-        {"0000 006A 0000 00ff 0021 ", "# carrier 39105 Hz\n+844"},
+        {"0000 006A 0000 00ff 0021 ", "vexlo: the Pronto text holds 1 burst word, where its pair counts give 510"},
         {"0000 006D 0000 0001 0021 ", "# carrier 38029 Hz\n+868"},
-        {"0000 0000 0000 0001 0021 ", "# carrier 39105 Hz, assumed: the text gives none\n+844"},
-        {"0000 006A 0000 0001 ", "vexlo: no durations in the text"},
+        {"0000 0000 0000 0001 0021 ", "vexlo: the Pronto text's frequency word is 0000, which gives no carrier"},
+        {"0000 006A 0000 0001 ", "vexlo: the Pronto text holds 0 burst words, where its pair counts give 2"},
+        {"0000 006A 0000 0000 ", "vexlo: no durations in the text"},
+        {"0000 006A 0000 0001 0021 0021", "# carrier 39105 Hz\n+844"},  // every word, the last without a space
+        {"0000 006A 0000 0001 01G5 0021", "vexlo: the Pronto text's word 5, \"01G5\", is not four hexadecimal digits"},
+        {"0000 006A 0000 0001 021 0021", "vexlo: the Pronto text's word 5, \"021\", is not four hexadecimal digits"},
+        {"0000 006A", "vexlo: the Pronto text has 2 words, fewer than the four of its header"},
+        {"5000 0073 0000 0001 0001 0001", "vexlo: a Pronto RC5 code (5000), not a learned code"},
+        {"1234 006A 0000 0001 0021 0021", "vexlo: the Pronto format word 1234 is not 0000, the word of a learned code"},
         {"0000 FFFF 0000 0001 FFFF ", "vexlo: the burst word 65535 lasts longer than a duration can be (16777215 \u00b5s)"},
         {"0000 02A3 0000 0002 F000 0000 F000 ", "vexlo: burst words that add up to more than 16777215 \u00b5s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pronto));
-        EXPECT_EQ(list_of_pronto(c.pronto), c.list);
+        EXPECT_EQ(list_of_pronto(t, c.pronto), c.list);
     }
     // Every word of the robots' texts comes back as itself.
-    const std::string_view pronto = *encode_pronto(0x3aa, MODEL_V2);
-    EXPECT_EQ(frame_pronto(frame_of(list_of_pronto(pronto))).text, pronto);
+    const std::string pronto = pronto_of(0x3aa, MODEL_V2);
+    EXPECT_EQ(frame_text(t, signal_pronto, frame_of(list_of_pronto(t, pronto))), pronto);
     // Two sequences are two frames, the once one with its gap, written back as a text each.
-    const signal_reading learned = pronto_signal("0000 006A 0001 0001 0105 0400 0105 0400 ");
+    const signal_reading learned = pronto_signal(t, "0000 006A 0001 0001 0105 0400 0105 0400 ");
     ASSERT_EQ(learned.value.count, 2u);
     EXPECT_EQ(learned.value.frames[0].gap_us, 26186u);
-    EXPECT_EQ(signal_pronto(learned.value).text, "0000 006A 0000 0001 0105 0400 \n0000 006A 0000 0001 0105 0400 ");
+    EXPECT_EQ(written(t, signal_pronto, learned.value), "0000 006A 0000 0001 0105 0400 \n0000 006A 0000 0001 0105 0400 ");
 }
 
-// The values after the header 0x08, 0x00 are the durations.
+// The values after the header 0x08, 0x00 are the durations; each packet (line) is a frame. A
+// text is read whole or refused: values of pairs of hexadecimal digits, none cut short.
 TEST(RawWriter, UirtTextsAsDurations) {
-    auto list = [](std::string_view uirt) {
-        const signal_reading r = uirt_signal(uirt);
-        return r.why.failed ? std::string(said(r.why)) : std::string(signal_list(r.value).text);
+    test_run t;
+    auto list = [&t](std::string_view uirt) {
+        const signal_reading r = uirt_signal(t, uirt);
+        return failed(r.why) ? said(r.why) : written(t, signal_list, r.value);
     };
     const std::string assumed = "# carrier 39105 Hz, assumed: the text gives none\n";
-    EXPECT_EQ(list(*encode_uirt(0x86, MODEL_V1)), assumed + "+6649" + code_list(0x86, MODEL_V1).substr(5));
+    EXPECT_EQ(list(uirt_of(0x86, MODEL_V1)), assumed + "+6649" + code_list(t, 0x86, MODEL_V1).substr(5));
     EXPECT_EQ(list("R0104"), assumed + "+26");  // the off-time after the last on-time is the gap
-    EXPECT_EQ(list("R08008104\n21"), assumed + "+6649");
+    EXPECT_EQ(list("R08008104\nR21"), assumed + "+6649 -50000 +844");  // two frames, the lead-out between
+    EXPECT_EQ(list("R08008104\n21"), "vexlo: only R-type UIRT packets are recognized");
+    EXPECT_EQ(list(" \tR0104\r\n"), assumed + "+26");
+    EXPECT_EQ(list("R0g1z"), "vexlo: the UIRT text holds \"g\" at character 3, where its values are pairs of hexadecimal digits");
+    EXPECT_EQ(list("R0800810480"), "vexlo: the UIRT text ends inside the value at character 10");
+    EXPECT_EQ(list("R    "), "vexlo: no durations in the text");
     EXPECT_EQ(list("R"), "vexlo: no durations in the text");
     EXPECT_EQ(list("r21"), "vexlo: only R-type UIRT packets are recognized");
 }
 
 TEST(RawWriter, FramesAsProntoAndUirt) {
-    EXPECT_EQ(frame_pronto(frame_of("+100 -200 +300")).text, "0000 006A 0000 0002 0004 0008 000C 07A3 ");
-    EXPECT_EQ(frame_pronto(frame_of("+100 -200 +300 -20000")).text, "0000 006A 0000 0002 0004 0008 000C 030E ");
-    EXPECT_EQ(frame_pronto(frame_of("+100 space 16777215")).text, "0000 006A 0000 0001 0004 FFFF ");
-    EXPECT_EQ(frame_pronto(frame_of("carrier 38000 +6674 -3324 +844")).text, "0000 006D 0000 0002 00FE 007E 0020 076D ");
-    EXPECT_EQ(said(frame_pronto(frame_of("carrier 10 +100"))), "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word");
-    EXPECT_EQ(said(frame_pronto(frame_of("+1676000"))),
+    test_run t;
+    auto pronto = [&t](std::string_view list) { return frame_text(t, signal_pronto, frame_of(list)); };
+    EXPECT_EQ(pronto("+100 -200 +300"), "0000 006A 0000 0002 0004 0008 000C 07A3 ");
+    EXPECT_EQ(pronto("+100 -200 +300 -20000"), "0000 006A 0000 0002 0004 0008 000C 030E ");
+    EXPECT_EQ(pronto("+100 space 16777215"), "0000 006A 0000 0001 0004 FFFF ");
+    EXPECT_EQ(pronto("carrier 38000 +6674 -3324 +844"), "0000 006D 0000 0002 00FE 007E 0020 076D ");
+    EXPECT_EQ(pronto("carrier 10 +100"), "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word");
+    EXPECT_EQ(pronto("+1676000"),
               "vexlo: frame 1: a pulse of 1676000 \u00b5s is longer than a Pronto burst word holds (65535 periods)");
-    EXPECT_EQ(frame_pronto(frame_of("+1 -1 +12")).text, "0000 006A 0000 0002 0001 0001 0001 07A3 ");  // no word of 0
+    EXPECT_EQ(pronto("+1 -1 +12"), "0000 006A 0000 0002 0001 0001 0001 07A3 ");  // no word of 0
     EXPECT_EQ(frame_frequency_word(frame_of("+1")), 0x6a);
     // Pulses that a space of 0 joins beyond the longest duration are refused, never clamped.
     raw_frame joined = frame_of("+16777215 -1 +16777215");
     joined.durations[1] = 0;
-    EXPECT_EQ(said(signal_list(ir_signal{&joined, 1, ORIGIN_CODE})), "vexlo: durations that add up to more than 16777215 \u00b5s");
-    const raw_frame walk = frame_of(code_list(0x86, MODEL_V1));
-    const std::string uirt_86(*encode_uirt(0x86, MODEL_V1));  // its lead-in one period short
-    EXPECT_EQ(signal_uirt(ir_signal{&walk, 1, ORIGIN_CAPTURE}).text, "R08008105" + uirt_86.substr(9));
-    EXPECT_EQ(decode_uirt(signal_uirt(ir_signal{&walk, 1, ORIGIN_CAPTURE}).text), 0x86);
+    EXPECT_EQ(written(t, signal_list, ir_signal{&joined, 1, ORIGIN_CODE}), "vexlo: durations that add up to more than 16777215 \u00b5s");
+    const raw_frame walk = frame_of(code_list(t, 0x86, MODEL_V1));
+    const std::string uirt_86 = uirt_of(0x86, MODEL_V1);  // its lead-in one period short
+    EXPECT_EQ(frame_text(t, signal_uirt, walk), "R08008105" + uirt_86.substr(9));
+    EXPECT_EQ(decode_uirt(frame_text(t, signal_uirt, walk)), 0x86);
 }
 
 }  // namespace

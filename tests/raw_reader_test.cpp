@@ -9,10 +9,13 @@
 #include "raw/reader.h"
 #include "raw/lines.h"
 #include "raw/stream.h"
+#include "said.h"
 
 namespace {
 
 using namespace vexlo;
+using vexlo::testing::reason;
+using vexlo::testing::said;
 
 struct read_frame {
     std::vector<std::uint32_t> durations;
@@ -30,7 +33,7 @@ std::ostream& operator<<(std::ostream& out, const read_frame& f) {
 
 read_frame copy_of(const raw_frame& frame) {
     read_frame f{{frame.durations, frame.durations + frame.count}, frame.carrier_hz, ""};
-    if (const auto why = text_fault(frame)) f.fault = std::string(fault_line(*why));
+    if (const auto why = text_fault(frame)) f.fault = said(*why);
     return f;
 }
 
@@ -83,7 +86,7 @@ TEST(RawReader, ListsAndArrays) {
         {"+100 -200", {f({100})}},                            // so is a trailing space
         {"+16777215", {f({16777215})}},
         {"+0100", {f({100})}},
-        {"+" + std::string(40, '0') + "7", {f({7})}},
+        {std::string("+").append(40, '0') + "7", {f({7})}},
     });
 }
 
@@ -235,8 +238,8 @@ TEST(RawReader, NotesOfLinesThatCouldBeMistypedCaptures) {
         std::vector<std::string> notes;
         raw_reader reader{};
         auto frame = [](const raw_frame&) { return true; };
-        auto note = [&](std::string_view line) {
-            notes.emplace_back(line);
+        auto note = [&](const fault& line) {
+            notes.push_back(said(line));
             return true;
         };
         feed_frames(reader, c.text, frame, note);
@@ -404,24 +407,24 @@ TEST(RawReader, ALineOfItsOwnIsSaidByItsNumberWhereverItIsSaid) {
     static raw_lines lines;
     start_lines(lines.lines);
     lines.reader = raw_reader{};
-    std::vector<std::string> said;
+    std::vector<std::string> lines_said;
     auto take = [&](const raw_frame& frame) {
-        if (const auto why = text_fault(frame)) said.emplace_back(fault_line(*why, fault_place{frame.line}));
+        if (const auto why = text_fault(frame)) lines_said.push_back(said(*why, fault_place{frame.line}));
         return true;
     };
-    auto note = [&](std::string_view line) {
-        said.emplace_back(line);
+    auto note = [&](const fault& line) {
+        lines_said.push_back(said(line));
         return true;
     };
     const std::string text = "+5 -5 +5,\n" + std::string(line_capacity + 1, '5') + "\n12:34\n+6 hello\n";
     feed_raw_lines(lines, text, take, note);
     finish_raw_lines(lines, take, note);
-    EXPECT_EQ(said, (std::vector<std::string>{"vexlo: line 2: longer than 65536 characters",
+    EXPECT_EQ(lines_said, (std::vector<std::string>{"vexlo: line 2: longer than 65536 characters",
                                               "vexlo: line 3: \"12:34\" is passed over as no durations",
                                               "vexlo: line 4: frame 2: \"hello\" is no duration"}));
     const fault note_of_line_3 = {FAULT_RAW_PASSED_OVER, 0, {3}, false, "12:34"};
-    EXPECT_EQ(fault_line(note_of_line_3, fault_place{9}), "vexlo: line 3: \"12:34\" is passed over as no durations");
-    EXPECT_EQ(fault_reason(note_of_line_3), "\"12:34\" is passed over as no durations");
+    EXPECT_EQ(said(note_of_line_3, fault_place{9}), "vexlo: line 3: \"12:34\" is passed over as no durations");
+    EXPECT_EQ(reason(note_of_line_3), "\"12:34\" is passed over as no durations");
 }
 
 TEST(RawReader, AFrameHoldsAtMostAThousandDurations) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,10 @@
 namespace {
 
 using namespace vexlo;
+using vexlo::testing::said;
+using vexlo::testing::test_run;
 
-// A signal's frames as plain values, copied out of the areas the readers and writers reuse.
+// A signal's frames as plain values, copied out of the run's areas, which the next reading reuses.
 struct frame_values {
     std::vector<std::uint32_t> durations;
     std::uint32_t gap_us = 0;
@@ -36,7 +37,7 @@ struct reading {
 };
 
 void add_frames(reading& r, const signal_reading& s, const fault_place& at = {}) {
-    if (s.why.failed && r.why.empty()) r.why = std::string(fault_line(s.why.why, at));
+    if (failed(s.why) && r.why.empty()) r.why = said(s.why, at);
     for (std::size_t f = 0; f < s.value.count; ++f) {
         const raw_frame& frame = s.value.frames[f];
         r.frames.push_back({{frame.durations, frame.durations + frame.count}, frame.gap_us, frame.carrier_hz});
@@ -57,7 +58,7 @@ reading read_list(std::string_view text) {
     reading r;
     raw_reader reader;
     auto keep = [&](const raw_frame& f) {
-        if (const auto why = text_fault(f); why && r.why.empty()) r.why = std::string(fault_line(*why));
+        if (const auto why = text_fault(f); why && r.why.empty()) r.why = said(*why);
         r.frames.push_back({{f.durations, f.durations + f.count}, f.gap_us, f.carrier_hz});
         return true;
     };
@@ -66,41 +67,60 @@ reading read_list(std::string_view text) {
     return r;
 }
 
-// Pronto and UIRT texts hold one frame each, one text a line.
-reading read_lines(std::string_view text, signal_reading (*read)(std::string_view)) {
+// Pronto texts and Tasmota's commands hold one frame each, one text a line.
+reading read_lines(run_context& run, std::string_view text, signal_reading (*read)(run_context&, std::string_view)) {
     reading r;
-    for (std::string_view line : lines_of(text)) add_frames(r, read(line));
+    for (std::string_view line : lines_of(text)) add_frames(r, read(run, line));
     return r;
 }
 
-reading read_flipper(std::string_view text) {
+// A reader of a whole text: a UIRT text (a frame a packet) and the devices' codes.
+template <signal_reading (*read)(run_context&, std::string_view)>
+reading read_whole(run_context& run, std::string_view text) {
     reading r;
-    static flipper_reader reader;
-    start_flipper(reader);
+    add_frames(r, read(run, text));
+    return r;
+}
+
+reading read_flipper(run_context& run, std::string_view text) {
+    reading r;
+    start_flipper(run);
     flipper_signal s{};
     for (std::string_view line : lines_of(text))
-        if (feed_flipper(reader, line, &s)) add_frames(r, s.reading, s.place);
-    if (finish_flipper(reader, &s)) add_frames(r, s.reading, s.place);
+        if (feed_flipper(run, line, &s)) add_frames(r, s.reading, s.place);
+    if (finish_flipper(run, &s)) add_frames(r, s.reading, s.place);
     return r;
 }
 
 struct format {
     const char* name;
-    std::function<outcome(const ir_signal&)> write;
-    std::function<reading(std::string_view)> read;
+    fault (*write)(run_context&, const ir_signal&);
+    reading (*read)(run_context&, std::string_view);
     double unit_us;  // of the durations it writes, at the robots' carrier
 };
 constexpr double pronto_unit_us = 1e6 * sapien_frequency_word / 4145146.0;
 const format formats[] = {
-    {"raw", signal_list, read_list, 1},
-    {"pronto", signal_pronto, [](std::string_view t) { return read_lines(t, pronto_signal); }, pronto_unit_us},
-    {"uirt", signal_uirt, [](std::string_view t) { return read_lines(t, uirt_signal); }, pronto_unit_us},
-    {"broadlink", signal_broadlink, [](std::string_view t) { reading r; add_frames(r, broadlink_signal(t)); return r; }, 1e6 / broadlink_ticks_per_second},
-    {"flipper", [](const ir_signal& s) { return signal_flipper(s, true); }, read_flipper, 1},
-    {"sendir", signal_sendir, [](std::string_view t) { reading r; add_frames(r, sendir_signal(t)); return r; }, 1e6 / sapien_carrier_hz},
-    {"tuya", signal_tuya, [](std::string_view t) { reading r; add_frames(r, tuya_signal(t)); return r; }, 1},
-    {"tasmota", signal_tasmota, [](std::string_view t) { return read_lines(t, tasmota_signal); }, 1},
+    {"raw", signal_list, [](run_context&, std::string_view t) { return read_list(t); }, 1},
+    {"pronto", signal_pronto, [](run_context& run, std::string_view t) { return read_lines(run, t, pronto_signal); }, pronto_unit_us},
+    {"uirt", signal_uirt, read_whole<uirt_signal>, pronto_unit_us},
+    {"broadlink", signal_broadlink, read_whole<broadlink_signal>, 1e6 / broadlink_ticks_per_second},
+    {"flipper", signal_flipper, read_flipper, 1},
+    {"sendir", signal_sendir, read_whole<sendir_signal>, 1e6 / sapien_carrier_hz},
+    {"tuya", signal_tuya, read_whole<tuya_signal>, 1},
+    {"tasmota", signal_tasmota, [](run_context& run, std::string_view t) { return read_lines(run, t, tasmota_signal); }, 1},
 };
+
+// A signal written by a format's writer in a run of its own: its text, or the line of the fault
+// that refused it, which leaves nothing written.
+struct written_signal {
+    fault why;
+    std::string text;
+};
+written_signal write_signal(test_run& t, const format& fm, const std::vector<raw_frame>& frames) {
+    t.start();
+    const fault why = fm.write(t, ir_signal{frames.data(), frames.size(), ORIGIN_CAPTURE});
+    return {why, t.written()};
+}
 
 // A signal made of frames: each a count of durations of lengths that change along the frame
 // (so that a shift or a lost duration shows), and the space after it.
@@ -152,12 +172,13 @@ TEST(Signals, EveryFrameThroughEveryFormat) {
              return f;
          }()},
     };
+    test_run t;
     for (const auto& c : cases) {
         for (const auto& fm : formats) {
             SCOPED_TRACE(std::string(c.name) + " as " + fm.name);
-            const outcome written = fm.write(ir_signal{c.frames.data(), c.frames.size(), ORIGIN_CAPTURE});
-            ASSERT_FALSE(written.failed) << said(written);
-            expect_read_back(fm, c.frames, fm.read(written.text));
+            const written_signal written = write_signal(t, fm, c.frames);
+            ASSERT_FALSE(failed(written.why)) << said(written.why);
+            expect_read_back(fm, c.frames, fm.read(t, written.text));
         }
     }
 }
@@ -188,6 +209,7 @@ TEST(Signals, WritersRefuseWhatTheirFormatCannotHold) {
         {"uirt", "+837900 -500 +500", ""},  // the value 7FFF
         {"uirt", "+838000 -500 +500", "vexlo: frame 1: a pulse of 838000 \u00b5s is longer than a UIRT value holds (32767 periods)"},
     };
+    test_run t;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.format) + ": " + c.list);
         const reading source = read_list(c.list);
@@ -201,13 +223,13 @@ TEST(Signals, WritersRefuseWhatTheirFormatCannotHold) {
         }
         for (const auto& fm : formats) {
             if (std::string_view(fm.name) != c.format) continue;
-            const outcome written = fm.write(ir_signal{frames.data(), frames.size(), ORIGIN_CAPTURE});
+            const written_signal written = write_signal(t, fm, frames);
             if (*c.refusal != '\0') {
-                EXPECT_EQ(said(written), c.refusal);
-                EXPECT_TRUE(written.failed);
+                EXPECT_EQ(said(written.why), c.refusal);
+                EXPECT_EQ(written.text, "");  // refused before a byte was written
             } else {
-                ASSERT_FALSE(written.failed) << said(written);
-                const reading back = fm.read(written.text);
+                ASSERT_FALSE(failed(written.why)) << said(written.why);
+                const reading back = fm.read(t, written.text);
                 ASSERT_EQ(back.why, "");
                 ASSERT_EQ(back.frames.size(), frames.size());
                 const auto d = back.frames[0].durations;
@@ -299,11 +321,12 @@ TEST(Signals, SourcesBeyondTheirLimitsRefusedWhole) {
         {"broadlink", broadlink_hex({65535, 20, 20}), ""},
         {"pronto", "0000 006A 0000 0001 0010 0020 0030 0040 ", "vexlo: the Pronto text holds more words than its pair counts give: 2 burst words"},
     };
+    test_run t;
     for (const auto& c : cases) {
         for (const auto& fm : formats) {
             if (std::string_view(fm.name) != c.format) continue;
             SCOPED_TRACE(std::string(c.format) + ": " + c.text.substr(0, 60));
-            EXPECT_EQ(fm.read(c.text).why, c.refusal);
+            EXPECT_EQ(fm.read(t, c.text).why, c.refusal);
         }
     }
     // A Flipper signal's frequency, at and beyond the Flipper's range and beyond 32 bits.
@@ -319,7 +342,7 @@ TEST(Signals, SourcesBeyondTheirLimitsRefusedWhole) {
     };
     for (const auto& c : frequencies) {
         SCOPED_TRACE(c.frequency);
-        const reading r = read_flipper(std::string("name: f\ntype: raw\nfrequency: ") + c.frequency + "\ndata: 844 844 844\n");
+        const reading r = read_flipper(t, std::string("name: f\ntype: raw\nfrequency: ") + c.frequency + "\ndata: 844 844 844\n");
         EXPECT_EQ(r.why, c.refusal);
         if (c.refusal.empty()) {
             EXPECT_EQ(std::to_string(r.frames.at(0).carrier_hz), c.frequency);

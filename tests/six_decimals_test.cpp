@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "cli/print.h"
+#include "faults/six_decimals.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "irtext/uirt.h"
@@ -7,9 +8,15 @@
 namespace {
 
 using vexlo::decode_uirt;
-using vexlo::encode_uirt;
 using vexlo::MODEL_V1;
 using vexlo::MODEL_V2;
+
+// The text encode_uirt makes of a code, or nothing.
+std::optional<std::string> uirt_of(std::int32_t code, vexlo::model robot) {
+    const auto made = vexlo::encode_uirt(code, robot);
+    if (!made) return std::nullopt;
+    return std::string(text(*made));
+}
 
 // The digit rule stated on its own: a byte read as a signed number, measured from '0', 'A' or
 // 'a' by the class it falls in.
@@ -55,18 +62,18 @@ TEST(Uirt, ValueCodingAtItsBounds) {
 }
 
 TEST(Uirt, EncoderWritesTheDocumentedTexts) {
-    EXPECT_EQ(encode_uirt(0x86, MODEL_V1), "R0800810480822121212121212121218082218082212121");
-    EXPECT_EQ(encode_uirt(0x3aa, MODEL_V2), "R08008104212121218082218082218082212121808221212180822121218082212121");
-    EXPECT_EQ(encode_uirt(0x186, MODEL_V1), encode_uirt(0x86, MODEL_V1));
-    EXPECT_EQ(encode_uirt(0, MODEL_V1), std::nullopt);
-    EXPECT_EQ(encode_uirt(-1, MODEL_V2), std::nullopt);
-    EXPECT_EQ(encode_uirt(0xff, MODEL_V1)->size(), 57u);
-    EXPECT_EQ(encode_uirt(0xfff, MODEL_V2)->size(), vexlo::uirt_text_capacity);
+    EXPECT_EQ(uirt_of(0x86, MODEL_V1), "R0800810480822121212121212121218082218082212121");
+    EXPECT_EQ(uirt_of(0x3aa, MODEL_V2), "R08008104212121218082218082218082212121808221212180822121218082212121");
+    EXPECT_EQ(uirt_of(0x186, MODEL_V1), uirt_of(0x86, MODEL_V1));
+    EXPECT_EQ(uirt_of(0, MODEL_V1), std::nullopt);
+    EXPECT_EQ(uirt_of(-1, MODEL_V2), std::nullopt);
+    EXPECT_EQ(uirt_of(0xff, MODEL_V1)->size(), 57u);
+    EXPECT_EQ(uirt_of(0xfff, MODEL_V2)->size(), vexlo::uirt_text_capacity);
 }
 
 TEST(Uirt, EveryCodeDecodesToItself) {
-    for (std::int32_t code = 1; code <= 0xff; ++code) ASSERT_EQ(decode_uirt(*encode_uirt(code, MODEL_V1)), code);
-    for (std::int32_t code = 1; code <= 0xfff; ++code) ASSERT_EQ(decode_uirt(*encode_uirt(code, MODEL_V2)), code);
+    for (std::int32_t code = 1; code <= 0xff; ++code) ASSERT_EQ(decode_uirt(*uirt_of(code, MODEL_V1)), code);
+    for (std::int32_t code = 1; code <= 0xfff; ++code) ASSERT_EQ(decode_uirt(*uirt_of(code, MODEL_V2)), code);
 }
 
 TEST(Uirt, BitDecisionThreshold) {
@@ -95,7 +102,7 @@ TEST(Uirt, DecoderFramingAndHeader) {
     EXPECT_EQ(decode_uirt("R08008104" "2121" "30\n0" "3000"), 0);
     EXPECT_EQ(decode_uirt("R08008104300030\n0"), 1);
     EXPECT_EQ(decode_uirt("R08008104" "3000" "80\n82" "21"), 1);
-    EXPECT_EQ(decode_uirt(std::string(*encode_uirt(0x86, MODEL_V1)) + "21\nR08008104808221"), 0x86);
+    EXPECT_EQ(decode_uirt(*uirt_of(0x86, MODEL_V1) + "21\nR08008104808221"), 0x86);
     std::string long_text = "R08008104";
     for (int i = 0; i < 33; ++i) long_text += "808221";
     EXPECT_EQ(decode_uirt(long_text), -1);
@@ -105,7 +112,7 @@ TEST(Uirt, DecoderFramingAndHeader) {
 // Cutting the text of 0x86 at every position: each complete pair counts, a pair cut short
 // anywhere is left out, and nothing past the cut is read.
 TEST(Uirt, TextsCutShortKeepTheCompletePairs) {
-    const std::string text(*encode_uirt(0x86, MODEL_V1));
+    const std::string text = *uirt_of(0x86, MODEL_V1);
     const int bits[] = {1, 0, 0, 0, 0, 1, 1, 0};
     for (std::size_t cut = 9; cut <= text.size(); ++cut) {
         SCOPED_TRACE(cut);

@@ -263,15 +263,25 @@ std::string_view signal_name(flipper_names& names, const ir_signal& s, char (&ar
         base = command ? text(*command) : std::string_view("signal");
     }
     const bool numbered = s.signal_name.empty() && !command;
-    if (!numbered && first_time(names, within(base, 0))) return within(base, 0);
-    for (std::uint32_t n = numbered ? 1 : 2;; ++n) {
+    if (!numbered && first_time(names, within(base, 0))) {
+        const std::string_view bare = within(base, 0);  // a command's name lives here alone
+        std::copy(bare.begin(), bare.end(), area);
+        return {area, bare.size()};
+    }
+    // A number is taken for good once tried, so a base numbered again goes on after its last.
+    const std::uint64_t key = hash_of(base) + (numbered ? 1 : 0);
+    for (std::uint32_t n = key == names.last_base ? names.last_number + 1 : numbered ? 1 : 2;; ++n) {
         char number[longest_decimal + 1] = {'_'};
         const std::string_view suffix(number, static_cast<std::size_t>(put_decimal(number + 1, n) - number));
         const std::string_view kept = within(base, suffix.size());
         std::copy(kept.begin(), kept.end(), area);
         std::copy(suffix.begin(), suffix.end(), area + kept.size());
         const std::string_view candidate(area, kept.size() + suffix.size());
-        if (!is_command_name(candidate) && first_time(names, candidate)) return candidate;
+        if (!is_command_name(candidate) && first_time(names, candidate)) {
+            names.last_base = key;
+            names.last_number = n;
+            return candidate;
+        }
     }
 }
 
@@ -295,6 +305,8 @@ void put_flipper_signal(channel& out, std::string_view name, std::uint32_t hz, c
 void start_flipper_names(flipper_names& names) {
     names.slots = 0;
     names.count = 0;
+    names.last_base = 0;
+    names.last_number = 0;
 }
 
 fault signal_flipper(run_context& run, const ir_signal& s) {

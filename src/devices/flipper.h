@@ -103,13 +103,17 @@ bool drop_flipper_signal(run_context& run);
 // The names a run has written into its Flipper file, one a signal, so that no two signals of the
 // file share one; the file stops at flipper_most_names signals. Their hashes stand in the order
 // written and in an open-addressed table of the first slots of the area, made twice as large
-// whenever it is half full, so that a file of few signals takes few.
+// whenever it is half full, so that a file of few signals takes few. The base numbered last
+// keeps the number it took, so that signals of one base in a row ("signal_1", "signal_2" ...)
+// are numbered on from there rather than from the first again.
 inline constexpr std::size_t flipper_most_names = 16384;
 struct flipper_names {
     std::uint64_t written[flipper_most_names];
     std::uint64_t table[2 * flipper_most_names];
     std::size_t slots = 0;  // of the table in use; 0 before the first name
     std::size_t count = 0;  // names written: the header comes before the first
+    std::uint64_t last_base = 0;    // the base numbered last, as its key; 0 for none
+    std::uint32_t last_number = 0;  // the number it took: every one before it is taken
 };
 
 // Sets the run's names up for a file of no signal yet.

@@ -57,7 +57,7 @@ made_stream decompress(tuya_area& a, std::size_t size) {
 
 bool has_tuya_form(std::string_view text) {
     const std::string_view first = text.substr(0, text.find_first_of("\r\n"));
-    return first.size() >= 8 && first.size() % 4 == 0 && first[0] >= 'A' && first[0] <= 'H' &&
+    return first.size() >= 4 && first.size() % 4 == 0 && first[0] >= 'A' && first[0] <= 'H' &&
            std::all_of(first.begin(), first.end(), [](char c) { return c != ' ' && c != '\t' && is_base64_digit(c); });
 }
 
