@@ -1,3 +1,4 @@
+#include "characters.h"
 #include "irtext/put_text.h"
 #include "run/context.h"
 #include "writer.h"
@@ -81,7 +82,7 @@ fault signal_list(run_context& run, const ir_signal& s) {
     run.list_written = true;
     if (!s.signal_name.empty()) {
         put(out, "# name: ");
-        put(out, s.signal_name.substr(0, longest_listed_name));
+        put(out, whole_characters(s.signal_name, longest_listed_name));
         put_char(out, '\n');
     }
     if (s.origin != ORIGIN_CODE) put_carrier_comment(out, s.count != 0 ? s.frames[0].carrier_hz : 0);
