@@ -237,6 +237,10 @@ TEST(DevicesCli, AutoTellsEachForm) {
         refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota\n"),
         // The first line decides, a byte-order mark, blank lines and blanks passed over, whatever follows.
         {{"-auto", "-v1cmd", "\xef\xbb\xbf\n \t\n  " + pronto}, "walk_forward\n", 0},
+        // The comment lines before the line that tells the form are no part of the code, whatever the source.
+        {{"-auto", "-v1cmd", "# learned\n" + pronto}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, "# learned\n\n" + broadlink_86 + "\n# again\n" + broadlink_86 + "\n"},
+        {{"-pronto", "-broadlink", "-"}, broadlink_86 + "\n", 0, "# learned\n" + pronto + "\n"},
         refused({"-auto", "-v1cmd", pronto + "\n" + raw_86}, "vexlo: the Pronto text's word 23, \"+6674\", is not four hexadecimal digits\n"),
         refused({"-auto", "-v1cmd", chomped(out_of({"-v1cmd", "-uirt", "walk_forward"})) + "\nhello"}, "vexlo: only R-type UIRT packets are recognized\n"),
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 1, "\xef\xbb\xbf\n" + pronto + "\n" + raw_86 + "\n",
