@@ -451,12 +451,25 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
     expect_runs({
         {{"-v1cmd", "-raw", "walk_forward"}, raw_86 + "\n", 0},
         {{"-v1hex", "-raw", "0x86"}, raw_86 + "\n", 0},
-        {{"-v1hex", "-raw", "0x186"}, raw_86 + "\n", 0},
         {{"-v2cmd", "-raw", "stop"}, raw_3aa + "\n", 0},
         {{"-v2hex", "-raw", "0x3aa"}, raw_3aa + "\n", 0},
         {{"-v2cmd", "-raw", "D3_walking"}, raw_303 + "\n", 0},
         refused({"-v1hex", "-raw", "0x0"}, "vexlo: unrecognized\n"),
-        refused({"-v2hex", "-raw", "0xffffffff"}, "vexlo: unrecognized\n"),
+        // A later row reads a hexadecimal operand whole: "0x" and hexadecimal digits alone, a
+        // value within the model's width (where the first tool's rows keep its low bits).
+        {{"-v1hex", "-raw", "0xff"}, "+6674" + repeat(" -3324 +844", 8) + "\n", 0},
+        refused({"-v1hex", "-raw", "0x100"}, "vexlo: the code 0x100 is more than a Sapien v1 code holds (0xff)\n"),
+        refused({"-v1hex", "-raw", "0x186"}, "vexlo: the code 0x186 is more than a Sapien v1 code holds (0xff)\n"),
+        {{"-v2hex", "-raw", "0xfff"}, "+6674" + repeat(" -3324 +844", 12) + "\n", 0},
+        refused({"-v2hex", "-raw", "0x1000"}, "vexlo: the code 0x1000 is more than a Sapien v2 code holds (0xfff)\n"),
+        refused({"-v2hex", "-raw", "0xffffffff"}, "vexlo: the code 0xffffffff is more than a Sapien v2 code holds (0xfff)\n"),
+        refused({"-v1hex", "-raw", "0x1000000000000000086"}, "vexlo: the code 0x1000000000000000086 is more than a Sapien v1 code holds (0xff)\n"),
+        {{"-v1hex", "-raw", "0x00000000000000000000000000000086"}, raw_86 + "\n", 0},  // leading zeros add no width
+        refused({"-v1hex", "-raw", "0x86zz"}, "vexlo: argument 0x86zz: expected hexadecimal digits after its 0x\n"),
+        refused({"-v1hex", "-raw", "0x"}, "vexlo: argument 0x: expected hexadecimal digits after its 0x\n"),
+        refused({"-v2hex", "-raw", "0x 3aa"}, "vexlo: argument 0x 3aa: expected hexadecimal digits after its 0x\n"),
+        refused({"-v1hex", "-raw", "0x-ffffff7a"}, "vexlo: argument 0x-ffffff7a: expected hexadecimal digits after its 0x\n"),
+        refused({"-v1hex", "-raw", "0x0x86"}, "vexlo: argument 0x0x86: expected hexadecimal digits after its 0x\n"),
         refused({"-v1cmd", "-raw", "nosuch"}, unknown_name("nosuch")),
         refused({"-v2cmd", "-raw", "walk_forward"}, unknown_name("walk_forward")),
         refused({"-v1hex", "-raw", "86"}, hex_refusal("86")),
@@ -467,13 +480,50 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
         {{"-pronto", "-raw", "0000 006A 0009 0009 " + pronto_86_17.substr(20) + "0400 " + pronto_86_17.substr(20) + "0400 "},
          carrier_6a + raw_86 + " -26186 " + raw_86 + "\n", 0},
         {{"-pronto", "-raw", "0000 006D 0000 0001 0021 "}, "# carrier 38029 Hz\n+868\n", 0},
-        {{"-pronto", "-raw", "0000 0000" + pronto_86.substr(9)}, carrier_assumed + raw_86 + "\n", 0},
-        refused({"-pronto", "-raw", ""}, "vexlo: no durations in the text\n"),
+        refused({"-pronto", "-raw", "0000 0000" + pronto_86.substr(9)}, "vexlo: the Pronto text's frequency word is 0000, which gives no carrier\n"),
+        refused({"-pronto", "-raw", ""}, "vexlo: the Pronto text has 0 words, fewer than the four of its header\n"),
         refused({"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, "vexlo: the Pronto text holds more words than its pair counts give: 0 burst words\n"),
         refused({"-pronto", "-raw", "0000 006A 0000 0000 "}, "vexlo: no durations in the text\n"),
         {{"-uirt", "-raw", uirt_86}, carrier_assumed + "+6649" + raw_86.substr(5) + "\n", 0},
         refused({"-uirt", "-raw", "R"}, "vexlo: no durations in the text\n"),
         refused({"-uirt", "-raw", "r21"}, "vexlo: only R-type UIRT packets are recognized\n"),
+    });
+}
+
+// A UIRT or Pronto text that a later row reads as a signal is read whole or refused, where the
+// first tool's rows read what they can of it: a UIRT text's values are pairs of hexadecimal
+// digits and every line is a packet, a frame of its own; a Pronto text is a learned code of
+// four-digit words, as many as its pair counts give (the final off-time may be left out).
+TEST(Cli, IrTextsReadAsSignalsWholeOrRefused) {
+    const std::string uirt_raw_86 = "+6649" + raw_86.substr(5);
+    const std::string frame_86 = pronto_86_17.substr(20);
+    expect_runs({
+        refused({"-uirt", "-raw", "R0g1z"}, "vexlo: the UIRT text holds \"g\" at character 3, where its values are pairs of hexadecimal digits\n"),
+        refused({"-uirt", "-raw", "  R0g"}, "vexlo: the UIRT text holds \"g\" at character 5, where its values are pairs of hexadecimal digits\n"),
+        refused({"-uirt", "-raw", "R0800 8104"}, "vexlo: the UIRT text holds \" \" at character 6, where its values are pairs of hexadecimal digits\n"),
+        refused({"-uirt", "-raw", "R0800810480"}, "vexlo: the UIRT text ends inside the value at character 10\n"),
+        refused({"-uirt", "-raw", uirt_86 + "8"}, "vexlo: the UIRT text ends inside the value at character 48\n"),
+        refused({"-uirt", "-raw", uirt_86 + "80"}, "vexlo: the UIRT text ends inside the value at character 48\n"),
+        refused({"-uirt", "-raw", uirt_86 + "\n" + uirt_86 + "\nx"}, "vexlo: only R-type UIRT packets are recognized\n"),
+        refused({"-uirt", "-raw", "R    "}, "vexlo: no durations in the text\n"),
+        {{"-uirt", "-raw", " \t" + uirt_86 + "\r\n"}, carrier_assumed + uirt_raw_86 + "\n", 0},
+        {{"-uirt", "-raw", uirt_86 + "\n" + uirt_86}, carrier_assumed + uirt_raw_86 + " -50000 " + uirt_raw_86 + "\n", 0},
+        refused({"-pronto", "-raw", "0000 006A 0000 0009 01G5 0082"}, "vexlo: the Pronto text's word 5, \"01G5\", is not four hexadecimal digits\n"),
+        refused({"-pronto", "-raw", "0000 006A 0000 0009 105 0082"}, "vexlo: the Pronto text's word 5, \"105\", is not four hexadecimal digits\n"),
+        refused({"-pronto", "-raw", "0000 006A 0000 0009 00105 0082"}, "vexlo: the Pronto text's word 5, \"00105\", is not four hexadecimal digits\n"),
+        refused({"-pronto", "-raw", "0000 006A 0000"}, "vexlo: the Pronto text has 3 words, fewer than the four of its header\n"),
+        refused({"-pronto", "-raw", "0000 006A 0000 0000"}, "vexlo: no durations in the text\n"),
+        refused({"-pronto", "-raw", "0100" + pronto_86.substr(4)}, "vexlo: a Pronto unmodulated code (0100), not a learned code\n"),
+        refused({"-pronto", "-raw", "5000 0073 0000 0001 0001 0001"}, "vexlo: a Pronto RC5 code (5000), not a learned code\n"),
+        refused({"-pronto", "-raw", "5001 0073 0000 0001 0001 0001"}, "vexlo: a Pronto RC5x code (5001), not a learned code\n"),
+        refused({"-pronto", "-raw", "6000 0073 0000 0001 0001 0001"}, "vexlo: a Pronto RC6 code (6000), not a learned code\n"),
+        refused({"-pronto", "-raw", "900A 006C 0000 0001 0001 0001"}, "vexlo: a Pronto NEC1 code (900A), not a learned code\n"),
+        refused({"-pronto", "-raw", "1234" + pronto_86.substr(4)}, "vexlo: the Pronto format word 1234 is not 0000, the word of a learned code\n"),
+        refused({"-pronto", "-raw", pronto_86_17.substr(0, pronto_86_17.size() - 5)}, "vexlo: the Pronto text holds 16 burst words, where its pair counts give 18\n"),
+        refused({"-pronto", "-raw", "0000 006A 0001 0001 0021"}, "vexlo: the Pronto text holds 1 burst word, where its pair counts give 4\n"),
+        refused({"-pronto", "-raw", pronto_86 + "0021"}, "vexlo: the Pronto text holds more words than its pair counts give: 18 burst words\n"),
+        {{"-pronto", "-raw", "0000 006A 0000 0002 0021 0000 0021 0021"}, carrier_6a + "+1688\n", 0},  // a word of 0000 joins its neighbours
+        {{"-pronto", "-raw", "0000 006A 0009 0009 " + frame_86 + "0400 " + frame_86}, carrier_6a + raw_86 + " -26186 " + raw_86 + "\n", 0},
     });
 }
 

@@ -57,6 +57,7 @@ TEST(DevicesCli, EachDeviceToCodesNamesAndTexts) {
         refused({"-broadlink", "-v1cmd", "sgAUANttHBw="}, "vexlo: a Broadlink RF packet (433 MHz), not infra-red\n"),
         refused({"-broadlink", "-v2cmd", broadlink_86}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\n"),
         {{"-sendir", "-v1cmd", sendir_86 + "\r\n"}, "walk_forward\n", 0},
+        {{"-sendir", "-v1cmd", " SENDIR" + sendir_86.substr(6) + " "}, "walk_forward\n", 0},  // the command's name in any case
         refused({"-sendir", "-v1cmd", "sendir,1:1,1,39105,1"}, "vexlo: sendir: the offset \"\" is no odd number\n"),
         {{"-flipper", "-v1cmd", flipper_head + flipper_86}, "walk_forward\n", 0},
         {{"-flipper", "-pronto", flipper_head + flipper_86}, out_of({"-v1cmd", "-pronto", "walk_forward"}), 0},
@@ -188,12 +189,17 @@ TEST(DevicesCli, EverySourceReadsStandardInput) {
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, uirt_86 + uirt_86},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "# my remote\n# learned\n" + flipper_head + flipper_86},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "SENDIR" + sendir_86.substr(6) + "\r"},
+        // A byte-order mark before a text, as some editors save one, is passed over.
+        {{"-raw", "-v1cmd", "\xef\xbb\xbf" + raw_86}, "walk_forward\n", 0},
+        {{"-tuya", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, "\xef\xbb\xbf" + tuya_86 + "\n" + tuya_86 + "\n"},
         refused({"-auto", "-v1cmd", "-"}, "vexlo: line 1: frame 1: a lead-in pulse of 2650 \u00b5s is no 6674 \u00b5s lead-in\n",
                 "+2650" + raw_86.substr(5) + "\n"),  // durations that begin with 26 stay durations
     });
 }
 
-// The form decides the type, in the order UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations.
+// The form of the first line that is no blank or comment line decides the type, tried in the
+// table's order (UIRT, Pronto, Broadlink, Flipper, sendir, Tuya, Tasmota); a text of none of them
+// that holds a digit is durations. The type told reads the text as its own row does.
 TEST(DevicesCli, AutoTellsEachForm) {
     const std::string pronto = chomped(out_of({"-v1cmd", "-pronto", "walk_forward"}));
     const std::string esphome = "[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891, -800, 891, -800, 891, -800, 891, "
@@ -201,9 +207,10 @@ TEST(DevicesCli, AutoTellsEachForm) {
     const std::string irremote = "uint16_t rawData[17] = {6680,3320, 880,820, 880,820, 880,820, 880,820, 880,3320, 880,3320, "
                                  "880,820, 880};  // Protocol=UNKNOWN Hash=0x0 9 bits (incl. gap and start) received";
     expect_runs({
-        {{"-auto", "-v1cmd", chomped(out_of({"-v1cmd", "-uirt", "walk_forward"}))}, "walk_forward", 0},
+        {{"-auto", "-v1cmd", chomped(out_of({"-v1cmd", "-uirt", "walk_forward"}))}, "walk_forward\n", 0},  // a later row's name ends its line
         {{"-auto", "-v1cmd", pronto}, "walk_forward\n", 0},
-        {{"-auto", "-v1hex", "0000 0065" + pronto.substr(9)}, "0x86\n", 0, {}, "vexlo: warning, unexpected carrier frequency 41041.049505\n"},
+        // Read as a signal, the carrier is a whole number of hertz.
+        {{"-auto", "-v1hex", "0000 0065" + pronto.substr(9)}, "0x86\n", 0, {}, "vexlo: warning, unexpected carrier frequency 41041.000000\n"},
         {{"-auto", "-v1cmd", broadlink_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", flipper_head + flipper_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", sendir_86}, "walk_forward\n", 0},
@@ -211,6 +218,8 @@ TEST(DevicesCli, AutoTellsEachForm) {
         {{"-auto", "-v1cmd", irremote}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", raw_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", tuya_86}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", tuya_86 + " \t"}, "walk_forward\n", 0},
+        {{"-auto", "-raw", "AUwD"}, "# carrier 39105 Hz, assumed: the text gives none\n+844\n", 0},  // one duration, one group of base64
         {{"-auto", "-v1cmd", tasmota_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", "irsend 0,+6674-3324+844cCcCcCcCbCbCcC"}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", "0,+6674-3324+844cCcCcCcCbCbCcC"}, "walk_forward\n", 0},
@@ -224,7 +233,18 @@ TEST(DevicesCli, AutoTellsEachForm) {
                                                          "space 844\npulse 844\nspace 3324\npulse 844\nspace 3324\npulse 844\n"
                                                          "space 844\npulse 844\n"},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
-        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, Broadlink, Flipper, sendir, Tasmota, Tuya, durations\n"),
+        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota\n"),
+        refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota\n"),
+        // The first line decides, a byte-order mark, blank lines and blanks passed over, whatever follows.
+        {{"-auto", "-v1cmd", "\xef\xbb\xbf\n \t\n  " + pronto}, "walk_forward\n", 0},
+        // The comment lines before the line that tells the form are no part of the code, whatever the source.
+        {{"-auto", "-v1cmd", "# learned\n" + pronto}, "walk_forward\n", 0},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, "# learned\n\n" + broadlink_86 + "\n# again\n" + broadlink_86 + "\n"},
+        {{"-pronto", "-broadlink", "-"}, broadlink_86 + "\n", 0, "# learned\n" + pronto + "\n"},
+        refused({"-auto", "-v1cmd", pronto + "\n" + raw_86}, "vexlo: the Pronto text's word 23, \"+6674\", is not four hexadecimal digits\n"),
+        refused({"-auto", "-v1cmd", chomped(out_of({"-v1cmd", "-uirt", "walk_forward"})) + "\nhello"}, "vexlo: only R-type UIRT packets are recognized\n"),
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 1, "\xef\xbb\xbf\n" + pronto + "\n" + raw_86 + "\n",
+         "vexlo: line 3: the Pronto text's word 1, \"+6674\", is not four hexadecimal digits\n"},
         refused({"-v1cmd", "-auto", "walk_forward"}, "vexlo: unsupported combination\n"),
     });
 }
@@ -345,12 +365,15 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
         refused({"-export", "tasmota", "v1", "ir\"1"},
                 "vexlo: the topic \"ir\"1\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold\n"),
         refused({"-export", "tasmota", "v1", "ir", "more"}, export_usage),
+        refused({"-export", "zigbee2mqtt", "v1", "ir\xff"}, "vexlo: the device name is no valid UTF-8 text: its byte 3 begins no character\n"),
+        refused({"-export", "tasmota", "v1", "\xc3("}, "vexlo: the topic is no valid UTF-8 text: its byte 1 begins no character\n"),
     });
     // A friendly name with spaces is Zigbee2MQTT's own; the defaults are ir_blaster and tasmota.
     const std::string blaster = out_of({"-export", "zigbee2mqtt", "v1", "Living room blaster"});
     EXPECT_NE(blaster.find("\n        topic: \"zigbee2mqtt/Living room blaster/set\"\n        payload: '{\"ir_code_to_send\": \"" + tuya_86 + "\"}'\n"),
               std::string::npos);
     EXPECT_NE(out_of({"-export", "zigbee2mqtt"}).find("topic: \"zigbee2mqtt/ir_blaster/set\""), std::string::npos);
+    EXPECT_NE(out_of({"-export", "zigbee2mqtt", "v1", "caf\u00e9"}).find("topic: \"zigbee2mqtt/caf\u00e9/set\""), std::string::npos);
     EXPECT_NE(out_of({"-export", "tasmota", "v1"}).find("topic: \"cmnd/tasmota/IRsend\"\n        payload: \"" + tasmota_86.substr(7) + "\"\n"),
               std::string::npos);
     const std::string v1 = out_of({"-export", "lircd", "v1"});
@@ -408,8 +431,8 @@ TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
         refused({"-v1cmd", "-flipper"}, "vexlo: missing command_or_code argument\n"),
         refused({"-v1hex", "-sendir", "86\n"}, "vexlo: argument 86\\n: expected hex-constant starting with 0x\n"),
         refused({"-bad", "-raw", "x"}, "vexlo: unrecognized type -bad\n"),
-        refused({"-auto", "-v1hex", "R0800"}, "vexlo: the text decodes to no command\n"),
-        refused({"-auto", "-uirt", "0000 006A 0000 0000 "}, "vexlo: the frequency is 39105.150943Hz\nvexlo: the text holds no value to convert\n"),
+        refused({"-auto", "-v1hex", "R0800"}, "vexlo: no durations in the text\n"),
+        refused({"-auto", "-uirt", "0000 006A 0000 0000 "}, "vexlo: no durations in the text\n"),
         // The first tool's rows keep theirs among the answers, and so does a run of no type.
         {{"-bad", "-worse", "x"}, "vexlo: unrecognized type -bad\n", 1},
         {{"-lircd", "v1"}, "vexlo: unrecognized type -lircd\n", 1},
@@ -456,10 +479,20 @@ TEST(Channels, SignalsKeepTheirNames) {
     const std::string lists = out_of({"-flipper", "-raw", two});
     EXPECT_EQ(lists, "# name: Fwd\n# carrier 38000 Hz\n" + raw_86 + "\n\n# name: Stop\n# carrier 38000 Hz\n" + raw_3aa + "\n");
     expect_run({{"-raw", "-v2cmd", "-"}, "stop\n", 1, {}, "vexlo: line 3: frame 1: a Sapien v1 command, not one of Sapien v2\n"}, lists);
-    // A name longer than a signal keeps is cut to whole characters.
-    const std::string long_name = std::string(63, 'a') + "\u00e9";
-    EXPECT_EQ(out_of({"-flipper", "-raw", flipper_head + "#\nname: " + long_name + "\ntype: raw\nfrequency: 38000\ndata: 100\n"}),
-              "# name: " + std::string(63, 'a') + "\n# carrier 38000 Hz\n+100\n");
+    // A list names a signal by its first 64 bytes, and a Flipper file holds names of 64 bytes:
+    // a longer name is cut between characters, the file's cut said.
+    const std::string long_name = std::string(63, 'a') + "\u00e9", longest_name = std::string(62, 'a') + "\u00e9";
+    auto named = [&](const std::string& name) { return flipper_head + "#\nname: " + name + "\ntype: raw\nfrequency: 38000\ndata: 100\n"; };
+    auto written = [&](const std::string& name) {
+        return flipper_head + "#\nname: " + name + "\ntype: raw\nfrequency: 38000\nduty_cycle: 0.330000\ndata: 100\n";
+    };
+    EXPECT_EQ(out_of({"-flipper", "-raw", named(long_name)}), "# name: " + std::string(63, 'a') + "\n# carrier 38000 Hz\n+100\n");
+    EXPECT_EQ(out_of({"-flipper", "-raw", named(longest_name)}), "# name: " + longest_name + "\n# carrier 38000 Hz\n+100\n");
+    expect_runs({
+        {{"-auto", "-flipper", named(longest_name)}, written(longest_name), 0},
+        {{"-auto", "-flipper", named(long_name)}, written(std::string(63, 'a')), 0, {},
+         "vexlo: the name \"" + std::string(32, 'a') + "...\" is cut to the Flipper's 64 bytes: \"" + std::string(63, 'a') + "\"\n"},
+    });
     const auto picture = run_vexlo_binary({"-flipper", "-svg", file});
     EXPECT_NE(picture.out.find(">frame 1 (Fwd): walk_forward \u00b7 0x86 \u00b7 Sapien v1<"), std::string::npos);
 }

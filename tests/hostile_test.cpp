@@ -124,10 +124,17 @@ const std::string& diagnostics_of(const std::string& from, const std::string& to
     return result.err;
 }
 
-// An echoed text as a note on standard error writes it: one line, its breaks as \n and \r.
+// An echoed text as a note on standard error writes it: one line, its breaks as \n and \r, every
+// other control character (below 0x20, and 0x7f) as \xHH in lower case.
 std::string as_one_line(const std::string& text) {
     std::string line;
-    for (char c : text) line += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') line += "\\n";
+        else if (c == '\r') line += "\\r";
+        else if (byte < 0x20 || byte == 0x7f) line += {'\\', 'x', "0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 0xf]};
+        else line += c;
+    }
     return line;
 }
 
@@ -184,6 +191,26 @@ TEST_P(HostileOperand, ThroughEveryPairOfTypes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileOperand, ::testing::ValuesIn(hostile_operands()));
+
+// Every byte value of an echoed operand, on standard error and among the first tool's answers:
+// the one writes control characters out (as_one_line), the other writes the operand as it is.
+TEST(Hostile, EchoedOperandsWriteEachControlCharacterOut) {
+    for (int b = 1; b <= 0xff; ++b) {
+        const std::string op = std::string(1, static_cast<char>(b)) + "86";
+        SCOPED_TRACE(b);
+        const auto apart = run_vexlo_binary({"-v1hex", "-raw", op});
+        EXPECT_EQ(apart.err, "vexlo: argument " + as_one_line(op) + ": expected hex-constant starting with 0x\n");
+        EXPECT_EQ(apart.status, 1);
+        const auto among = run_vexlo_binary({"-v1hex", "-v1cmd", op});
+        EXPECT_EQ(among.out, "vexlo: argument " + op + ": expected hex-constant starting with 0x\n");
+        EXPECT_EQ(among.err, "");
+    }
+    for (const auto& [op, written] : {std::pair{"\t", "\\x09"}, {"\x1b[31m", "\\x1b[31m"}, {"\x7f", "\\x7f"}, {"\r\n", "\\r\\n"}, {"\x1f", "\\x1f"}}) {
+        SCOPED_TRACE(written);
+        EXPECT_EQ(as_one_line(op), written);
+        EXPECT_EQ(run_vexlo_binary({"-v1cmd", "-flipper", std::string("x") + op}).err, "vexlo: unrecognized command: x" + std::string(written) + "\n");
+    }
+}
 
 // The answers to durations that no capture holds: a word is echoed up to 32 bytes.
 TEST(Hostile, RawOperandsGetTheirRefusal) {

@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 expect_layout() {
     local root=$1 file
     for file in bin/vexlo share/man/man1/vexlo.1 share/bash-completion/completions/vexlo share/zsh/site-functions/_vexlo \
-        include/vexlo/vexlo.h lib/libvexlo.a lib/cmake/vexlo/vexloConfig.cmake lib/cmake/vexlo/vexloConfigVersion.cmake lib/pkgconfig/vexlo.pc; do
+        include/vexlo/vexlo.h include/vexlo/kinds.h lib/libvexlo.a lib/cmake/vexlo/vexloConfig.cmake lib/cmake/vexlo/vexloConfigVersion.cmake lib/pkgconfig/vexlo.pc; do
         [[ -f $root/$file ]] || { echo "FAIL: $root/$file missing"; exit 1; }
     done
     [[ -x $root/bin/vexlo ]] || { echo "FAIL: $root/bin/vexlo is not executable"; exit 1; }

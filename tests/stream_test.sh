@@ -44,6 +44,27 @@ IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
 exec {stream[1]}>&-
 wait "$stream_pid"
 
+# -auto tells the form by the first line that is no blank line, however it arrives: after a
+# byte-order mark and blank lines, a Pronto text in two pieces is answered when its line ends,
+# while the input is still open, and the next text is read as one of the same form.
+pronto=$("$vexlo" -v1cmd -pronto walk_forward)
+coproc stream { "$vexlo" -auto -v1cmd - 2>&1; }
+stream_pid=$stream_PID
+printf '\xef\xbb\xbf\n \t\n' >&"${stream[1]}"
+sleep 0.2
+printf '  %s' "${pronto:0:30}" >&"${stream[1]}"
+sleep 0.2
+printf '%s\n' "${pronto:30}" >&"${stream[1]}"
+IFS= read -r -t 5 first <&"${stream[0]}" || first="(nothing within 5 s)"
+[[ $first == walk_forward ]] || fail "-auto of a first line in pieces: got '$first'"
+printf '%s\n' "$pronto" >&"${stream[1]}"
+IFS= read -r -t 5 second <&"${stream[0]}" || second="(nothing within 5 s)"
+[[ $second == walk_forward ]] || fail "-auto, the text after the first: got '$second'"
+exec {stream[1]}>&-
+wait "$stream_pid"
+status=$?
+[[ $status == 0 ]] || fail "-auto of an open stream ended with status $status"
+
 # An endless line on standard input is refused as longer than a line can be, and what vexlo
 # holds of it does not grow (the address space is capped far below the input's 100 MiB).
 # A sanitizer reserves terabytes of address space up front, so there the cap is left off.

@@ -4,6 +4,7 @@
 #include "convert.h"
 #include "input.h"
 #include "types.h"
+#include "text_from.h"
 #include "white_space.h"
 
 namespace vexlo {
@@ -27,18 +28,21 @@ constexpr std::string_view forms(form_list.first.data(), form_list.second);
 std::size_t line_end(std::string_view text) { return std::min(text.find('\n'), text.find('\r')); }
 
 // The first line of a text that is no blank or "#" comment line, without the white space around
-// it, and whether it has ended (its end stands in the text).
+// it, whether it has ended (its end stands in the text), and where in the text it begins.
 struct first_line {
     std::string_view text;
     bool ended;
+    std::size_t at;
 };
 first_line first_line_of(std::string_view text) {
+    const std::string_view whole = text;
     text = without_bom(text);
     for (;;) {
         const std::size_t end = line_end(text);
         const std::string_view line = trimmed(text.substr(0, end));
-        if (!line.empty() && !line.starts_with('#')) return {line, end != std::string_view::npos};
-        if (end == std::string_view::npos) return {{}, false};
+        if (!line.empty() && !line.starts_with('#'))
+            return {line, end != std::string_view::npos, static_cast<std::size_t>(text.data() - whole.data())};
+        if (end == std::string_view::npos) return {{}, false, whole.size()};
         text.remove_prefix(end + 1);
     }
 }
@@ -79,8 +83,13 @@ void read_auto(conversion& c) {
     }
     const type_row* type = told_type(text, stream);
     if (!type) return refuse_with(c, fault{.kind = FAULT_NO_FORM, .word = forms});
+    // An operand of one code is read from the line it was told by: the blank and comment lines
+    // before it are no part of its form (standard input's readers pass over both themselves).
+    // Durations and Flipper files read their own comments.
+    const std::size_t at = !stream && type->read == read_text ? first_line_of(text).at : 0;
+    const char* const from_line[] = {c.operand.data() + at};  // the operand is a C string: what follows it ends it
     // Told, a text converts even to its own type: written again as that type writes it.
-    if (!convert(c.run, *type, c.to, c.operands)) c.failed = true;
+    if (!convert(c.run, *type, c.to, at == 0 ? c.operands : std::span<const char* const>(from_line))) c.failed = true;
 }
 
 }  // namespace vexlo

@@ -10,13 +10,13 @@ namespace {
 // A line too long for the assembler is refused by its number.
 fault too_long(long_line l) { return {FAULT_RAW_LINE_TOO_LONG, 0, {l.number, line_capacity}}; }
 
-// Codes of one line each: every line that is not blank is read as one code and answered as it
-// ends, its refusals naming it in a stream.
+// Codes of one line each: every line that is neither blank nor a "#" comment is read as one code
+// and answered as it ends, its refusals naming it in a stream.
 void read_line_codes(conversion& c, text_reader parse) {
     bool any = false;
     const bool stream = is_stream(c.operands);
     auto on_line = [&](const text_line& line) {
-        if (is_blank(line.text)) return true;
+        if (is_blank(line.text) || trimmed_front(line.text).starts_with('#')) return true;
         any = true;
         c.line = stream ? line.number : 0;
         const bool more = deliver_reading(c, parse(c.run, line.text)) || !stream;

@@ -120,7 +120,7 @@ void convert_texts(first_row& r) {
         return r.run.out.error == 0;
     };
     auto on_none = [&] { refuse(r, {pronto ? FAULT_NO_PRONTO_TEXT : FAULT_NO_UIRT_TEXT}); };
-    if (const source_end end = read_texts(r.run, pronto, on_text, on_refusal, on_none); failed(end.why)) refuse(r, end.why);
+    if (const source_end end = read_texts(r.run, pronto, false, on_text, on_refusal, on_none); failed(end.why)) refuse(r, end.why);
 }
 
 // A row of the pair on operand 3 (the operands from it on: "-" alone is standard input for

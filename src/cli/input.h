@@ -85,11 +85,12 @@ source_end read_lines(run_context& run, std::span<const char* const> operands, l
 
 // Standard input as texts of a UIRT or Pronto source read one by one, each handed to
 // on_text(text, line) as operand 3 would be, the line the text begins on: a UIRT text a line, a
-// Pronto text over the lines its pair counts ask for. A line too long, or a Pronto text over
+// Pronto text over the lines its pair counts ask for; where comments is set, a line that begins
+// with "#" is a comment, passed over. A line too long, or a Pronto text over
 // lines longer than the gathering holds, goes to on_refusal(fault, line). Each gives false to
 // stop. on_none() is called when the input held no text.
 template <typename OnText, typename OnRefusal, typename OnNone>
-source_end read_texts(run_context& run, bool pronto, OnText&& on_text, OnRefusal&& on_refusal, OnNone&& on_none);
+source_end read_texts(run_context& run, bool pronto, bool comments, OnText&& on_text, OnRefusal&& on_refusal, OnNone&& on_none);
 
 }  // namespace vexlo
 

@@ -20,7 +20,7 @@ void read_texts(conversion& c) {
         return c.run.out.error == 0;
     };
     auto on_none = [&] { refuse_with(c, {pronto ? FAULT_NO_PRONTO_TEXT : FAULT_NO_UIRT_TEXT}); };
-    if (const source_end end = read_texts(c.run, pronto, on_text, on_refusal, on_none); failed(end.why)) refuse_with(c, end.why);
+    if (const source_end end = read_texts(c.run, pronto, true, on_text, on_refusal, on_none); failed(end.why)) refuse_with(c, end.why);
 }
 
 }  // namespace vexlo

@@ -7,7 +7,7 @@
 namespace vexlo {
 
 template <typename OnText, typename OnRefusal, typename OnNone>
-source_end read_texts(run_context& run, bool pronto, OnText&& on_text, OnRefusal&& on_refusal, OnNone&& on_none) {
+source_end read_texts(run_context& run, bool pronto, bool comments, OnText&& on_text, OnRefusal&& on_refusal, OnNone&& on_none) {
     static constexpr const char* const dash[] = {"-"};
     pronto_lines& g = run.gathered;
     start_gather(g);
@@ -24,6 +24,7 @@ source_end read_texts(run_context& run, bool pronto, OnText&& on_text, OnRefusal
     };
     auto on_line = [&](const text_line& line) {
         if (is_blank(line.text)) return flush_text();
+        if (comments && trimmed_front(line.text).starts_with('#')) return true;
         if (!pronto) return convert_text(trimmed(line.text), line.number);
         if (!gather(g, line.text, line.number)) {
             start_gather(g);

@@ -165,7 +165,7 @@ constexpr fault_text fault_texts[] = {
     {FAULT_TUYA_COPY_CUT,           "tuya_copy_cut",            refusal, "012", "tuya: the code stops inside the copy block at byte {0}: it takes {1} more byte{1:|s}, {2} follow{2:s|}"},
     {FAULT_TUYA_COPY_BEFORE_START,  "tuya_copy_before_start",   refusal, "012", "tuya: the copy block at byte {0} reaches {1} byte{1:|s} back, where {2} byte{2: has|s have} been made"},
     {FAULT_TUYA_TOO_MANY_BYTES,     "tuya_too_many_bytes",      refusal, "",    "tuya: the code makes more bytes than a signal holds"},
-    {FAULT_TUYA_ODD_BYTES,          "tuya_odd_bytes",           refusal, "0",   "tuya: the code makes {0} bytes, an odd number: its durations are two bytes each"},
+    {FAULT_TUYA_ODD_BYTES,          "tuya_odd_bytes",           refusal, "0",   "tuya: the code makes {0} byte{s0}, an odd number: its durations are two bytes each"},
     {FAULT_TUYA_DURATION_OVER,      "tuya_duration_over",       refusal, "0p",  "a {p} of {0} \u00b5s, where a Tuya code holds at most 65535"},
 
     // The Flipper Zero's files.

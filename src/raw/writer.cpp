@@ -1,3 +1,4 @@
+#include "characters.h"
 #include "irtext/put_text.h"
 #include "raw/ir_signal.h"
 #include "run/context.h"
@@ -97,7 +98,7 @@ fault signal_list(run_context& run, const ir_signal& s) {
     run.list_written = true;
     if (!s.signal_name.empty()) {
         put(out, "# name: ");
-        put(out, s.signal_name.substr(0, longest_listed_name));
+        put(out, whole_characters(s.signal_name, longest_listed_name));
         put_char(out, '\n');
     }
     if (s.origin != ORIGIN_CODE) put_carrier_comment(out, carrier_of(s));
