@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "irtext/pronto.h"
+#include "json/json.h"
+#include "json_same.h"
 #include "irtext/uirt.h"
 #include "raw/frame.h"
 #include "raw/stream.h"
@@ -83,8 +86,67 @@ void command_name(benchmark::State& state, std::int32_t code) {
     for (auto _ : state) benchmark::DoNotOptimize(vexlo::command_name(code, vexlo::MODEL_V2));
 }
 
+// A SmartIR climate file of Broadlink codes, laid out as the writer lays it out: 8 modes, 6 fan
+// speeds, 4 swings and 16 temperatures, each a code of 816 base64 digits (about 2.8 MB).
+std::string smartir_climate_file() {
+    constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const char* const modes[] = {"auto", "cool", "heat", "dry", "fan_only", "heat_cool", "eco", "sleep"};
+    const char* const fans[] = {"auto", "quiet", "low", "medium", "high", "highest"};
+    const char* const swings[] = {"off", "vertical", "horizontal", "both"};
+    std::uint32_t seed = 1;
+    std::string code(816, 'A');
+    vexlo::testing::gathered g;
+    vexlo::json_writer w{g.out.get()};
+    begin_object(w);
+    key(w, "manufacturer");
+    put_string(w, "Mitsubishi Electric");
+    key(w, "supportedController");
+    put_string(w, "Broadlink");
+    key(w, "commandsEncoding");
+    put_string(w, "Base64");
+    key(w, "minTemperature");
+    put_number(w, 16);
+    key(w, "maxTemperature");
+    put_number(w, 31);
+    key(w, "commands");
+    begin_object(w);
+    for (const char* mode : modes) {
+        key(w, mode);
+        begin_object(w);
+        for (const char* fan : fans) {
+            key(w, fan);
+            begin_object(w);
+            for (const char* swing : swings) {
+                key(w, swing);
+                begin_object(w);
+                for (int temperature = 16; temperature < 32; ++temperature) {
+                    for (char& c : code) c = digits[(seed = seed * 1664525u + 1013904223u) >> 26];
+                    key(w, std::to_string(temperature));
+                    put_string(w, "JgBMAm" + code + "==");
+                }
+                end_object(w);
+            }
+            end_object(w);
+        }
+        end_object(w);
+    }
+    end_object(w);
+    end_object(w);
+    return g.taken();
+}
+const std::string smartir_climate = smartir_climate_file();
+
+// The checker over the whole file, in bytes a second.
+void json_check_smartir(benchmark::State& state) {
+    static const std::unique_ptr<vexlo::json_check_area> area(new vexlo::json_check_area);
+    for (auto _ : state) benchmark::DoNotOptimize(vexlo::json_check(smartir_climate, *area));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * smartir_climate.size()));
+    state.SetLabel(std::to_string(smartir_climate.size()) + " bytes");
+}
+
 }  // namespace
 
+BENCHMARK(json_check_smartir)->Unit(benchmark::kMillisecond);
 BENCHMARK(encode_uirt);
 BENCHMARK(decode_uirt);
 BENCHMARK(encode_pronto);

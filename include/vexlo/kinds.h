@@ -172,6 +172,36 @@ enum fault_kind : std::uint16_t {
 
     // The picture.
     FAULT_SVG_NO_FRAME = 500,      // refusal: a picture of no frame
+
+    // JSON files (code libraries). Each but the first stands on a line, its figure 0; name is the
+    // path to the value at fault: keys in quotes and indices from 0, joined by "/", or "the top
+    // value"; word the text at fault.
+    FAULT_JSON_TOO_LARGE = 600,    // refusal: a file of 0 bytes, more than 1 are read
+    FAULT_JSON_EMPTY,              // refusal: a file of white space alone
+    FAULT_JSON_AFTER_VALUE,        // refusal: text (word) after the file's one value
+    FAULT_JSON_NOT_A_VALUE,        // refusal: a word (word) where a value stands that is none
+    FAULT_JSON_TOO_DEEP,           // refusal: objects and arrays nested more than 1 deep
+    FAULT_JSON_CUT_SHORT,          // refusal: the file ends inside an object or array, without its bracket (word)
+    FAULT_JSON_NO_KEY,             // refusal: a member that begins (word) without a key in quotes
+    FAULT_JSON_NO_COLON,           // refusal: a key followed (word) by no colon
+    FAULT_JSON_NO_MEMBER_END,      // refusal: a member followed (word) by neither a comma nor "}"
+    FAULT_JSON_NO_ELEMENT_END,     // refusal: an element followed (word) by neither a comma nor "]"
+    FAULT_JSON_TRAILING_COMMA,     // refusal: a comma just before the bracket (word) that closes an object or array
+    FAULT_JSON_DUPLICATE_KEY,      // refusal: a key (word, as written) that its object has on line 1 already
+    FAULT_JSON_STRING_CUT,         // refusal: a string without its closing quote
+    FAULT_JSON_CONTROL_CHARACTER,  // refusal: a string that holds the control character 1 unescaped
+    FAULT_JSON_BAD_ESCAPE,         // refusal: a backslash before a character (word) that begins no escape
+    FAULT_JSON_UNICODE_ESCAPE,     // refusal: a Unicode escape whose four characters (word) are not all hexadecimal digits
+    FAULT_JSON_LONE_SURROGATE,     // refusal: a Unicode escape (word) of a UTF-16 surrogate without its other half
+    FAULT_JSON_NOT_UTF8,           // refusal: the byte 1, which begins no UTF-8 character
+    FAULT_JSON_NUMBER_START,       // refusal: a number (word) that begins with "+" or "."
+    FAULT_JSON_NUMBER_ZERO,        // refusal: a number (word) whose leading 0 other digits follow
+    FAULT_JSON_NUMBER_SIGN,        // refusal: a number (word) without a digit after its minus sign
+    FAULT_JSON_NUMBER_POINT,       // refusal: a number (word) without a digit after its decimal point
+    FAULT_JSON_NUMBER_EXPONENT,    // refusal: a number (word) without a digit in its exponent
+    FAULT_JSON_NUMBER_FORM,        // refusal: a number (word) that goes on past JSON's grammar of one
+    FAULT_JSON_NUMBER_LARGE,       // refusal: a number (word) of 10^1 or more
+    FAULT_JSON_NUMBER_SMALL,       // refusal: a number (word) other than 0 but nearer it than 10^-1
 };
 
 // The field of a format that a fault names, where one does.

@@ -196,6 +196,34 @@ constexpr fault_text fault_texts[] = {
 
     // The picture.
     {FAULT_SVG_NO_FRAME,            "svg_no_frame",             refusal, "",    "no frame to draw"},
+
+    // JSON files.
+    {FAULT_JSON_TOO_LARGE,          "json_too_large",           refusal, "01",  "a JSON file of {0} bytes, more than the {1} that are read"},
+    {FAULT_JSON_EMPTY,              "json_empty",               refusal, "0",   "{L}the JSON file holds no value"},
+    {FAULT_JSON_AFTER_VALUE,        "json_after_value",         refusal, "0w",  "{L}the JSON file goes on after its value: {w}"},
+    {FAULT_JSON_NOT_A_VALUE,        "json_not_a_value",         refusal, "0nw", "{L}{N}: \"{w}\" is no JSON value"},
+    {FAULT_JSON_TOO_DEEP,           "json_too_deep",            refusal, "01n", "{L}{N}: objects and arrays nested more than {1} deep"},
+    {FAULT_JSON_CUT_SHORT,          "json_cut_short",           refusal, "0nw", "{L}{N}: the file ends inside an object or array, without its closing \"{w}\""},
+    {FAULT_JSON_NO_KEY,             "json_no_key",              refusal, "0nw", "{L}{N}: \"{w}\" where a member's key in quotes should be"},
+    {FAULT_JSON_NO_COLON,           "json_no_colon",            refusal, "0nw", "{L}{N}: {w} where a colon should follow the key"},
+    {FAULT_JSON_NO_MEMBER_END,      "json_no_member_end",       refusal, "0nw", "{L}{N}: {w} where a comma or \"}\" should follow the member"},
+    {FAULT_JSON_NO_ELEMENT_END,     "json_no_element_end",      refusal, "0nw", "{L}{N}: {w} where a comma or \"]\" should follow the element"},
+    {FAULT_JSON_TRAILING_COMMA,     "json_trailing_comma",      refusal, "0nw", "{L}{N}: a comma just before the closing \"{w}\", with nothing after it"},
+    {FAULT_JSON_DUPLICATE_KEY,      "json_duplicate_key",       refusal, "01nw","{L}{N}: the key \"{w}\" stands twice in one object, first on line {1}"},
+    {FAULT_JSON_STRING_CUT,         "json_string_cut",          refusal, "0n",  "{L}{N}: a string without its closing quote"},
+    {FAULT_JSON_CONTROL_CHARACTER,  "json_control_character",   refusal, "01n", "{L}{N}: a string holds the control character 0x{b1}"},
+    {FAULT_JSON_BAD_ESCAPE,         "json_bad_escape",          refusal, "0nw", "{L}{N}: a string holds \\{w}, none of JSON's escapes (\\\" \\\\ \\/ \\b \\f \\n \\r \\t \\uXXXX)"},
+    {FAULT_JSON_UNICODE_ESCAPE,     "json_unicode_escape",      refusal, "0nw", "{L}{N}: the escape \\u{w} is not four hexadecimal digits"},
+    {FAULT_JSON_LONE_SURROGATE,     "json_lone_surrogate",      refusal, "0nw", "{L}{N}: the escape {w} is half of a UTF-16 surrogate pair, without the other half"},
+    {FAULT_JSON_NOT_UTF8,           "json_not_utf8",            refusal, "01n", "{L}{N}: the byte 0x{b1} begins no UTF-8 character"},
+    {FAULT_JSON_NUMBER_START,       "json_number_start",        refusal, "0nw", "{L}{N}: the number {w} begins with neither a digit nor a minus sign"},
+    {FAULT_JSON_NUMBER_ZERO,        "json_number_zero",         refusal, "0nw", "{L}{N}: the number {w} begins with a 0 that other digits follow"},
+    {FAULT_JSON_NUMBER_SIGN,        "json_number_sign",         refusal, "0nw", "{L}{N}: the number {w} has no digit after its minus sign"},
+    {FAULT_JSON_NUMBER_POINT,       "json_number_point",        refusal, "0nw", "{L}{N}: the number {w} has no digit after its decimal point"},
+    {FAULT_JSON_NUMBER_EXPONENT,    "json_number_exponent",     refusal, "0nw", "{L}{N}: the number {w} has no digit in its exponent"},
+    {FAULT_JSON_NUMBER_FORM,        "json_number_form",         refusal, "0nw", "{L}{N}: \"{w}\" is no JSON number"},
+    {FAULT_JSON_NUMBER_LARGE,       "json_number_large",        refusal, "01nw","{L}{N}: the number {w} is 1e{1} or more, beyond what a number is read as"},
+    {FAULT_JSON_NUMBER_SMALL,       "json_number_small",        refusal, "01nw","{L}{N}: the number {w} is nearer 0 than 1e-{1}, beyond what a number is read as"},
 };
 
 // The last kind of each section of the list: the rows of a section run from its first kind to
@@ -203,7 +231,7 @@ constexpr fault_text fault_texts[] = {
 constexpr fault_kind section_ends[] = {
     FAULT_NONE, FAULT_HEX_DIGITS, FAULT_CARRIER_GIVEN_NONE, FAULT_PRONTO_PAIRS_HIGH, FAULT_RAW_ZERO_DURATION,
     FAULT_BROADLINK_LENGTH_HIGH, FAULT_SENDIR_PERIODS_OVER, FAULT_TASMOTA_DURATION_OVER, FAULT_TUYA_DURATION_OVER,
-    FAULT_FLIPPER_NAME_CUT, FAULT_FIELD_NOT_UTF8, FAULT_EXPORT_USAGE, FAULT_SVG_NO_FRAME,
+    FAULT_FLIPPER_NAME_CUT, FAULT_FIELD_NOT_UTF8, FAULT_EXPORT_USAGE, FAULT_SVG_NO_FRAME, FAULT_JSON_NUMBER_SMALL,
 };
 constexpr bool sections_whole() {
     std::size_t row = 0;
