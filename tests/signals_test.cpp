@@ -17,11 +17,14 @@
 #include "irtext/signals.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
+#include "frames.h"
 #include "said.h"
 
 namespace {
 
 using namespace vexlo;
+using vexlo::testing::frame_with;
+using vexlo::testing::frames_copy;
 using vexlo::testing::said;
 using vexlo::testing::test_run;
 
@@ -116,18 +119,19 @@ struct written_signal {
     fault why;
     std::string text;
 };
-written_signal write_signal(test_run& t, const format& fm, const std::vector<raw_frame>& frames) {
+written_signal write_signal(test_run& t, const format& fm, frames_copy& frames) {
     t.start();
-    const fault why = fm.write(t, ir_signal{frames.data(), frames.size(), ORIGIN_CAPTURE});
+    const fault why = fm.write(t, frames.signal());
     return {why, t.written()};
 }
 
 // A signal made of frames: each a count of durations of lengths that change along the frame
 // (so that a shift or a lost duration shows), and the space after it.
-std::vector<raw_frame> frames_of(const std::vector<std::pair<std::size_t, std::uint32_t>>& shape, std::uint32_t carrier_hz = 0) {
-    std::vector<raw_frame> frames(shape.size());
+frames_copy frames_of(const std::vector<std::pair<std::size_t, std::uint32_t>>& shape, std::uint32_t carrier_hz = 0) {
+    frames_copy frames;
+    frames.frames.resize(shape.size());
     for (std::size_t f = 0; f < shape.size(); ++f) {
-        raw_frame& frame = frames[f];
+        frame_area& frame = frames.frames[f];
         frame.number = static_cast<std::uint32_t>(f + 1);
         frame.carrier_hz = carrier_hz;
         frame.count = shape[f].first;
@@ -139,7 +143,7 @@ std::vector<raw_frame> frames_of(const std::vector<std::pair<std::size_t, std::u
 
 // Every frame read back, with as many durations, each within half the format's unit (and the
 // microsecond of its own rounding); a duration below half a unit comes back as one unit.
-void expect_read_back(const format& fm, const std::vector<raw_frame>& sent, const reading& got) {
+void expect_read_back(const format& fm, const std::vector<frame_area>& sent, const reading& got) {
     ASSERT_EQ(got.why, "");
     ASSERT_EQ(got.frames.size(), sent.size());
     for (std::size_t f = 0; f < sent.size(); ++f) {
@@ -158,7 +162,7 @@ void expect_read_back(const format& fm, const std::vector<raw_frame>& sent, cons
 TEST(Signals, EveryFrameThroughEveryFormat) {
     struct signal_case {
         const char* name;
-        std::vector<raw_frame> frames;
+        frames_copy frames;
     };
     const std::vector<signal_case> cases = {
         {"2 frames", frames_of({{17, 50000}, {25, 0}})},
@@ -168,17 +172,17 @@ TEST(Signals, EveryFrameThroughEveryFormat) {
         {"1000 durations and a frame", frames_of({{999, 30000}, {3, 0}})},
         {"1 us", [] {
              auto f = frames_of({{3, 0}});
-             f[0].durations[0] = f[0].durations[1] = f[0].durations[2] = 1;
+             f.frames[0].durations[0] = f.frames[0].durations[1] = f.frames[0].durations[2] = 1;
              return f;
          }()},
     };
     test_run t;
-    for (const auto& c : cases) {
+    for (auto c : cases) {
         for (const auto& fm : formats) {
             SCOPED_TRACE(std::string(c.name) + " as " + fm.name);
             const written_signal written = write_signal(t, fm, c.frames);
             ASSERT_FALSE(failed(written.why)) << said(written.why);
-            expect_read_back(fm, c.frames, fm.read(t, written.text));
+            expect_read_back(fm, c.frames.frames, fm.read(t, written.text));
         }
     }
 }
@@ -195,16 +199,16 @@ TEST(Signals, WritersRefuseWhatTheirFormatCannotHold) {
         {"broadlink", "+1999969 -500 +500", ""},  // 65535 ticks
         {"broadlink", "+1999985 -500 +500", "vexlo: frame 1: a pulse of 1999985 \u00b5s is 65536 ticks, more than a Broadlink packet holds (65535)"},
         {"broadlink", "+16777215 -9999 +16777215", "vexlo: frame 1: a pulse of 16777215 \u00b5s is 549756 ticks, more than a Broadlink packet holds (65535)"},
-        {"sendir", "+1675880 -500 +500", ""},  // 65535 periods at 39105 Hz
-        {"sendir", "+1676000 -500 +500", "vexlo: frame 1: a pulse of 1676000 \u00b5s is 65540 periods at 39105 Hz, more than sendir's 65535"},
+        {"sendir", "carrier 39105 +1675880 -500 +500", ""},  // 65535 periods at 39105 Hz
+        {"sendir", "carrier 39105 +1676000 -500 +500", "vexlo: frame 1: a pulse of 1676000 \u00b5s is 65540 periods at 39105 Hz, more than sendir's 65535"},
         {"sendir", "carrier 500000 +500 -500 +500", ""},
         {"sendir", "carrier 500001 +500 -500 +500", "vexlo: frame 1: a carrier of 500001 Hz is outside sendir's 15000 to 500000 Hz"},
         {"sendir", "carrier 1000000 +500 -500 +500", "vexlo: frame 1: a carrier of 1000000 Hz is outside sendir's 15000 to 500000 Hz"},
         {"sendir", "carrier 14999 +500 -500 +500", "vexlo: frame 1: a carrier of 14999 Hz is outside sendir's 15000 to 500000 Hz"},
         {"flipper", "carrier 1000000 +500 -500 +500", ""},
         {"flipper", "carrier 9999 +500 -500 +500", "vexlo: frame 1: a carrier of 9999 Hz is outside the Flipper's 10000 to 1000000 Hz"},
-        {"pronto", "+1675850 -500 +500", ""},  // the word FFFF
-        {"pronto", "+1676000 -500 +500", "vexlo: frame 1: a pulse of 1676000 \u00b5s is longer than a Pronto burst word holds (65535 periods)"},
+        {"pronto", "carrier 39105 +1675850 -500 +500", ""},  // the word FFFF
+        {"pronto", "carrier 39105 +1676000 -500 +500", "vexlo: frame 1: a pulse of 1676000 \u00b5s is longer than a Pronto burst word holds (65535 periods)"},
         {"pronto", "carrier 10 +100", "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word"},
         {"uirt", "+837900 -500 +500", ""},  // the value 7FFF
         {"uirt", "+838000 -500 +500", "vexlo: frame 1: a pulse of 838000 \u00b5s is longer than a UIRT value holds (32767 periods)"},
@@ -214,16 +218,16 @@ TEST(Signals, WritersRefuseWhatTheirFormatCannotHold) {
         SCOPED_TRACE(std::string(c.format) + ": " + c.list);
         const reading source = read_list(c.list);
         ASSERT_EQ(source.why, "");
-        std::vector<raw_frame> frames(source.frames.size());
-        for (std::size_t f = 0; f < frames.size(); ++f) {
-            frames[f].number = static_cast<std::uint32_t>(f + 1);
-            frames[f].count = source.frames[f].durations.size();
-            std::copy(source.frames[f].durations.begin(), source.frames[f].durations.end(), frames[f].durations);
-            frames[f].carrier_hz = source.frames[f].carrier_hz;
+        frames_copy signal;
+        for (std::size_t f = 0; f < source.frames.size(); ++f) {
+            signal.frames.push_back(frame_with(source.frames[f].durations));
+            signal.frames[f].number = static_cast<std::uint32_t>(f + 1);
+            signal.frames[f].carrier_hz = source.frames[f].carrier_hz;
         }
+        const std::vector<frame_area>& frames = signal.frames;
         for (const auto& fm : formats) {
             if (std::string_view(fm.name) != c.format) continue;
-            const written_signal written = write_signal(t, fm, frames);
+            const written_signal written = write_signal(t, fm, signal);
             if (*c.refusal != '\0') {
                 EXPECT_EQ(said(written.why), c.refusal);
                 EXPECT_EQ(written.text, "");  // refused before a byte was written
@@ -311,9 +315,9 @@ TEST(Signals, SourcesBeyondTheirLimitsRefusedWhole) {
                  t.push_back(1600);
              }
              return t;
-         }()), "vexlo: more than 8 frames in one code"},
-        {"flipper", flipper_file(nine_frames(frame17, "50000", " ")), "vexlo: signal 1 (long): more than 8 frames in one code"},
-        {"sendir", "sendir,1:1,1,39105,1,1," + nine_frames(numbers(17, ","), "1955", ",") + ",1955", "vexlo: more than 8 frames in one code"},
+         }()), ""},  // a code holds as many frames as its durations allow
+        {"flipper", flipper_file(nine_frames(frame17, "50000", " ")), ""},
+        {"sendir", "sendir,1:1,1,39105,1,1," + nine_frames(numbers(17, ","), "1955", ",") + ",1955", ""},
         // Each number at its limit reads; one beyond is refused with its figure.
         {"flipper", flipper_file("16777215 500 844"), ""},
         {"flipper", flipper_file("16777216 500 844"), "vexlo: signal 1 (long): the duration 16777216 \u00b5s is more than 16777215"},
