@@ -41,7 +41,7 @@ inline source_figure figure_of(const std::vector<long double>& values, long doub
 inline source_figure with_repeats(source_figure f, const source_figure& part, long double times) {
     f.pulses_us += part.pulses_us * times;
     f.spaces_us += part.spaces_us * times;
-    f.values += static_cast<std::size_t>(part.values * times);
+    f.values += static_cast<std::size_t>(std::min<long double>(part.values * times, 1e18L));
     return f;
 }
 
@@ -85,54 +85,7 @@ inline std::string command_of(const vexlo::frame_reading& reading) {
     return reading.command ? std::to_string(reading.command->code) + "/" + std::to_string(reading.command->robot) : "";
 }
 
-// How a format holds durations: in units of unit_us (1 for whole microseconds, which it holds
-// exactly), and the space between two frames up to longest_space_us, a longer one written as the
-// longest (0 where the format keeps no space between frames: a UIRT text's packets).
-struct format_rounding {
-    long double unit_us = 1;
-    long double longest_space_us = vexlo::max_duration_us;
-};
-
-// The frames a signal sends: every frame, then the part repeated again as many times as it
-// repeats. frame_sent(s, n) is the nth of them.
-inline std::uint64_t frames_sent(const vexlo::ir_signal& s) {
-    return s.count + std::uint64_t{s.repeats} * (s.count - std::min(s.repeat_from, s.count));
-}
-inline const vexlo::raw_frame& frame_sent(const vexlo::ir_signal& s, std::uint64_t n) {
-    return s.frames[n < s.count ? n : s.repeat_from + (n - s.count) % (s.count - s.repeat_from)];
-}
-
-// A duration read back as the one written within the format's unit: each is the nearest number
-// of units, at least one; a space near the 10 ms that ends a frame may be a unit further, on its
-// own side of it, and so may a space between frames.
-inline void check_duration(long double sent, long double back, const format_rounding& r, bool by_the_gap) {
-    const long double expected = std::max(sent, r.unit_us);
-    const long double within = r.unit_us == 1 ? 0 : by_the_gap ? r.unit_us + 1 : r.unit_us / 2 + 1;
-    FUZZ_CHECK(std::fabs(back - expected) <= within);
-}
-
-// What a writer wrote, its reader read back as the same frames as sent, within the format's
-// rounding: as many, each of as many durations, each duration and each space between two frames
-// as written.
-inline void check_same_frames(const vexlo::ir_signal& sent, const vexlo::ir_signal& back, const format_rounding& r) {
-    const std::uint64_t frames = frames_sent(sent);
-    FUZZ_CHECK(frames_sent(back) == frames);
-    const bool alike = sent.count == back.count && sent.repeat_from == back.repeat_from && sent.repeats == back.repeats;
-    const std::uint64_t compared = alike ? sent.count : frames;  // a count held on both sides holds the same frames
-    for (std::uint64_t n = 0; n < compared; ++n) {
-        const vexlo::raw_frame &a = frame_sent(sent, n), &b = frame_sent(back, n);
-        FUZZ_CHECK(a.count == b.count);
-        for (std::size_t i = 0; i < a.count; ++i) {
-            const bool near_gap = i % 2 == 1 && a.durations[i] + 2 * r.unit_us >= vexlo::frame_gap_us;
-            check_duration(a.durations[i], b.durations[i], r, near_gap);
-        }
-        // The space after the last frame, and that between the copies a count holds, are the
-        // device's own: no text writes them.
-        if (n + 1 == frames || r.longest_space_us == 0 || (alike && n + 1 == sent.count)) continue;
-        const long double space = std::min<long double>(vexlo::space_after(a), r.longest_space_us);
-        check_duration(space, vexlo::space_after(b), r, true);
-    }
-}
+using vexlo::testing::format_rounding;
 
 // A signal a device's reader made: its frames sound and within their bounds, summed within the
 // source's figure where the target gives one; written in the format and read back, the same
@@ -178,7 +131,7 @@ std::string check_device_signal(vexlo::testing::test_run& check, const vexlo::si
     }
     const vexlo::signal_reading again = read(check.run(), std::string_view(text));
     FUZZ_CHECK(!vexlo::failed(again.why));
-    check_same_frames(sent, again.value, rounding);
+    FUZZ_CHECK(vexlo::testing::frames_differ(sent, again.value, rounding).empty());
     for (std::size_t i = 0; i < copy.views.size(); ++i) {
         if (names[i].empty()) continue;
         FUZZ_CHECK(i < again.value.count);

@@ -30,7 +30,7 @@ std::optional<source_figure> sendir_figure(std::string_view text) {
     }
     // The durations from the offset on are sent repeat - 1 more times.
     const auto repeat = digits_value(fields[4]), offset = digits_value(fields[5]);
-    if (!repeat || !offset || *repeat < 1 || *offset < 1 || *offset > periods.size()) return std::nullopt;
+    if (!repeat || !offset || *repeat < 1 || *repeat > 50 || *offset < 1 || *offset > periods.size()) return std::nullopt;
     const std::vector<long double> part(periods.begin() + static_cast<std::ptrdiff_t>(*offset - 1), periods.end());
     return with_repeats(figure_of(periods, 1e6L / *carrier), figure_of(part, 1e6L / *carrier), *repeat - 1);
 }
