@@ -19,6 +19,8 @@ std::string chomped(std::string s) {
     if (!s.empty() && s.back() == '\n') s.pop_back();
     return s;
 }
+// The burst words of a Pronto text of one frame (its line), after the header's four words.
+std::string frame_words(const std::string& pronto) { return chomped(pronto).substr(20); }
 
 const std::string broadlink_86 = "JgAUANttHBwcHBwcHBwcbRxtHBwcAA0FAAAAAAAAAAA=";
 const std::string broadlink_3aa = "JgAcANscHBwcbRxtHG0cHBxtHBwcbRwcHG0cHBwADQU=";
@@ -219,14 +221,14 @@ TEST(DevicesCli, AutoTellsEachForm) {
         {{"-auto", "-v1cmd", raw_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", tuya_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", tuya_86 + " \t"}, "walk_forward\n", 0},
-        {{"-auto", "-raw", "AUwD"}, "# carrier 39105 Hz, assumed: the text gives none\n+844\n", 0},  // one duration, one group of base64
+        {{"-auto", "-raw", "AUwD"}, "# carrier 38000 Hz, assumed: the text gives none\n+844\n", 0},  // one duration, one group of base64
         {{"-auto", "-v1cmd", tasmota_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", "irsend 0,+6674-3324+844cCcCcCcCbCbCcC"}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", "0,+6674-3324+844cCcCcCcCbCbCcC"}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", received_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, tuya_86 + "\n" + tuya_86 + "\n"},
         // A carrier and durations without a letter are durations, as they were before Tasmota.
-        {{"-auto", "-raw", "38000,6674,3324,844"}, "# carrier 39105 Hz, assumed: the text gives none\n+38000 -6674 +3324\n", 0},
+        {{"-auto", "-raw", "38000,6674,3324,844"}, "# carrier 38000 Hz, assumed: the text gives none\n+38000 -6674 +3324\n", 0},
         {{"-auto", "-raw", irremote}, "# carrier 39105 Hz, assumed: the text gives none\n+6680 -3320 +880 -820 +880 -820 +880 -820 +880 -820 +880 -3320 +880 -3320 +880 -820 +880\n", 0},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "Warning: Running as root.\n" + std::string("pulse 6674\nspace 3324\n") +
                                                          "pulse 844\nspace 844\npulse 844\nspace 844\npulse 844\nspace 844\npulse 844\n"
@@ -266,11 +268,11 @@ TEST(DevicesCli, PastedNumbersReadWholeOrRefused) {
                 "vexlo: frame 1: a pulse of 16777215 \u00b5s is 549756 ticks, more than a Broadlink packet holds (65535)\n"),
         refused({"-raw", "-sendir", "carrier 1000000\n" + raw_86},
                 "vexlo: frame 1: a carrier of 1000000 Hz is outside sendir's 15000 to 500000 Hz\n"),
-        {{"-raw", "-pronto", "+1 -1 +1"}, "0000 006A 0000 0002 0001 0001 0001 07A3 \n", 0},
+        {{"-raw", "-pronto", "+1 -1 +1"}, "0000 006D 0000 0002 0001 0001 0001 076D \n", 0, {}, "vexlo: the code gives no carrier: 38000 Hz assumed\n"},
         refused({"-flipper", "-v1cmd", flipper_head + "#\nname: x\ntype: raw\nfrequency: 99999999\nduty_cycle: 0.33\ndata: " + walk_data + "\n"},
                 "vexlo: signal 1 (x): the frequency 99999999 Hz is more than 1000000\n"),
-        // Each frame of a device's code is a Pronto text of its own, which reads back as that frame.
-        {{"-flipper", "-pronto", three}, pronto_walk + pronto_stop + pronto_walk, 0},
+        // A device's code is one Pronto text: its frames one after another, the space after each between them.
+        {{"-flipper", "-pronto", three}, "0000 006A 0000 001F " + frame_words(pronto_walk) + frame_words(pronto_stop) + frame_words(pronto_walk) + "\n", 0},
         {{"-flipper", "-v1cmd", three}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: signal 1 (three), frame 2: a Sapien v2 command, not one of Sapien v1\n"},
         {{"-sendir", "-v2cmd", out_of({"-flipper", "-sendir", three})}, "stop\n", 1, {}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\nvexlo: frame 3: a Sapien v1 command, not one of Sapien v2\n"},
         {{"-broadlink", "-v1hex", out_of({"-flipper", "-broadlink", three})}, "0x86\n0x86\n", 1, {}, "vexlo: frame 2: a Sapien v2 command, not one of Sapien v1\n"},
@@ -392,8 +394,9 @@ const std::string raw_3aa = "+6674 -844 +844 -844 +844 -3324 +844 -3324 +844 -33
 const std::string bad_frame = "+6674 -3324 +99999999999";
 const std::string bad_frame_refusal =
     "vexlo: line 2: frame 2: \"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n";
-// walk_forward, a frame whose text is at fault, and stop, as a capture on standard input.
-const std::string capture = raw_86 + " -40000\n" + bad_frame + " -40000\n" + raw_3aa + "\n";
+// walk_forward, a frame whose text is at fault, and stop, as three captures on standard input:
+// a space of 150 ms ends a capture.
+const std::string capture = raw_86 + " -150000\n" + bad_frame + " -150000\n" + raw_3aa + "\n";
 
 // Sent to a file, a run with a refusal leaves in it exactly the answers, which read back; the
 // refusal goes to the terminal.
@@ -407,9 +410,11 @@ TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
         EXPECT_EQ(back.out, "stop\n");
         EXPECT_EQ(back.err, target == "-flipper" ? "vexlo: line 8: signal 1 (walk_forward): a Sapien v1 command, not one of Sapien v2\n" : "vexlo: line 1: frame 1: a Sapien v1 command, not one of Sapien v2\n");
     }
+    // A frame whose text is at fault is drawn in red, and refused.
     const auto picture = run_vexlo_binary({"-raw", "-svg", "-"}, capture);
     EXPECT_TRUE(picture.out.starts_with("<?xml"));
-    EXPECT_EQ(picture.err, "");  // a refused frame is drawn in red: that is its answer
+    EXPECT_EQ(picture.err, bad_frame_refusal);
+    EXPECT_EQ(picture.status, 1);
     expect_runs({
         refused({"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant "
                                         "(and an entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n"),
@@ -426,7 +431,6 @@ TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
         refused({"-sendir", "-v1cmd", sendir_56k}, warned + slow_lead_in),
         refused({"-auto", "-v1hex", sendir_56k}, warned + slow_lead_in),
         refused({"-svg", "-raw", raw_86}, "vexlo: unsupported combination\n"),
-        refused({"-v1cmd", "-svg", "nosuch"}, "vexlo: unrecognized command: nosuch\n"),
         refused({"-broadlink", "-bad", broadlink_86}, "vexlo: unrecognized type -bad\n"),
         refused({"-v1cmd", "-flipper"}, "vexlo: missing command_or_code argument\n"),
         refused({"-v1hex", "-sendir", "86\n"}, "vexlo: argument 86\\n: expected hex-constant starting with 0x\n"),
@@ -440,6 +444,11 @@ TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
         {{"-v1cmd", "-bad", "x"}, "vexlo: unrecognized type -bad\n", 1},
         {{"-v1hex", "-v1cmd", "86\n"}, "vexlo: argument 86\n: expected hex-constant starting with 0x\n", 1},
     });
+    // A picture's refusal stands on standard error and as the picture's row.
+    const auto picture = run_vexlo_binary({"-v1cmd", "-svg", "nosuch"});
+    EXPECT_EQ(picture.err, "vexlo: unrecognized command: nosuch\n");
+    EXPECT_EQ(picture.status, 1);
+    EXPECT_NE(picture.out.find(">vexlo: unrecognized command: nosuch</text>"), std::string::npos);
 }
 
 // A Flipper file's names go wherever the target holds one; a frame that names a command is
@@ -454,20 +463,21 @@ TEST(Channels, SignalsKeepTheirNames) {
         for (char c : durations) data += c == '+' || c == '-' ? std::string() : std::string(1, c);
         return data;
     };
-    auto signal = [&](const std::string& name, const std::string& durations) {
-        return "#\nname: " + name + "\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\ndata: " + data_of(durations) + "\n";
+    auto signal = [&](const std::string& name, const std::string& durations, const std::string& carrier = "39105") {
+        return "#\nname: " + name + "\ntype: raw\nfrequency: " + carrier + "\nduty_cycle: 0.330000\ndata: " + data_of(durations) + "\n";
     };
     expect_runs({
         {{"-flipper", "-raw", file}, "# name: Fwd\n# carrier 38000 Hz\n" + raw_86 + "\n", 0},
         {{"-auto", "-flipper", file}, flipper_head + flipper_fwd, 0},
         {{"-raw", "-flipper", "-"}, flipper_head + signal("walk_forward", raw_86) + signal("walk_forward_2", raw_86) +
-                                        signal("signal_1", "+100") + signal("stop", raw_3aa) + signal("signal_2", "+200"),
-         0, raw_86 + " -40000\n" + raw_86 + " -40000\n+100 -40000\n" + raw_3aa + " -40000\n+200\n"},
+                                        signal("signal_1", "+100", "38000") + signal("stop", raw_3aa) + signal("signal_2", "+200", "38000"),
+         0, raw_86 + " -150000\n" + raw_86 + " -150000\n+100 -150000\n" + raw_3aa + " -150000\n+200\n",
+         "vexlo: the code gives no carrier: 38000 Hz assumed\n"},  // once a run
     });
     // No suffix makes another command's name (0x310 is _head_and_upper_body_2), and a file's own
     // names alike are told apart.
     const std::string head = out_of({"-v2hex", "-raw", "0x320"}), head_2 = out_of({"-v2hex", "-raw", "0x310"});
-    const auto heads = run_vexlo_binary({"-raw", "-flipper", "-"}, head + "-40000\n" + head + "-40000\n" + head_2 + "-40000\n" + head_2);
+    const auto heads = run_vexlo_binary({"-raw", "-flipper", "-"}, head + "-150000\n" + head + "-150000\n" + head_2 + "-150000\n" + head_2);
     std::string names;
     for (std::size_t at = 0; (at = heads.out.find("name: ", at)) != std::string::npos; at += 6)
         names += heads.out.substr(at + 6, heads.out.find('\n', at) - at - 6) + " ";

@@ -174,15 +174,17 @@ signal_reading sendir_signal(run_context& run, std::string_view text) {
 fault signal_sendir(run_context& run, const ir_signal& s) {
     const std::uint32_t hz = carrier_of(s).hz;
     if (hz < lowest_carrier || hz > highest_carrier) return {FAULT_SENDIR_CARRIER_OUTSIDE, s.frames[0].number, {hz, lowest_carrier, highest_carrier}};
-    const repeats_held held = s.repeats < largest_repeat ? HOLDS_PART_COUNT : HOLDS_NO_COUNT;
+    // The offset names the part's first duration, as far as the box's offsets reach.
+    std::uint64_t part_offset = 1;
+    for (std::size_t f = 0; f < s.repeat_from; ++f) part_offset += s.frames[f].count + 1;
+    const repeats_held held = s.repeats < largest_repeat && part_offset <= largest_offset ? HOLDS_PART_COUNT : HOLDS_NO_COUNT;
     fault refusal{};
     for_each_duration(s, held, [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame& frame, std::size_t) {
         if (const std::uint64_t periods = duration_periods(us, pulse, place, hz); periods > largest_periods && !failed(refusal))
             refusal = {FAULT_SENDIR_PERIODS_OVER, frame.number, {us, periods, hz}, pulse};
     });
     if (failed(refusal)) return refusal;
-    std::uint64_t offset = 1;
-    for (std::size_t f = 0; counts_repeats(s, held) && f < s.repeat_from; ++f) offset += s.frames[f].count + 1;
+    const std::uint64_t offset = counts_repeats(s, held) ? part_offset : 1;
     channel& out = run.out;
     put(out, "sendir,1:1,1,");
     put_decimal(out, carrier_to_write(run, s));

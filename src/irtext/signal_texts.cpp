@@ -58,8 +58,8 @@ std::optional<std::uint16_t> frame_frequency_word(const raw_frame& frame) {
 }
 
 // One text a signal: the once sequence the frames before the part repeated, with the part again
-// as many times as it repeats but once, and the repeat sequence the part, so that a device sends
-// the whole, then the part as often as it repeats; a signal of no part repeated is its repeat
+// as many times as it repeats, and the repeat sequence the part, so that a device sends the
+// whole, then the part as often as it repeats; a signal of no part repeated is its repeat
 // sequence alone, as the robots' texts are.
 fault signal_pronto(run_context& run, const ir_signal& s) {
     if (s.count == 0) return {FAULT_RAW_NO_DURATIONS};
@@ -67,7 +67,7 @@ fault signal_pronto(run_context& run, const ir_signal& s) {
     const auto frequency_word = frequency_word_of(carrier);
     if (!frequency_word) return {FAULT_RAW_NO_FREQUENCY_WORD, s.frames[0].number, {carrier}};
     const std::size_t part = s.repeats == 0 && s.repeat_from == 0 ? 0 : s.repeat_from;
-    const std::uint32_t again = s.repeats == 0 ? 0 : s.repeats - 1;
+    const std::uint32_t again = s.repeats;
     fault refusal{};
     std::uint64_t once = 0, repeat = 0;
     auto count_once = [&](const raw_frame& frame, std::size_t i, std::optional<std::uint32_t> word) {

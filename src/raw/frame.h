@@ -33,15 +33,17 @@ struct raw_fault {
 
 // One frame: durations[0] a pulse, then space and pulse in turn, so count is odd unless a fault
 // left the frame without a pulse. Its durations live in the area of whoever made it (a signal's
-// area, the reader's frame, a code's frame), as its fault does.
+// area, the reader's frame, a code's frame), as its fault does. A frame is made whole, by an
+// initializer of its fields (those it leaves out are 0): it has no default values, so that a
+// signal's area of frames costs nothing until its frames are made.
 struct raw_frame {
-    const std::uint32_t* durations = nullptr;
-    std::size_t count = 0;
-    std::uint32_t number = 0;      // 1 for the first frame of the text
-    std::uint32_t carrier_hz = 0;  // of the carrier its source states; 0 for none
-    std::uint32_t gap_us = 0;      // the space that ended the frame; 0 when something else did
-    std::uint32_t line = 0;        // the line of the text its first duration stands on; 0 where no lines are counted
-    const raw_fault* fault = nullptr;  // the first fault inside the frame's text; nullptr for none
+    const std::uint32_t* durations;
+    std::size_t count;
+    std::uint32_t number;      // 1 for the first frame of the text
+    std::uint32_t carrier_hz;  // of the carrier its source states; 0 for none
+    std::uint32_t gap_us;      // the space that ended the frame; 0 when something else did
+    std::uint32_t line;        // the line of the text its first duration stands on; 0 where no lines are counted
+    const raw_fault* fault;    // the first fault inside the frame's text; nullptr for none
 };
 
 // A frame with an area of its own: the frame the reader of durations reads, and a code's frame.
