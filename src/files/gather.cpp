@@ -85,8 +85,8 @@ fault add_code(walk& w, const json_value& code, std::uint32_t list_place, const 
     if (a.count == library_most_codes) return {FAULT_LIBRARY_TOO_MANY_CODES, 0, {code.line, library_most_codes}};
     library_entry& e = a.entries[a.count];
     e = {};
-    e.code = code;
-    e.holder = holder;
+    e.code = kept(code);
+    e.holder = kept(holder);
     e.list_place = list_place;
     e.sends = 1;
     if (const fault f = give_name(a, e, {a.code, w.size}, code.line); failed(f)) return f;
@@ -180,7 +180,7 @@ fault gather_smartir(walk& w, const json_value& top) {
     if (!encoding) return missing("\"commandsEncoding\"", LIBRARY_SMARTIR, top);
     for (const auto& [key, v] : {std::pair{"supportedController"sv, *controller}, std::pair{"commandsEncoding"sv, *encoding}})
         if (v.kind != JSON_STRING) return at_key(w, key, v, [&] { return layout_fault(FAULT_LIBRARY_NOT_STRING, w, v); });
-    const std::string_view c = controller->text.substr(1, controller->text.size() - 2), e = encoding->text.substr(1, encoding->text.size() - 2);
+    const std::string_view c = json_written(*controller), e = json_written(*encoding);
     for (const smartir_encoding& row : smartir_encodings)
         if (json_key_is(c, row.controller) && json_key_is(e, row.encoding)) a.source_form = row.form;
     if (a.source_form == FORM_NONE) {
@@ -221,7 +221,7 @@ fault wig_format_fault(const json_value& format) {
     const fault refused{.kind = FAULT_LIBRARY_WIG_FORMAT, .figures = {format.line, wig_oldest_format, wig_newest_format},
                         .word = format.text};
     if (format.kind != JSON_STRING) return refused;
-    const std::string_view text = format.text.substr(1, format.text.size() - 2);
+    const std::string_view text = json_written(format);
     if (!text.starts_with(wig_format_prefix)) return refused;
     const std::string_view version = text_from(text, wig_format_prefix.size());
     unsigned n = 0;
@@ -267,7 +267,7 @@ fault add_cell(walk& w, const json_value& cell) {
         const auto v = field(cell, coordinate);
         if (!v || v->kind == JSON_NULL) continue;
         if (v->kind == JSON_STRING) {
-            named = named && step(w, v->text.substr(1, v->text.size() - 2));
+            named = named && step(w, json_written(*v));
         } else {
             // A temperature, as the file writes it ("23", "23.5").
             const std::string_view t = v->text;
@@ -314,7 +314,7 @@ fault gather_wig(walk& w, const json_value& top) {
                 } else if (alias->kind != JSON_STRING) {
                     inner = at_key(w, "alias", *alias, [&] { return layout_fault(FAULT_LIBRARY_NOT_STRING, w, *alias); });
                 } else {
-                    inner = add_wig_code(w, signal, alias->text.substr(1, alias->text.size() - 2));
+                    inner = add_wig_code(w, signal, json_written(*alias));
                 }
                 step_back(w, m);
                 return !failed(inner);

@@ -6,6 +6,7 @@
 #include "run/context.h"
 #include "run/say.h"
 #include "timings.h"
+#include "text_from.h"
 #include "white_space.h"
 
 namespace vexlo {
@@ -16,7 +17,7 @@ std::string_view payload_of(std::string_view line) {
     line = trimmed(without_bom(line));
     if (line.starts_with('{')) return line;
     const std::size_t space = line.find_first_of(" \t");
-    return space == std::string_view::npos ? std::string_view() : trimmed_front(line.substr(space));
+    return space == std::string_view::npos ? std::string_view() : trimmed_front(text_from(line, space));
 }
 
 constexpr std::string_view code_keys[] = {"learned_ir_code", "ir_code_to_send"};

@@ -118,12 +118,12 @@ constexpr std::uint32_t first_ditto_gap_us = 41000, ditto_gap_us = 96000;
 // A wig's counts applied to the signal read of its code: the dittos appended, then the whole
 // sent send_count times.
 signal_reading with_wig_counts(run_context& run, const library_entry& e, signal_reading r) {
-    const count_reading sends = wig_count(e.holder, "send_count", 1, wig_most_sends, 1);
+    const count_reading sends = wig_count(e.holder.value(), "send_count", 1, wig_most_sends, 1);
     if (failed(sends.why)) return refused_signal(sends.why);
-    const count_reading dittos = wig_count(e.holder, "ditto_count", 0, wig_most_dittos, 0);
+    const count_reading dittos = wig_count(e.holder.value(), "ditto_count", 0, wig_most_dittos, 0);
     if (failed(dittos.why)) return refused_signal(dittos.why);
     if (dittos.n != 0) {
-        const std::optional<json_value> bypass = find_member(e.holder, "bypass_protocol");
+        const std::optional<json_value> bypass = find_member(e.holder.value(), "bypass_protocol");
         if (bypass && json_boolean(*bypass).value_or(false)) {
             const library_area& a = run.library;
             say(run, {FAULT_LIBRARY_WIG_EXCLUSIVE}, {e.holder.line, static_cast<std::uint32_t>(&e - a.entries + 1), entry_name(a, e)});
@@ -182,8 +182,8 @@ std::string_view entry_name(const library_area& a, const library_entry& e) { ret
 
 signal_reading read_entry(run_context& run, const library_entry& e, code_form form) {
     library_area& a = run.library;
-    if (e.code.kind != JSON_STRING) return refused_signal({.kind = FAULT_LIBRARY_CODE_NOT_TEXT, .word = e.code.text});
-    const std::optional<std::string_view> text = json_string(e.code, {a.code, sizeof a.code});
+    if (e.code.kind != JSON_STRING) return refused_signal({.kind = FAULT_LIBRARY_CODE_NOT_TEXT, .word = e.code.value().text});
+    const std::optional<std::string_view> text = json_string(e.code.value(), {a.code, sizeof a.code});
     if (!text) return refused_signal({FAULT_LIBRARY_CODE_TOO_LONG, 0, {sizeof a.code}});
     const signal_reading r = read_form(run, form, *text);
     if (failed(r.why) || e.holder.kind != JSON_OBJECT) return r;

@@ -45,14 +45,24 @@ inline constexpr std::size_t library_texts_room = 16 * 1024 * 1024;
 // A code's text and a name's key, unescaped out of the file, and one code's text as written.
 inline constexpr std::size_t library_code_room = 256 * 1024;
 
+// A JSON value of the file as an entry keeps it: json_value's view, without the default values
+// that would have every entry of the run's area set up before the run begins.
+struct kept_value {
+    json_kind kind;
+    const char* data;  // nullptr for none
+    std::uint32_t size, line;
+    [[nodiscard]] json_value value() const { return {kind, {data, size}, line}; }
+};
+[[nodiscard]] inline kept_value kept(const json_value& v) { return {v.kind, v.text.data(), static_cast<std::uint32_t>(v.text.size()), v.line}; }
+
 // One code: its name (a path, "cool/low/22"), where its source stands in a file read (a JSON
 // value, whose text is where the code is written again in the file's own layout), and its text as
 // the target's form writes it, once made.
 struct library_entry {
     std::uint32_t name_at, name_size;   // in names
     std::uint32_t text_at, text_size;   // in texts
-    json_value code;                    // of a file read; its text is empty for a code of another source
-    json_value holder;                  // a wig's signal or cell, whose counts go with the code
+    kept_value code;                    // of a file read; none for a code of another source
+    kept_value holder;                  // a wig's signal or cell, whose counts go with the code
     std::uint32_t list_place;           // its place in a list of codes, from 1; 0 for a code alone
     std::uint8_t sends;                 // a wig's send_count, 1 for a code sent once
     bool written;                       // its text was made

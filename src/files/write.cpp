@@ -13,7 +13,7 @@ namespace {
 using namespace std::string_view_literals;
 
 std::string_view text_of(const library_area& a, const library_entry& e) { return {a.texts + e.text_at, e.text_size}; }
-std::string_view inner(const json_value& string) { return string.text.substr(1, string.text.size() - 2); }
+std::string_view inner(const json_value& string) { return json_written(string); }
 
 // ---- The source file again, each code in its new form ----
 
@@ -31,8 +31,8 @@ struct copy {
 const library_entry* entry_at(const copy& c, const json_value& v) {
     const char* const at = v.text.data();
     const std::uint32_t* const end = c.a.order + c.codes;
-    const std::uint32_t* found = std::lower_bound(c.a.order, end, at, [&c](std::uint32_t i, const char* p) { return c.a.entries[i].code.text.data() < p; });
-    return found != end && c.a.entries[*found].code.text.data() == at && c.a.entries[*found].code.text.size() == v.text.size() ? &c.a.entries[*found] : nullptr;
+    const std::uint32_t* found = std::lower_bound(c.a.order, end, at, [&c](std::uint32_t i, const char* p) { return c.a.entries[i].code.data < p; });
+    return found != end && c.a.entries[*found].code.data == at && c.a.entries[*found].code.size == v.text.size() ? &c.a.entries[*found] : nullptr;
 }
 
 // A wig's signal or cell whose code is its "pronto".
@@ -40,7 +40,7 @@ const library_entry* holder_of(const copy& c, const json_value& v) {
     if (c.kind != LIBRARY_WIG || v.kind != JSON_OBJECT) return nullptr;
     const std::optional<json_value> pronto = find_member(v, "pronto");
     const library_entry* e = pronto ? entry_at(c, *pronto) : nullptr;
-    return e != nullptr && e->holder.text.data() == v.text.data() ? e : nullptr;
+    return e != nullptr && e->holder.data == v.text.data() ? e : nullptr;
 }
 
 // Whether a value is left out: a code not written, or the signal or cell of one.
@@ -106,8 +106,8 @@ void write_again(run_context& run, library_kind kind, code_form form, json_write
     library_area& a = run.library;
     std::size_t codes = 0;
     for (std::size_t i = 0; i < a.count; ++i)
-        if (a.entries[i].code.text.data() != nullptr) a.order[codes++] = static_cast<std::uint32_t>(i);
-    std::sort(a.order, a.order + codes, [&a](std::uint32_t x, std::uint32_t y) { return a.entries[x].code.text.data() < a.entries[y].code.text.data(); });
+        if (a.entries[i].code.data != nullptr) a.order[codes++] = static_cast<std::uint32_t>(i);
+    std::sort(a.order, a.order + codes, [&a](std::uint32_t x, std::uint32_t y) { return a.entries[x].code.data < a.entries[y].code.data; });
     const std::string_view controller = a.controller.kind == JSON_STRING ? inner(a.controller) : ""sv;
     const smartir_encoding* encoding = kind == LIBRARY_SMARTIR ? smartir_encoding_of(form, controller) : nullptr;
     copy_value(copy{a, w, kind, encoding, codes}, a.top);
@@ -122,7 +122,7 @@ struct steps {
     bool done = false;
     std::string_view next() {
         const std::size_t slash = name.find('/', at);
-        const std::string_view step = name.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
+        const std::string_view step = text_from(name, at).substr(0, slash == std::string_view::npos ? std::string_view::npos : slash - at);
         done = slash == std::string_view::npos;
         at = done ? name.size() : slash + 1;
         return step;
@@ -255,7 +255,10 @@ void write_new_hastore(library_area& a, json_writer& w) {
         const std::string_view name = entry_name(a, e);
         return name.find('/') == std::string_view::npos ? first_alone : first_under(a.paths, device_of(e));
     };
-    std::stable_sort(a.order, a.order + count, [&](std::uint32_t x, std::uint32_t y) { return rank(a.entries[x]) < rank(a.entries[y]); });
+    std::sort(a.order, a.order + count, [&](std::uint32_t x, std::uint32_t y) {
+        const std::size_t rx = rank(a.entries[x]), ry = rank(a.entries[y]);
+        return rx != ry ? rx < ry : x < y;
+    });
 
     begin_object(w);
     key(w, "version");
