@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <random>
 #include <string>
@@ -229,6 +230,71 @@ TEST(Devices, BroadlinkPacketsAsTheBlasterLearnsThem) {
     const std::string v2 = written(t, signal_broadlink, code_of(t, 0xfff, MODEL_V2));
     EXPECT_EQ(v2.size() % 4, 0u);
     EXPECT_EQ(named(broadlink_signal(t, v2)), named(0xfff, MODEL_V2));
+}
+
+// A packet as python-broadlink reads it: a byte a duration in ticks of 2^-15 s, a 0 and the two
+// bytes after it a long one, the last of which may stand just past the length. Read here apart,
+// every duration in turn, the space after the last frame among them.
+std::vector<std::uint32_t> packet_durations(std::string_view text) {
+    std::uint8_t bytes[4096];
+    const std::size_t size = base64_read(text, bytes).value_or(0);
+    std::vector<std::uint32_t> us;
+    for (std::size_t at = 4, end = 4 + (bytes[2] | std::size_t{bytes[3]} << 8); at < end && at < size;) {
+        std::uint32_t ticks = bytes[at++];
+        if (ticks == 0) {
+            ticks = std::uint32_t{bytes[at]} << 8 | bytes[at + 1];
+            at += 2;
+        }
+        us.push_back(static_cast<std::uint32_t>(std::lround(ticks * 1e6 / broadlink_ticks_per_second)));
+    }
+    return us;
+}
+
+// A packet's text whole: a learned packet whose length ends on the marker of its last long
+// duration (its two bytes just past it) reads as python-broadlink reads it; after the packet,
+// zero padding is passed over, a second packet is the text's next signal, and any other byte
+// refuses the text with its place.
+TEST(Devices, BroadlinkTextsWhole) {
+    test_run t;
+    const std::string learned = "JgB0AGk3DQ4NDg0oDQ4NKA0ODQ4NDg0oDSgNDg0ODQ4NKA0oDQ4NDg0ODQ4NDg0ODQ4NDg0ODQ4NDg0ODQ4NKA0ODQ4NDg0ODQ4NDg0ODSgNDg0ODQ4"
+                                "NDg0oDQ4NDg0ODQ4NDg0ODSgNDg0oDSgNKA0oDSgNKA0ADQUAAA==";
+    const frames_copy read = copy_of(broadlink_signal(t, learned));
+    ASSERT_EQ(read.why, "");
+    std::vector<std::uint32_t> durations;  // every frame's, and the space after each
+    for (const frame_area& f : read.frames) {
+        durations.insert(durations.end(), f.durations, f.durations + f.count);
+        durations.push_back(f.gap_us);
+    }
+    EXPECT_EQ(durations.size(), 116u);
+    EXPECT_EQ(durations.back(), 101715u);  // the learned packets' end, 3333 ticks
+    EXPECT_EQ(durations, packet_durations(learned));
+
+    const std::string walk = "26 00 14 00 db 6d 1c 1c 1c 1c 1c 1c 1c 1c 1c 6d 1c 6d 1c 1c 1c 00 0d 05";  // 24 bytes
+    const std::string stop = written(t, signal_broadlink, code_of(t, 0x3aa, MODEL_V2));
+    struct text_case {
+        std::string text;
+        std::string named;
+        std::string next;  // the text's next signal, "" for none
+    };
+    const text_case cases[] = {
+        {walk, "v1 134", ""},
+        {walk + " 00 00 00 00 00 00 00 00", "v1 134", ""},
+        {walk + " 41", "vexlo: the Broadlink text holds the byte 0x41 at byte 25, after its packet: neither padding nor another packet", ""},
+        {walk + " 00 00 ff", "vexlo: the Broadlink text holds the byte 0xff at byte 27, after its packet: neither padding nor another packet", ""},
+        {walk + " 00 00 " + walk, "v1 134", "v1 134"},
+        {walk + " 26 00", "v1 134", "vexlo: the Broadlink packet is cut short in its header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const signal_reading first = broadlink_signal(t, c.text);
+        EXPECT_EQ(named(first), c.named);
+        EXPECT_EQ(first.more, !c.next.empty());
+        if (first.more) {
+            const signal_reading next = broadlink_next_signal(t);
+            EXPECT_EQ(named(next), c.next);
+            EXPECT_FALSE(next.more);
+        }
+    }
 }
 
 TEST(Devices, SendirCommandsAsITachBoxesTakeThem) {
@@ -615,6 +681,36 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
     frame.carrier_hz = 0;
     frame.durations[1] = 65536;
     EXPECT_EQ(said(signal_tasmota(t, one_frame(frame))), "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
+}
+
+// IRsend<x> sends its command x times, 0 and 1 once, at most 65536 times: the signal's repeats.
+TEST(Devices, TasmotaRepeatIndex) {
+    test_run t;
+    struct index_case {
+        std::string command;
+        std::uint32_t repeats;
+        std::string refusal;
+    };
+    const index_case cases[] = {
+        {"IRsend 38000,844,844,844", 0, ""},
+        {"IRsend0 38000,844,844,844", 0, ""},
+        {"IRsend1 38000,844,844,844", 0, ""},
+        {"IRsend2 38000,844,844,844", 1, ""},
+        {"irsend65536 38000,844,844,844", 65535, ""},
+        {"IRsend65537 38000,844,844,844", 0, "vexlo: tasmota: the repeat index 65537 is more than 65536"},
+        {"IRsend99999999999999999999 38000,844,844,844", 0, "vexlo: tasmota: the repeat index 99999999999999999999 is more than 65536"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const signal_reading r = tasmota_signal(t, c.command);
+        EXPECT_EQ(failed(r.why) ? said(r.why) : "", c.refusal);
+        if (failed(r.why)) continue;
+        EXPECT_EQ(r.value.repeats, c.repeats);
+        EXPECT_EQ(r.value.repeat_from, 0u);
+        EXPECT_EQ(r.value.count, 1u);
+        // Written again with its index: IRsend for one send, IRsend<x> for more.
+        EXPECT_EQ(written(t, signal_tasmota, r.value), (c.repeats == 0 ? "IRsend" : "IRsend" + std::to_string(c.repeats + 1)) + " 38000,844,844,844");
+    }
 }
 
 // A received capture in the compact form, as Tasmota reports it (each duration rounded to 5 µs,

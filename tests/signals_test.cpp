@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/types.h"
+#include "devices/base64.h"
 #include "devices/broadlink.h"
 #include "devices/flipper.h"
 #include "devices/sendir.h"
@@ -583,7 +584,9 @@ TEST(Signals, EachWriterAtItsLimitAndOneBeyond) {
             // The field as the text holds it: a Broadlink length in base64, the others as written.
             std::uint8_t packet[16];
             const bool in_base64 = std::string_view(c.option) == "-broadlink";
-            const std::string head = in_base64 ? (base64_read(std::string_view(text).substr(0, 8), packet), hex2(packet[2]) + hex2(packet[3])) : text;
+            const bool header_read = in_base64 && base64_read(std::string_view(text).substr(0, 8), packet).has_value();
+            EXPECT_EQ(header_read, in_base64);
+            const std::string head = header_read ? hex2(packet[2]) + hex2(packet[3]) : text;
             EXPECT_NE(head.find(c.field), std::string::npos);
         }
         if (frames_sent(c.signal.signal()) * (c.signal.frames[0].count + 1) <= max_signal_durations) {
@@ -592,6 +595,72 @@ TEST(Signals, EachWriterAtItsLimitAndOneBeyond) {
     }
     // A Tasmota index beyond the device's 65536 sends is refused where it is read.
     EXPECT_EQ(said(tasmota_signal(t, "IRsend65537 38000,844,844,844").why), "vexlo: tasmota: the repeat index 65537 is more than 65536");
+}
+
+// A code of frames of the given counts of durations, in each source's own form: values of 20 to
+// 26 units, and a space of 10 ms or more between frames (a UIRT text's packets are its frames).
+std::string code_of_frames(std::string_view option, const std::vector<std::size_t>& counts) {
+    std::vector<std::uint32_t> values;  // in turn pulse and space, the space between frames among them
+    std::vector<std::size_t> frame_ends;
+    const std::uint32_t gap = option == "-broadlink" ? 400 : option == "-sendir" ? 1955 : 20000;
+    for (std::size_t f = 0; f < counts.size(); ++f) {
+        for (std::size_t i = 0; i < counts[f]; ++i) values.push_back(option == "-tuya" || option == "-tasmota" ? 600 + i % 7 : 20 + i % 7);
+        frame_ends.push_back(values.size());
+        if (f + 1 < counts.size()) values.push_back(gap);
+    }
+    if (option == "-broadlink") return broadlink_hex(values);
+    if (option == "-sendir") return "sendir,1:1,1,39105,1,1," + [&] {
+        std::string list;
+        for (std::uint32_t v : values) list += std::to_string(v) + ",";
+        return list + "1955";
+    }();
+    if (option == "-tasmota") {
+        std::string list = "IRsend 38000";
+        for (std::uint32_t v : values) list += "," + std::to_string(v);
+        return list;
+    }
+    if (option == "-uirt") {
+        std::string text;
+        std::size_t at = 0;
+        for (std::size_t end : frame_ends) {
+            text += text.empty() ? "R0800" : "\nR0800";
+            for (; at < end; ++at) text += hex2(values[at]);
+            ++at;  // the space between frames: a packet's end
+        }
+        return text;
+    }
+    std::vector<std::uint8_t> raw, literal;  // Tuya: two bytes a duration, as literal blocks of 32
+    for (std::uint32_t v : values) raw.insert(raw.end(), {static_cast<std::uint8_t>(v & 0xff), static_cast<std::uint8_t>(v >> 8)});
+    for (std::size_t at = 0; at < raw.size(); at += 32) {
+        const std::size_t run = std::min<std::size_t>(32, raw.size() - at);
+        literal.push_back(static_cast<std::uint8_t>(run - 1));
+        literal.insert(literal.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + run));
+    }
+    std::string text(base64_size(literal.size()), '\0');
+    base64_put(literal, text.data());
+    return text;
+}
+
+// A signal holds 16384 durations, in frames of 1000 at most: a code of 16384 is read whole from
+// every source that can hold it, one of 16385 is refused, and so is a frame of 1001.
+TEST(Signals, ACodeHolds16384Durations) {
+    std::vector<std::size_t> most(16, 999), beyond(16, 999);
+    most.insert(most.end(), {201, 199});
+    beyond.push_back(401);
+    test_run t;
+    for (const char* option : {"-broadlink", "-sendir", "-tuya", "-tasmota", "-uirt"}) {
+        SCOPED_TRACE(option);
+        const type_row& row = *find_type(option);
+        const frames_copy read = read_with(row, t, code_of_frames(option, most));
+        EXPECT_EQ(read.why, "");
+        std::size_t durations = 0;
+        for (const frame_area& f : read.frames) durations += f.count;
+        EXPECT_EQ(durations, max_signal_durations);
+        EXPECT_EQ(read_with(row, t, code_of_frames(option, beyond)).why, "vexlo: a code of more than 16384 durations");
+        EXPECT_EQ(read_with(row, t, code_of_frames(option, {999, 1001})).why,
+                  std::string_view(option) == "-uirt" ? "vexlo: a sequence of more than 1000 durations" : "vexlo: a frame of more than 1000 durations");
+        EXPECT_EQ(read_with(row, t, code_of_frames(option, {999, 999})).why, "");
+    }
 }
 
 // Random signals within every format's limits through every writer and its own reader, each

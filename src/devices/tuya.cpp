@@ -81,14 +81,14 @@ signal_reading tuya_signal(run_context& run, std::string_view text) {
 fault signal_tuya(run_context& run, const ir_signal& s) {
     tuya_area& a = run.tuya;
     fault refusal{};
-    std::size_t count = 0;
+    std::size_t count = 0, durations = 0;
     for_each_duration(s, HOLDS_NO_COUNT, [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame& frame, std::size_t) {
         // The space before the next frame is a silence that ends the frame again when read back:
         // a longer one than two bytes hold is written as the longest.
         if (place == BETWEEN_FRAMES) us = std::min(us, tuya_longest_duration);
         if (failed(refusal)) return;
         if (us > tuya_longest_duration) refusal = {FAULT_TUYA_DURATION_OVER, frame.number, {us}, pulse};
-        else if (count == sizeof a.raw) refusal = {FAULT_RAW_SIGNAL_TOO_LONG, 0, {max_signal_durations}};
+        else if (place == IN_FRAME && ++durations > max_signal_durations) refusal = {FAULT_RAW_SIGNAL_TOO_LONG, 0, {max_signal_durations}};
         if (failed(refusal)) return;
         a.raw[count++] = static_cast<std::uint8_t>(us & 0xff);
         a.raw[count++] = static_cast<std::uint8_t>(us >> 8 & 0xff);
