@@ -39,11 +39,11 @@ expect() {  # expected (space-separated), then the words after the command
   fi
 }
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -auto -commands -commandsv2 -lircd -export -h --help -? /? -V --version" ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -hajson -hastore -smartir -wig -auto -commands -commandsv2 -lircd -export -h --help -? /? -V --version" ""
 expect "" -lircd ""
-expect "-v1cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -svg" -v1hex ""
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -raw -broadlink -flipper -sendir -tuya -tasmota -svg" -pronto ""
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -broadlink -flipper -sendir -tuya -tasmota -svg" -raw ""
+expect "-v1cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -hajson -hastore -smartir -wig -svg" -v1hex ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -raw -broadlink -flipper -sendir -tuya -tasmota -hajson -hastore -smartir -wig -svg" -pronto ""
+expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -broadlink -flipper -sendir -tuya -tasmota -hajson -hastore -smartir -wig -svg" -raw ""
 expect "-" -raw -v2cmd ""
 expect "" -commands ""
 expect "0x" -v2hex -uirt ""

@@ -235,8 +235,8 @@ TEST(DevicesCli, AutoTellsEachForm) {
                                                          "space 844\npulse 844\nspace 3324\npulse 844\nspace 3324\npulse 844\n"
                                                          "space 844\npulse 844\n"},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
-        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota\n"),
-        refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota\n"),
+        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
+        refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
         // The first line decides, a byte-order mark, blank lines and blanks passed over, whatever follows.
         {{"-auto", "-v1cmd", "\xef\xbb\xbf\n \t\n  " + pronto}, "walk_forward\n", 0},
         // The comment lines before the line that tells the form are no part of the code, whatever the source.
@@ -351,7 +351,7 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
         expect_runs({{{"-flipper", "-" + robot + "cmd", "-"}, names, 0, run.out}});
     }
     const std::string export_usage = "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an "
-                                     "entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n";
+                                     "entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), wig (with v1 or v2), hastore, for v1, v2 or both robots\n";
     expect_runs({
         refused({"-export", "flipper"}, export_usage),
         refused({"-export", "nosuch", "v1"}, export_usage),
@@ -417,7 +417,7 @@ TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
     EXPECT_EQ(picture.status, 1);
     expect_runs({
         refused({"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant "
-                                        "(and an entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n"),
+                                        "(and an entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), wig (with v1 or v2), hastore, for v1, v2 or both robots\n"),
     });
 }
 
@@ -624,6 +624,7 @@ TEST(Signals, CarriersAssumedAndSaid) {
         if (option == "-tasmota") return "IRsend " + hz + ",";
         if (option == "-pronto") return hz == "38000" ? "0000 006D " : "0000 006A ";
         if (option == "-raw") return "# carrier " + hz + " Hz, assumed: the text gives none\n";
+        if (option == "-hajson") return "\"modulation\":" + hz + ",";
         return "";
     };
     for (const std::string source : {"-broadlink", "-tuya", "-raw", "-uirt"}) {
