@@ -178,8 +178,9 @@ fault gather_smartir(walk& w, const json_value& top) {
     const auto controller = field(top, "supportedController"), encoding = field(top, "commandsEncoding");
     if (!controller) return missing("\"supportedController\"", LIBRARY_SMARTIR, top);
     if (!encoding) return missing("\"commandsEncoding\"", LIBRARY_SMARTIR, top);
-    for (const auto& [key, v] : {std::pair{"supportedController"sv, *controller}, std::pair{"commandsEncoding"sv, *encoding}})
-        if (v.kind != JSON_STRING) return at_key(w, key, v, [&] { return layout_fault(FAULT_LIBRARY_NOT_STRING, w, v); });
+    for (const std::pair<std::string_view, json_value>& field : {std::pair{"supportedController"sv, *controller}, std::pair{"commandsEncoding"sv, *encoding}})
+        if (field.second.kind != JSON_STRING)
+            return at_key(w, field.first, field.second, [&] { return layout_fault(FAULT_LIBRARY_NOT_STRING, w, field.second); });
     const std::string_view c = json_written(*controller), e = json_written(*encoding);
     for (const smartir_encoding& row : smartir_encodings)
         if (json_key_is(c, row.controller) && json_key_is(e, row.encoding)) a.source_form = row.form;

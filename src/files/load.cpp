@@ -25,7 +25,8 @@ fault load(library_area& area, ReadSome&& read_some) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return {.kind = FAULT_READ_ERROR, .word = std::strerror(errno)};
         if (n == 0) break;
-        (room ? size : beyond) += static_cast<std::size_t>(n);
+        if (room) size += static_cast<std::size_t>(n);
+        else beyond += static_cast<std::uint64_t>(n);
     }
     if (beyond != 0) return {FAULT_JSON_TOO_LARGE, 0, {size + beyond, sizeof area.text}};
     area.size = size;
