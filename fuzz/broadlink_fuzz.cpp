@@ -1,6 +1,6 @@
 // broadlink_signal on any text: a refusal or sound frames, summed within the packet's own figure
-// of its length, and every frame it names is named the same once the signal is written as a
-// packet and read back. Reads past the text are caught: libFuzzer's buffer is exactly the
+// of its length; written as a packet and read back, the same frames within a tick, and every
+// frame it names named the same. Reads past the text are caught: libFuzzer's buffer is exactly the
 // input's size.
 #include "devices/base64.h"
 #include "devices/broadlink.h"
@@ -69,17 +69,21 @@ std::optional<source_figure> broadlink_figure(std::string_view text) {
     const std::size_t length = (*bytes)[2] + std::size_t{(*bytes)[3]} * 256;
     if (4 + length > bytes->size()) return std::nullopt;
     std::vector<long double> ticks;
-    for (std::size_t at = 4; at < 4 + length;) {
+    // A long duration's two bytes may stand just past the length, as the devices read them.
+    for (std::size_t at = 4, end = 4 + length; at < end;) {
         const std::uint8_t b = (*bytes)[at++];
         if (b != 0) {
             ticks.push_back(b);
         } else {
-            if (at + 2 > 4 + length) return std::nullopt;
+            if (at + 2 > bytes->size()) return std::nullopt;
             ticks.push_back((*bytes)[at] * 256.0L + (*bytes)[at + 1]);
             at += 2;
+            end = std::max(end, at);
         }
     }
-    return figure_of(ticks, 1e6L / vexlo::broadlink_ticks_per_second);
+    // The repeat byte: the whole packet sent that many more times.
+    const source_figure once = figure_of(ticks, 1e6L / vexlo::broadlink_ticks_per_second);
+    return with_repeats(once, once, (*bytes)[1]);
 }
 
 }  // namespace
@@ -91,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const vexlo::signal_reading r = vexlo::broadlink_signal(source, text);
     const auto figure = broadlink_figure(text);
     FUZZ_CHECK(vexlo::failed(r.why) || figure);  // a packet the reader takes has a figure read apart
-    (void)check_device_signal(check, r, vexlo::signal_broadlink, vexlo::broadlink_signal, figure);
+    constexpr long double tick_us = 1e6L / vexlo::broadlink_ticks_per_second;
+    (void)check_device_signal(check, r, vexlo::signal_broadlink, vexlo::broadlink_signal, {tick_us, vexlo::largest_broadlink_ticks * tick_us}, figure);
     return 0;
 }

@@ -1,7 +1,8 @@
 // The Flipper reader on any text, fed through the line assembler whole and cut in two at a place
 // the input chooses, lines of up to 64 KiB and beyond among them when the input asks: the same
 // answers, sound frames summed within the figure of the signal's "data:" line, and every frame
-// it names named the same once its signal is written as a Flipper file and read back.
+// it names named the same once its signal is written as a Flipper file and read back, its frames
+// the same to the microsecond.
 #include <string>
 
 #include "devices/flipper.h"
@@ -55,7 +56,7 @@ std::string answers_of(vexlo::run_context& source, std::string_view first, std::
         FUZZ_CHECK(refused ? line.starts_with("vexlo: signal ") : signal.reading.value.signal_number > 0);
         const auto figure = has_data ? data_figure(data) : std::nullopt;
         FUZZ_CHECK(!check || refused || figure);  // a signal the reader takes has a figure read apart
-        answers += check ? check_device_signal(*check, signal.reading, vexlo::signal_flipper, read_file, figure) : line;
+        answers += check ? check_device_signal(*check, signal.reading, vexlo::signal_flipper, read_file, {}, figure) : line;
         answers += '|';
         return true;
     };

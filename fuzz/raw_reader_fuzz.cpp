@@ -14,6 +14,7 @@
 #include "raw/stream.h"
 #include "raw/writer.h"
 #include "run/context.h"
+#include "frames.h"
 #include "said.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::vector<seen> frames_of(vexlo::raw_lines& lines, std::string_view first, std
     std::vector<seen> frames;
     start(lines);
     auto take = [&](const vexlo::raw_frame& f) {
-        frames.push_back({{f.durations, f.durations + f.count}, f.number, f.carrier_hz, f.fault.kind});
+        frames.push_back({{f.durations, f.durations + f.count}, f.number, f.carrier_hz, f.fault ? f.fault->kind : vexlo::FAULT_NONE});
         return true;
     };
     vexlo::feed_raw_lines(lines, first, take);
@@ -83,16 +84,15 @@ bool inside_envelope(const vexlo::raw_frame& f, std::uint32_t code) {
     return low <= high;
 }
 
-// The one frame of a text, read by the run's reader of durations and kept in the run's frame
-// of a code (the code's own frame, whose list the text is, is no longer needed).
-const vexlo::raw_frame& only_frame_of(vexlo::run_context& run, std::string_view text) {
+// The one frame of a text, read by the run's reader of durations and kept in an area of its own.
+vexlo::raw_frame only_frame_of(vexlo::run_context& run, std::string_view text) {
+    static vexlo::frame_area area;
     vexlo::raw_reader& reader = run.raw.reader;
-    vexlo::raw_frame& frame = run.code_frame;
     reader = {};
-    frame = {};
+    vexlo::raw_frame frame{};
     auto keep = [&](const vexlo::raw_frame& f) {
         FUZZ_CHECK(f.number == 1);
-        frame = f;
+        frame = vexlo::frame_of(area = vexlo::testing::area_of(f));
         return true;
     };
     vexlo::feed_frames(reader, text, keep);
@@ -121,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         for (std::size_t i = 0; i < f.count; ++i) made += f.durations[i];
         made += f.gap_us;
         FUZZ_CHECK(made <= figure);
-        if (f.fault.kind == vexlo::FAULT_NONE) {
+        const vexlo::fault_kind fault = f.fault ? f.fault->kind : vexlo::FAULT_NONE;
+        if (fault == vexlo::FAULT_NONE) {
             FUZZ_CHECK(f.count % 2 == 1);
             for (std::size_t i = 0; i < f.count; ++i)
                 FUZZ_CHECK(f.durations[i] > 0 && f.durations[i] <= vexlo::max_duration_us &&
@@ -136,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         FUZZ_CHECK(reading.command.has_value() == (reading.why.kind == vexlo::FAULT_NONE));
         if (!reading.command) {
             const std::string line = vexlo::testing::said(reading.why);
-            FUZZ_CHECK(line.starts_with(f.fault.kind == vexlo::FAULT_RAW_LINE_TOO_LONG ? "vexlo: line " : "vexlo: frame "));
+            FUZZ_CHECK(line.starts_with(fault == vexlo::FAULT_RAW_LINE_TOO_LONG ? "vexlo: line " : "vexlo: frame "));
             return true;
         }
         const auto [code, robot] = *reading.command;

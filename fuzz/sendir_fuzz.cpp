@@ -1,6 +1,6 @@
 // sendir_signal on any text: a refusal or sound frames, summed within the command's own figure of
-// its length, and every frame it names is named the same once the signal is written as a sendir
-// command and read back.
+// its length; written as a sendir command and read back, the same frames within a period of its
+// carrier, its repeats among them, and every frame it names named the same.
 #include "devices/sendir.h"
 #include "device_check.h"
 
@@ -28,7 +28,11 @@ std::optional<source_figure> sendir_figure(std::string_view text) {
         if (!value) return std::nullopt;
         periods.push_back(*value);
     }
-    return figure_of(periods, 1e6L / *carrier);
+    // The durations from the offset on are sent repeat - 1 more times.
+    const auto repeat = digits_value(fields[4]), offset = digits_value(fields[5]);
+    if (!repeat || !offset || *repeat < 1 || *repeat > 50 || *offset < 1 || *offset > periods.size()) return std::nullopt;
+    const std::vector<long double> part(periods.begin() + static_cast<std::ptrdiff_t>(*offset - 1), periods.end());
+    return with_repeats(figure_of(periods, 1e6L / *carrier), figure_of(part, 1e6L / *carrier), *repeat - 1);
 }
 
 }  // namespace
@@ -40,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const vexlo::signal_reading r = vexlo::sendir_signal(source, text);
     const auto figure = sendir_figure(text);
     FUZZ_CHECK(vexlo::failed(r.why) || figure);  // a command the reader takes has a figure read apart
-    (void)check_device_signal(check, r, vexlo::signal_sendir, vexlo::sendir_signal, figure);
+    const long double period_us = vexlo::failed(r.why) ? 1 : 1e6L / r.value.frames[0].carrier_hz;
+    (void)check_device_signal(check, r, vexlo::signal_sendir, vexlo::sendir_signal, {period_us, 65535 * period_us}, figure);
     return 0;
 }

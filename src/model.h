@@ -125,6 +125,12 @@ inline constexpr std::uint32_t receiver_shift_us = 150;
 // A space this long or longer ends a frame of captured durations.
 inline constexpr std::uint32_t frame_gap_us = 10000;
 
+// A space this long or longer ends a capture's signal: a press of a remote's button, its repeat
+// frames included, stays one signal (NEC repeats come every 108 ms, with spaces of about 40 ms
+// after the frame and 96 ms between repeats; RC5 repeats every 114 ms), and a new press comes
+// later.
+inline constexpr std::uint32_t signal_gap_us = 150000;
+
 // The parts of a frame, as the walker hands them out.
 enum signal_part { PART_LEAD_IN, PART_SPACE, PART_PULSE, PART_LEAD_OUT };
 

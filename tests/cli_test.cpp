@@ -72,6 +72,7 @@ const std::string frequency_6a = "vexlo: the frequency is 39105.150943Hz\n";
 const std::string assuming = "vexlo: assuming 39.2 kHz\n";
 const std::string carrier_6a = "# carrier 39105 Hz\n";
 const std::string carrier_assumed = "# carrier 39105 Hz, assumed: the text gives none\n";
+const std::string carrier_38000 = "vexlo: the code gives no carrier: 38000 Hz assumed\n";
 
 // Raw durations of walk_forward, stop and D3_walking (0x303).
 const std::string raw_86 = "+6674 -3324 +844 -844 +844 -844 +844 -844 +844 -844 +844 -3324 +844 -3324 +844 -844 +844";
@@ -587,9 +588,11 @@ TEST(Cli, RawToIrTexts) {
     expect_runs({
         {{"-raw", "-pronto", raw_86}, pronto_86 + "\n", 0},
         {{"-raw", "-pronto", raw_3aa}, pronto_3aa + "\n", 0},
-        {{"-raw", "-pronto", raw_86 + " -20000 " + raw_3aa}, pronto_86_17 + "030E \n" + pronto_3aa + "\n", 0},
-        {{"-raw", "-pronto", "+100 -200 +300"}, "0000 006A 0000 0002 0004 0008 000C 07A3 \n", 0},
-        {{"-raw", "-pronto", "+100 space 16777215"}, "0000 006A 0000 0001 0004 FFFF \n", 0},
+        // One capture is one signal, one text: its frames with the space between them.
+        {{"-raw", "-pronto", raw_86 + " -20000 " + raw_3aa}, "0000 006A 0000 0016 " + pronto_86_17.substr(20) + "030E " + pronto_3aa.substr(20) + "\n", 0},
+        // Frames of no command, at no carrier stated: the common one, said.
+        {{"-raw", "-pronto", "+100 -200 +300"}, "0000 006D 0000 0002 0004 0008 000B 076D \n", 0, std::nullopt, carrier_38000},
+        {{"-raw", "-pronto", "+100 space 16777215"}, "0000 006D 0000 0001 0004 FFFF \n", 0, std::nullopt, carrier_38000},
         {{"-raw", "-pronto", "carrier 38000 +6674 -3324 +844 timeout 1 carrier 38100 +844 timeout 1 carrier 40000 +844"},
          "0000 006D 0000 0002 00FE 007E 0020 076D \n0000 006D 0000 0001 0020 076D \n0000 0068 0000 0001 0022 07C9 \n", 0},
         refused({"-raw", "-pronto", "carrier 10 +100"}, "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word\n"),

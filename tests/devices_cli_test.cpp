@@ -19,6 +19,8 @@ std::string chomped(std::string s) {
     if (!s.empty() && s.back() == '\n') s.pop_back();
     return s;
 }
+// The burst words of a Pronto text of one frame (its line), after the header's four words.
+std::string frame_words(const std::string& pronto) { return chomped(pronto).substr(20); }
 
 const std::string broadlink_86 = "JgAUANttHBwcHBwcHBwcbRxtHBwcAA0FAAAAAAAAAAA=";
 const std::string broadlink_3aa = "JgAcANscHBwcbRxtHG0cHBxtHBwcbRwcHG0cHBwADQU=";
@@ -219,14 +221,14 @@ TEST(DevicesCli, AutoTellsEachForm) {
         {{"-auto", "-v1cmd", raw_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", tuya_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", tuya_86 + " \t"}, "walk_forward\n", 0},
-        {{"-auto", "-raw", "AUwD"}, "# carrier 39105 Hz, assumed: the text gives none\n+844\n", 0},  // one duration, one group of base64
+        {{"-auto", "-raw", "AUwD"}, "# carrier 38000 Hz, assumed: the text gives none\n+844\n", 0},  // one duration, one group of base64
         {{"-auto", "-v1cmd", tasmota_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", "irsend 0,+6674-3324+844cCcCcCcCbCbCcC"}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", "0,+6674-3324+844cCcCcCcCbCbCcC"}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", received_86}, "walk_forward\n", 0},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, tuya_86 + "\n" + tuya_86 + "\n"},
         // A carrier and durations without a letter are durations, as they were before Tasmota.
-        {{"-auto", "-raw", "38000,6674,3324,844"}, "# carrier 39105 Hz, assumed: the text gives none\n+38000 -6674 +3324\n", 0},
+        {{"-auto", "-raw", "38000,6674,3324,844"}, "# carrier 38000 Hz, assumed: the text gives none\n+38000 -6674 +3324\n", 0},
         {{"-auto", "-raw", irremote}, "# carrier 39105 Hz, assumed: the text gives none\n+6680 -3320 +880 -820 +880 -820 +880 -820 +880 -820 +880 -3320 +880 -3320 +880 -820 +880\n", 0},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "Warning: Running as root.\n" + std::string("pulse 6674\nspace 3324\n") +
                                                          "pulse 844\nspace 844\npulse 844\nspace 844\npulse 844\nspace 844\npulse 844\n"
@@ -266,11 +268,11 @@ TEST(DevicesCli, PastedNumbersReadWholeOrRefused) {
                 "vexlo: frame 1: a pulse of 16777215 \u00b5s is 549756 ticks, more than a Broadlink packet holds (65535)\n"),
         refused({"-raw", "-sendir", "carrier 1000000\n" + raw_86},
                 "vexlo: frame 1: a carrier of 1000000 Hz is outside sendir's 15000 to 500000 Hz\n"),
-        {{"-raw", "-pronto", "+1 -1 +1"}, "0000 006A 0000 0002 0001 0001 0001 07A3 \n", 0},
+        {{"-raw", "-pronto", "+1 -1 +1"}, "0000 006D 0000 0002 0001 0001 0001 076D \n", 0, {}, "vexlo: the code gives no carrier: 38000 Hz assumed\n"},
         refused({"-flipper", "-v1cmd", flipper_head + "#\nname: x\ntype: raw\nfrequency: 99999999\nduty_cycle: 0.33\ndata: " + walk_data + "\n"},
                 "vexlo: signal 1 (x): the frequency 99999999 Hz is more than 1000000\n"),
-        // Each frame of a device's code is a Pronto text of its own, which reads back as that frame.
-        {{"-flipper", "-pronto", three}, pronto_walk + pronto_stop + pronto_walk, 0},
+        // A device's code is one Pronto text: its frames one after another, the space after each between them.
+        {{"-flipper", "-pronto", three}, "0000 006A 0000 001F " + frame_words(pronto_walk) + frame_words(pronto_stop) + frame_words(pronto_walk) + "\n", 0},
         {{"-flipper", "-v1cmd", three}, "walk_forward\nwalk_forward\n", 1, {}, "vexlo: signal 1 (three), frame 2: a Sapien v2 command, not one of Sapien v1\n"},
         {{"-sendir", "-v2cmd", out_of({"-flipper", "-sendir", three})}, "stop\n", 1, {}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\nvexlo: frame 3: a Sapien v1 command, not one of Sapien v2\n"},
         {{"-broadlink", "-v1hex", out_of({"-flipper", "-broadlink", three})}, "0x86\n0x86\n", 1, {}, "vexlo: frame 2: a Sapien v2 command, not one of Sapien v1\n"},
@@ -392,8 +394,9 @@ const std::string raw_3aa = "+6674 -844 +844 -844 +844 -3324 +844 -3324 +844 -33
 const std::string bad_frame = "+6674 -3324 +99999999999";
 const std::string bad_frame_refusal =
     "vexlo: line 2: frame 2: \"+99999999999\" is longer than a duration can be (16777215 \u00b5s)\n";
-// walk_forward, a frame whose text is at fault, and stop, as a capture on standard input.
-const std::string capture = raw_86 + " -40000\n" + bad_frame + " -40000\n" + raw_3aa + "\n";
+// walk_forward, a frame whose text is at fault, and stop, as three captures on standard input:
+// a space of 150 ms ends a capture.
+const std::string capture = raw_86 + " -150000\n" + bad_frame + " -150000\n" + raw_3aa + "\n";
 
 // Sent to a file, a run with a refusal leaves in it exactly the answers, which read back; the
 // refusal goes to the terminal.
@@ -407,9 +410,11 @@ TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
         EXPECT_EQ(back.out, "stop\n");
         EXPECT_EQ(back.err, target == "-flipper" ? "vexlo: line 8: signal 1 (walk_forward): a Sapien v1 command, not one of Sapien v2\n" : "vexlo: line 1: frame 1: a Sapien v1 command, not one of Sapien v2\n");
     }
+    // A frame whose text is at fault is drawn in red, and refused.
     const auto picture = run_vexlo_binary({"-raw", "-svg", "-"}, capture);
     EXPECT_TRUE(picture.out.starts_with("<?xml"));
-    EXPECT_EQ(picture.err, "");  // a refused frame is drawn in red: that is its answer
+    EXPECT_EQ(picture.err, bad_frame_refusal);
+    EXPECT_EQ(picture.status, 1);
     expect_runs({
         refused({"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant "
                                         "(and an entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n"),
@@ -426,7 +431,6 @@ TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
         refused({"-sendir", "-v1cmd", sendir_56k}, warned + slow_lead_in),
         refused({"-auto", "-v1hex", sendir_56k}, warned + slow_lead_in),
         refused({"-svg", "-raw", raw_86}, "vexlo: unsupported combination\n"),
-        refused({"-v1cmd", "-svg", "nosuch"}, "vexlo: unrecognized command: nosuch\n"),
         refused({"-broadlink", "-bad", broadlink_86}, "vexlo: unrecognized type -bad\n"),
         refused({"-v1cmd", "-flipper"}, "vexlo: missing command_or_code argument\n"),
         refused({"-v1hex", "-sendir", "86\n"}, "vexlo: argument 86\\n: expected hex-constant starting with 0x\n"),
@@ -440,6 +444,11 @@ TEST(Channels, NotesWarningsAndRefusalsOnStandardError) {
         {{"-v1cmd", "-bad", "x"}, "vexlo: unrecognized type -bad\n", 1},
         {{"-v1hex", "-v1cmd", "86\n"}, "vexlo: argument 86\n: expected hex-constant starting with 0x\n", 1},
     });
+    // A picture's refusal stands on standard error and as the picture's row.
+    const auto picture = run_vexlo_binary({"-v1cmd", "-svg", "nosuch"});
+    EXPECT_EQ(picture.err, "vexlo: unrecognized command: nosuch\n");
+    EXPECT_EQ(picture.status, 1);
+    EXPECT_NE(picture.out.find(">vexlo: unrecognized command: nosuch</text>"), std::string::npos);
 }
 
 // A Flipper file's names go wherever the target holds one; a frame that names a command is
@@ -454,20 +463,21 @@ TEST(Channels, SignalsKeepTheirNames) {
         for (char c : durations) data += c == '+' || c == '-' ? std::string() : std::string(1, c);
         return data;
     };
-    auto signal = [&](const std::string& name, const std::string& durations) {
-        return "#\nname: " + name + "\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\ndata: " + data_of(durations) + "\n";
+    auto signal = [&](const std::string& name, const std::string& durations, const std::string& carrier = "39105") {
+        return "#\nname: " + name + "\ntype: raw\nfrequency: " + carrier + "\nduty_cycle: 0.330000\ndata: " + data_of(durations) + "\n";
     };
     expect_runs({
         {{"-flipper", "-raw", file}, "# name: Fwd\n# carrier 38000 Hz\n" + raw_86 + "\n", 0},
         {{"-auto", "-flipper", file}, flipper_head + flipper_fwd, 0},
         {{"-raw", "-flipper", "-"}, flipper_head + signal("walk_forward", raw_86) + signal("walk_forward_2", raw_86) +
-                                        signal("signal_1", "+100") + signal("stop", raw_3aa) + signal("signal_2", "+200"),
-         0, raw_86 + " -40000\n" + raw_86 + " -40000\n+100 -40000\n" + raw_3aa + " -40000\n+200\n"},
+                                        signal("signal_1", "+100", "38000") + signal("stop", raw_3aa) + signal("signal_2", "+200", "38000"),
+         0, raw_86 + " -150000\n" + raw_86 + " -150000\n+100 -150000\n" + raw_3aa + " -150000\n+200\n",
+         "vexlo: the code gives no carrier: 38000 Hz assumed\n"},  // once a run
     });
     // No suffix makes another command's name (0x310 is _head_and_upper_body_2), and a file's own
     // names alike are told apart.
     const std::string head = out_of({"-v2hex", "-raw", "0x320"}), head_2 = out_of({"-v2hex", "-raw", "0x310"});
-    const auto heads = run_vexlo_binary({"-raw", "-flipper", "-"}, head + "-40000\n" + head + "-40000\n" + head_2 + "-40000\n" + head_2);
+    const auto heads = run_vexlo_binary({"-raw", "-flipper", "-"}, head + "-150000\n" + head + "-150000\n" + head_2 + "-150000\n" + head_2);
     std::string names;
     for (std::size_t at = 0; (at = heads.out.find("name: ", at)) != std::string::npos; at += 6)
         names += heads.out.substr(at + 6, heads.out.find('\n', at) - at - 6) + " ";
@@ -495,6 +505,228 @@ TEST(Channels, SignalsKeepTheirNames) {
     });
     const auto picture = run_vexlo_binary({"-flipper", "-svg", file});
     EXPECT_NE(picture.out.find(">frame 1 (Fwd): walk_forward \u00b7 0x86 \u00b7 Sapien v1<"), std::string::npos);
+}
+
+}  // namespace
+
+// A signal is what its source gives as one code, through the binary: its carrier assumed and
+// said, its durations of 0 refused, its spaces on their side of 10 ms, its picture.
+#include "cli/types.h"
+#include "devices/base64.h"
+
+namespace {
+
+using vexlo::testing::cli_case;
+using vexlo::testing::run_result;
+
+// The rows that write signals and read them back, from the table of types.
+std::vector<std::string> signal_options() {
+    std::vector<std::string> options;
+    for (const vexlo::type_row& row : vexlo::types)
+        if (row.write_signal != nullptr && row.role == vexlo::SOURCE_AND_TARGET) options.emplace_back(row.option);
+    return options;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& piece) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = text.find(piece, at)) != std::string::npos; at += piece.size()) ++n;
+    return n;
+}
+
+// A text written by one run, as the next run's operand: its last line's end taken off.
+std::string operand_of(const run_result& r) {
+    std::string text = r.out;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+// A capture's durations written in a format: by the row of durations from its list, and by the
+// row of durations itself from the Flipper file of it, whose durations are its own.
+run_result written_as(const std::string& option, const std::string& list) {
+    if (option != "-raw") return run_vexlo_binary({"-raw", option, list});
+    return run_vexlo_binary({"-flipper", "-raw", operand_of(run_vexlo_binary({"-raw", "-flipper", list}))});
+}
+
+// The frames a run's answer holds, as the picture of it draws them: the row's own reader reads it.
+std::size_t frames_drawn(const std::string& option, const std::string& text) {
+    const run_result picture = run_vexlo_binary({option, "-svg", text});
+    EXPECT_TRUE(picture.out.starts_with("<?xml")) << option << ": " << picture.err;
+    std::size_t frames = 0;
+    while (picture.out.find("frame " + std::to_string(frames + 1) + ":") != std::string::npos ||
+           picture.out.find("frame " + std::to_string(frames + 1) + " ") != std::string::npos)
+        ++frames;
+    return frames;
+}
+
+// A NEC remote's frame, its repeat frame about 40 ms later and another 108 ms after that, as one
+// capture, is one code in every signal format; a space of 150 ms ends a capture, so the same two
+// codes of a capture split by one are two codes.
+TEST(Signals, ACaptureIsOneCode) {
+    std::string nec = "+9000 -4500";
+    for (int bit = 0; bit < 32; ++bit) nec += bit % 3 ? " +560 -560" : " +560 -1690";
+    nec += " +560";
+    const std::string capture = nec + " -40000 +9000 -2250 +560 -96190 +9000 -2250 +560";
+    for (const std::string& option : signal_options()) {
+        SCOPED_TRACE(option);
+        const run_result one = written_as(option, capture);
+        ASSERT_EQ(one.status, 0) << one.err;
+        EXPECT_EQ(frames_drawn(option, operand_of(one)), 3u);
+        if (option != "-raw" && option != "-flipper" && option != "-uirt") {  // a code a line
+            EXPECT_EQ(occurrences(operand_of(one), "\n"), 0u);
+        }
+        const run_result two = option == "-raw" ? run_vexlo_binary({"-flipper", "-raw", "-"}, run_vexlo_binary({"-raw", "-flipper", "-"}, raw_86 + " -150000\n" + raw_3aa + "\n").out)
+                                                : run_vexlo_binary({"-raw", option, "-"}, raw_86 + " -150000\n" + raw_3aa + "\n");
+        ASSERT_EQ(two.status, 0) << two.err;
+        if (option == "-raw") {
+            EXPECT_EQ(occurrences(two.out, "\n\n"), 1u);  // two lists, an empty line between them
+        } else if (option == "-flipper") {
+            EXPECT_EQ(occurrences(two.out, "name: "), 2u);
+        } else {
+            EXPECT_EQ(occurrences(operand_of(two), "\n"), 1u);  // two codes, a line each (a UIRT packet a line)
+        }
+        const run_result names = run_vexlo_binary({option, option == "-uirt" || option == "-pronto" ? "-raw" : "-v1cmd", "-"}, two.out);
+        if (option != "-uirt" && option != "-pronto" && option != "-raw") {
+            EXPECT_EQ(names.out, "walk_forward\n");
+            EXPECT_EQ(names.status, 1);  // stop is Sapien v2's
+        }
+    }
+}
+
+// Broadlink's texts whole: the packets of walk_forward and stop one after the other, as the
+// tool writes them, are two signals of one text; a byte after a packet that is neither padding
+// nor another packet refuses the text with its place.
+TEST(Signals, BroadlinkTextOfTwoPackets) {
+    std::vector<std::uint8_t> bytes(512);
+    const auto walk = vexlo::base64_read(operand_of(run_vexlo_binary({"-v1cmd", "-broadlink", "walk_forward"})), bytes);
+    ASSERT_TRUE(walk);
+    const auto stop = vexlo::base64_read(operand_of(run_vexlo_binary({"-v2cmd", "-broadlink", "stop"})), std::span(bytes).subspan(*walk));
+    ASSERT_TRUE(stop);
+    std::string both(vexlo::base64_size(*walk + *stop), '\0');
+    vexlo::base64_put(std::span<const std::uint8_t>(bytes.data(), *walk + *stop), both.data());
+    expect_runs({
+        {{"-broadlink", "-v1cmd", both}, "walk_forward\n", 1, {}, "vexlo: frame 1: a Sapien v2 command, not one of Sapien v1\n"},
+        {{"-broadlink", "-v2cmd", both}, "stop\n", 1, {}, "vexlo: frame 1: a Sapien v1 command, not one of Sapien v2\n"},
+        {{"-broadlink", "-v2hex", "-"}, "0x3aa\n", 1, both + "\n", "vexlo: line 1: frame 1: a Sapien v1 command, not one of Sapien v2\n"},
+        refused({"-broadlink", "-v1cmd", "26001400db6d1c1c1c1c1c1c1c1c1c6d1c6d1c1c1c000d05000041"},
+                "vexlo: the Broadlink text holds the byte 0x41 at byte 27, after its packet: neither padding nor another packet\n"),
+    });
+}
+
+// A source that states no carrier is written at the robots' 39105 Hz where its frames name their
+// command, and otherwise at 38000 Hz, said once a run however many signals it writes: every such
+// source (Broadlink, Tuya, durations without a carrier line, UIRT) into every signal writer.
+TEST(Signals, CarriersAssumedAndSaid) {
+    const std::string note = "vexlo: the code gives no carrier: 38000 Hz assumed\n";
+    // The carrier as each writer writes it, or "" for a format that holds none.
+    auto carrier_text = [](const std::string& option, const std::string& hz) -> std::string {
+        if (option == "-flipper") return "frequency: " + hz + "\n";
+        if (option == "-sendir") return "sendir,1:1,1," + hz + ",";
+        if (option == "-tasmota") return "IRsend " + hz + ",";
+        if (option == "-pronto") return hz == "38000" ? "0000 006D " : "0000 006A ";
+        if (option == "-raw") return "# carrier " + hz + " Hz, assumed: the text gives none\n";
+        return "";
+    };
+    for (const std::string source : {"-broadlink", "-tuya", "-raw", "-uirt"}) {
+        // walk_forward, and a signal of no command, in the source's form: two codes a line each
+        // (two captures an empty line apart).
+        const std::string walk = source == "-raw" ? raw_86 : operand_of(run_vexlo_binary({"-v1cmd", source, "walk_forward"}));
+        const std::string other = source == "-raw" ? "+900 -900 +900" : operand_of(run_vexlo_binary({"-raw", source, "+900 -900 +900"}));
+        const std::string separator = source == "-raw" ? "\n\n" : "\n";
+        for (const std::string& target : signal_options()) {
+            if (target == source || (vexlo::find_type(source)->legacy && vexlo::find_type(target)->legacy)) continue;  // the first tool's own row
+            SCOPED_TRACE(source + " to " + target);
+            const std::string written = carrier_text(target, "38000");
+            const run_result robot = run_vexlo_binary({source, target, walk});
+            EXPECT_EQ(robot.status, 0);
+            EXPECT_EQ(robot.err, "");
+            if (!written.empty()) {
+                EXPECT_NE(robot.out.find(carrier_text(target, "39105")), std::string::npos);
+            }
+            const run_result twice = run_vexlo_binary({source, target, "-"}, other + separator + other + "\n");
+            EXPECT_EQ(twice.status, 0);
+            EXPECT_EQ(twice.err, written.empty() || target == "-raw" ? "" : note);  // once a run; the list says it in its comment
+            if (!written.empty()) {
+                EXPECT_EQ(occurrences(twice.out, written), 2u);
+            }
+        }
+    }
+}
+
+// A duration of 0 is refused with its place in every source but Pronto, whose words of 0 join
+// their neighbours; one that rounds to 0 is refused as well.
+TEST(Signals, ZeroDurationsRefusedWithTheirPlace) {
+    const std::string flipper = "Filetype: IR signals file\nVersion: 1\n#\nname: a\ntype: raw\nfrequency: 38000\nduty_cycle: 0.33\ndata: 844 0 844\n";
+    expect_runs({
+        refused({"-raw", "-tuya", "+0 -3324 +844"}, "vexlo: frame 1: a duration of 0 \u00b5s at word 1\n"),
+        refused({"-raw", "-broadlink", "+6674 -3324 +0.4 -844 +844"}, "vexlo: frame 1: a duration of 0 \u00b5s at word 3\n"),
+        refused({"-raw", "-v1cmd", "-"}, "vexlo: line 2: frame 1: a duration of 0 \u00b5s at word 2\n", "\npulse 6674\nspace 0\npulse 844\n"),
+        refused({"-broadlink", "-raw", "26000300000000"}, "vexlo: a duration of 0 \u00b5s at word 1\n"),
+        refused({"-tuya", "-raw", "BWDqAABg6g=="}, "vexlo: a duration of 0 \u00b5s at word 2\n"),
+        refused({"-tasmota", "-raw", "IRsend 0,60000,0,60000"}, "vexlo: a duration of 0 \u00b5s at word 2\n"),
+        refused({"-uirt", "-raw", "R08000021"}, "vexlo: a duration of 0 \u00b5s at word 1\n"),
+        refused({"-flipper", "-raw", flipper}, "vexlo: signal 1 (a): a duration of 0 \u00b5s at word 2\n"),
+        refused({"-sendir", "-raw", "sendir,1:1,1,39105,1,1,261,0,33,33"}, "vexlo: sendir: the duration \"0\" is no number of periods\n"),
+        {{"-pronto", "-raw", "0000 006A 0000 0002 0010 0000 0010 0020"}, "# carrier 39105 Hz\n+818\n", 0},
+    });
+}
+
+// A space inside a frame stays inside it through every format, however near 10 ms: each writes
+// it in its units on the side of 10 ms it stands on (9,995 µs and more would be 10 ms in
+// Broadlink ticks, 9,987 µs and more in sendir's periods at 38 kHz); a space of 10,000 µs ends
+// the frame in every format.
+TEST(Signals, SpacesStayOnTheirSideOfTenMilliseconds) {
+    for (const std::string& option : signal_options()) {
+        for (std::uint32_t space = 9985; space <= 10000; ++space) {
+            SCOPED_TRACE(option + " " + std::to_string(space));
+            const run_result written = written_as(option, "+844 -" + std::to_string(space) + " +844");
+            ASSERT_EQ(written.status, 0) << written.err;
+            EXPECT_EQ(frames_drawn(option, operand_of(written)), space < 10000 ? 1u : 2u);
+        }
+    }
+}
+
+// A capture holds 16384 durations, in frames of 1000 at most: one of 16384 is one code in every
+// format that holds it (a Tuya code among them, the spaces between its frames written too), one
+// of 16385 is refused.
+TEST(Signals, ACaptureHolds16384Durations) {
+    auto capture = [](std::vector<std::size_t> frames) {
+        std::string lines;
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            if (f != 0) lines += "space 20000\n";
+            for (std::size_t i = 0; i < frames[f]; ++i) lines += (i % 2 ? "space " : "pulse ") + std::to_string(600 + i % 7) + "\n";
+        }
+        return lines;
+    };
+    std::vector<std::size_t> most(16, 999), beyond(16, 999);
+    most.insert(most.end(), {201, 199});
+    beyond.push_back(401);
+    for (const std::string target : {"-tuya", "-broadlink", "-uirt", "-sendir"}) {
+        SCOPED_TRACE(target);
+        const run_result written = run_vexlo_binary({"-raw", target, "-"}, capture(most));
+        ASSERT_EQ(written.status, 0) << written.err;
+        const run_result back = run_vexlo_binary({target, "-raw", operand_of(written)});
+        EXPECT_EQ(back.status, 0);
+        EXPECT_EQ(occurrences(back.out, "+"), 16 * 500 + 101 + 100u);  // every pulse of the 16384 durations
+        expect_run(refused({"-raw", target, "-"}, "vexlo: line 1: a code of more than 16384 durations\n"), capture(beyond));
+    }
+}
+
+// The picture of a stream of codes draws every one read and a row for each refused, with the
+// refusal's line, and ends with status 1; a picture is written whenever a signal was read.
+TEST(Signals, PictureOfEverySignal) {
+    const std::string walk = operand_of(run_vexlo_binary({"-v1cmd", "-broadlink", "walk_forward"}));
+    const std::string stop = operand_of(run_vexlo_binary({"-v2cmd", "-broadlink", "stop"}));
+    const std::string refusal = "vexlo: line 2: the text is neither the base64 nor the hexadecimal of a Broadlink packet";
+    const run_result picture = run_vexlo_binary({"-broadlink", "-svg", "-"}, walk + "\nnonsense!\n" + stop + "\n");
+    EXPECT_EQ(picture.status, 1);
+    EXPECT_EQ(picture.err, refusal + "\n");
+    EXPECT_NE(picture.out.find(": walk_forward \u00b7 0x86 \u00b7 Sapien v1<"), std::string::npos);
+    EXPECT_NE(picture.out.find(">" + refusal + "<"), std::string::npos);
+    EXPECT_NE(picture.out.find(": stop \u00b7 0x3aa \u00b7 Sapien v2<"), std::string::npos);
+    EXPECT_TRUE(picture.out.ends_with("</svg>\n"));
+    const run_result refused_only = run_vexlo_binary({"-broadlink", "-svg", "-"}, "nonsense!\n");
+    EXPECT_EQ(refused_only.status, 1);
+    EXPECT_NE(refused_only.out.find(">vexlo: line 1: the text is neither"), std::string::npos);
 }
 
 }  // namespace

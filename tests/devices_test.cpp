@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <random>
 #include <string>
@@ -20,11 +21,16 @@
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
+#include "frames.h"
 #include "said.h"
 
 namespace {
 
 using namespace vexlo;
+using vexlo::testing::area_of;
+using vexlo::testing::durations_of;
+using vexlo::testing::frame_with;
+using vexlo::testing::frames_copy;
 using vexlo::testing::said;
 using vexlo::testing::test_run;
 
@@ -38,25 +44,26 @@ std::string written(test_run& t, signal_writer write, const ir_signal& s) {
     return t.said_by(why);
 }
 
-// A command code's frame, and its signal in the run's area for it.
-raw_frame code_frame(std::int32_t code, model robot) {
-    raw_frame area{};
-    (void)code_signal(area, code, robot);
-    return area;
+// A command code's frame in an area of its own, and its signal in the run's area for it.
+frame_area code_frame(std::int32_t code, model robot) {
+    code_area area{};
+    return area_of(*code_signal(area, code, robot).frames);
 }
 ir_signal code_of(test_run& t, std::int32_t code, model robot) { return code_signal(t.run().code_frame, code, robot); }
 
 // A signal's frames, copied out of the run's areas, which the next reading reuses.
-struct frames_copy {
-    std::vector<raw_frame> frames;
-    std::string why;
-};
 frames_copy copy_of(const signal_reading& r) {
-    frames_copy c;
+    frames_copy c = vexlo::testing::copy_frames(r.value);
     if (failed(r.why)) c.why = said(r.why);
-    for (std::size_t i = 0; i < r.value.count; ++i) c.frames.push_back(r.value.frames[i]);
     return c;
 }
+
+// One frame as a signal of its own, a view of its area.
+struct one_frame {
+    raw_frame frame;
+    explicit one_frame(const frame_area& a) : frame(frame_of(a)) {}
+    operator ir_signal() const { return {&frame, 1, ORIGIN_CAPTURE}; }
+};
 
 // The command of a reading's first frame, or its refusal.
 std::string named(const signal_reading& r, const fault_place& at = {}) {
@@ -71,11 +78,12 @@ std::string named(std::int32_t code, model robot) { return (robot == MODEL_V1 ? 
 // The durations of a list, as a signal of one frame.
 signal_reading list_signal(run_context&, std::string_view text) {
     static raw_reader reader;
+    static frame_area area;
     static raw_frame frame;
     reader = {};
     int frames = 0;
     auto keep = [&](const raw_frame& f) {
-        if (frames++ == 0) frame = f;
+        if (frames++ == 0) frame = frame_of(area = area_of(f));
         return true;
     };
     feed_frames(reader, text, keep);
@@ -176,9 +184,9 @@ TEST(Devices, EveryCodeThroughEveryPairOfSignalFormats) {
         for (std::int32_t code = 1; code <= last; ++code) {
             for (const auto& from : formats) {
                 const std::string text = written(t, from.write, code_of(t, code, robot));
-                const frames_copy read = copy_of(from.read(t, text));
+                frames_copy read = copy_of(from.read(t, text));
                 ASSERT_EQ(read.why, "") << from.name << " " << code;
-                const ir_signal through{read.frames.data(), read.frames.size(), ORIGIN_CAPTURE};
+                const ir_signal through = read.signal();
                 for (const auto& to : formats) {
                     const std::string again = written(t, to.write, through);
                     ASSERT_EQ(named(to.read(t, again)), named(code, robot)) << from.name << " to " << to.name << ": " << again;
@@ -222,6 +230,71 @@ TEST(Devices, BroadlinkPacketsAsTheBlasterLearnsThem) {
     const std::string v2 = written(t, signal_broadlink, code_of(t, 0xfff, MODEL_V2));
     EXPECT_EQ(v2.size() % 4, 0u);
     EXPECT_EQ(named(broadlink_signal(t, v2)), named(0xfff, MODEL_V2));
+}
+
+// A packet as python-broadlink reads it: a byte a duration in ticks of 2^-15 s, a 0 and the two
+// bytes after it a long one, the last of which may stand just past the length. Read here apart,
+// every duration in turn, the space after the last frame among them.
+std::vector<std::uint32_t> packet_durations(std::string_view text) {
+    std::uint8_t bytes[4096];
+    const std::size_t size = base64_read(text, bytes).value_or(0);
+    std::vector<std::uint32_t> us;
+    for (std::size_t at = 4, end = 4 + (bytes[2] | std::size_t{bytes[3]} << 8); at < end && at < size;) {
+        std::uint32_t ticks = bytes[at++];
+        if (ticks == 0) {
+            ticks = std::uint32_t{bytes[at]} << 8 | bytes[at + 1];
+            at += 2;
+        }
+        us.push_back(static_cast<std::uint32_t>(std::lround(ticks * 1e6 / broadlink_ticks_per_second)));
+    }
+    return us;
+}
+
+// A packet's text whole: a learned packet whose length ends on the marker of its last long
+// duration (its two bytes just past it) reads as python-broadlink reads it; after the packet,
+// zero padding is passed over, a second packet is the text's next signal, and any other byte
+// refuses the text with its place.
+TEST(Devices, BroadlinkTextsWhole) {
+    test_run t;
+    const std::string learned = "JgB0AGk3DQ4NDg0oDQ4NKA0ODQ4NDg0oDSgNDg0ODQ4NKA0oDQ4NDg0ODQ4NDg0ODQ4NDg0ODQ4NDg0ODQ4NKA0ODQ4NDg0ODQ4NDg0ODSgNDg0ODQ4"
+                                "NDg0oDQ4NDg0ODQ4NDg0ODSgNDg0oDSgNKA0oDSgNKA0ADQUAAA==";
+    const frames_copy read = copy_of(broadlink_signal(t, learned));
+    ASSERT_EQ(read.why, "");
+    std::vector<std::uint32_t> durations;  // every frame's, and the space after each
+    for (const frame_area& f : read.frames) {
+        durations.insert(durations.end(), f.durations, f.durations + f.count);
+        durations.push_back(f.gap_us);
+    }
+    EXPECT_EQ(durations.size(), 116u);
+    EXPECT_EQ(durations.back(), 101715u);  // the learned packets' end, 3333 ticks
+    EXPECT_EQ(durations, packet_durations(learned));
+
+    const std::string walk = "26 00 14 00 db 6d 1c 1c 1c 1c 1c 1c 1c 1c 1c 6d 1c 6d 1c 1c 1c 00 0d 05";  // 24 bytes
+    const std::string stop = written(t, signal_broadlink, code_of(t, 0x3aa, MODEL_V2));
+    struct text_case {
+        std::string text;
+        std::string named;
+        std::string next;  // the text's next signal, "" for none
+    };
+    const text_case cases[] = {
+        {walk, "v1 134", ""},
+        {walk + " 00 00 00 00 00 00 00 00", "v1 134", ""},
+        {walk + " 41", "vexlo: the Broadlink text holds the byte 0x41 at byte 25, after its packet: neither padding nor another packet", ""},
+        {walk + " 00 00 ff", "vexlo: the Broadlink text holds the byte 0xff at byte 27, after its packet: neither padding nor another packet", ""},
+        {walk + " 00 00 " + walk, "v1 134", "v1 134"},
+        {walk + " 26 00", "v1 134", "vexlo: the Broadlink packet is cut short in its header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const signal_reading first = broadlink_signal(t, c.text);
+        EXPECT_EQ(named(first), c.named);
+        EXPECT_EQ(first.more, !c.next.empty());
+        if (first.more) {
+            const signal_reading next = broadlink_next_signal(t);
+            EXPECT_EQ(named(next), c.next);
+            EXPECT_FALSE(next.more);
+        }
+    }
 }
 
 TEST(Devices, SendirCommandsAsITachBoxesTakeThem) {
@@ -323,16 +396,15 @@ TEST(Devices, FlipperFilesSignalBySignal) {
     EXPECT_EQ(t.written().substr(0, 17), "#\nname: signal_2\n");
     // At most 1024 values in "data:", the spaces between frames counted: 511, a space and 511
     // are written, 511, a space and 513 refused.
-    raw_frame frames[2] = {};
+    frames_copy frames;
     for (std::uint32_t f = 0; f < 2; ++f) {
-        frames[f].number = f + 1;
-        frames[f].count = 511 + 2 * f;
-        std::fill_n(frames[f].durations, frames[f].count, 500u);
+        frames.frames.push_back(frame_with(std::vector<std::uint32_t>(511 + 2 * f, 500u)));
+        frames.frames[f].number = f + 1;
     }
-    frames[1].count = 511;
-    EXPECT_FALSE(failed(signal_flipper(t, {frames, 2, ORIGIN_CAPTURE})));
-    frames[1].count = 513;
-    EXPECT_EQ(said(signal_flipper(t, {frames, 2, ORIGIN_CAPTURE})), "vexlo: a signal of 1025 durations, more than a Flipper signal holds (1024)");
+    frames.frames[1].count = 511;
+    EXPECT_FALSE(failed(signal_flipper(t, frames.signal())));
+    frames.frames[1].count = 513;
+    EXPECT_EQ(said(signal_flipper(t, frames.signal())), "vexlo: a signal of 1025 durations, more than a Flipper signal holds (1024)");
 }
 
 // The names of a run's Flipper file, as its "name:" lines give them.
@@ -354,7 +426,8 @@ TEST(Devices, FlipperNamesReadWrittenAndKeptApart) {
         ASSERT_FALSE(failed(read.why)) << said(read.why);
         EXPECT_EQ(read.value.signal_name, name.substr(0, 256));
     }
-    raw_frame frame = code_frame(0x86, MODEL_V1);
+    const frame_area walk = code_frame(0x86, MODEL_V1);
+    const raw_frame frame = frame_of(walk);
     const std::string e_acute = "\u00e9";
     struct name_case {
         std::string name;
@@ -386,9 +459,8 @@ TEST(Devices, FlipperNamesReadWrittenAndKeptApart) {
     // given again and again, and given names that the numbering reaches later. One more signal
     // is refused and writes nothing.
     t.start();
-    raw_frame unnamed{};  // a frame of no command
-    unnamed.number = 1;
-    for (std::uint32_t d : {844u, 844u, 844u}) unnamed.durations[unnamed.count++] = d;
+    const frame_area unnamed_area = frame_with({844, 844, 844});  // a frame of no command
+    const raw_frame unnamed = frame_of(unnamed_area);
     for (std::size_t i = 0; i < flipper_most_names; ++i) {
         const std::string name = i % 997 == 0 ? "walk" : i % 1009 == 1 ? "signal_" + std::to_string(i + 5) : "";
         ASSERT_FALSE(failed(signal_flipper(t, {&unnamed, 1, ORIGIN_CAPTURE, 0, name}))) << i;
@@ -407,8 +479,6 @@ TEST(Devices, FlipperNamesReadWrittenAndKeptApart) {
               "vexlo: a Flipper file of more than 16384 signals, whose names could no longer be told apart");
     EXPECT_EQ(t.written(), "");
 }
-
-std::vector<std::uint32_t> durations_of(const raw_frame& f) { return {f.durations, f.durations + f.count}; }
 
 // The bytes of a Tuya code's base64, for the size of its stream.
 std::size_t stream_size(std::string_view code) {
@@ -474,35 +544,36 @@ TEST(Devices, TuyaCodesWrittenAndRefused) {
         {std::string(65537, 'A'), "vexlo: tuya: a code longer than 65536 characters"},
         {[] {  // a byte, then copies of 264 bytes from 1 back until they make more than a signal holds
              std::vector<std::uint8_t> stream = {0x00, 0x00};
-             for (int i = 0; i < 250; ++i) stream.insert(stream.end(), {0xe0, 0xff, 0x00});
+             for (int i = 0; i < 500; ++i) stream.insert(stream.end(), {0xe0, 0xff, 0x00});
              std::string text(base64_size(stream.size()), '\0');
              base64_put(stream, text.data());
              return text;
          }(),
          "vexlo: tuya: the code makes more bytes than a signal holds"},
-        // 60000 µs, a space of 0 and 60000 again: one pulse of 120000 µs.
-        {"BWDqAABg6g==", "vexlo: frame 1: tuya: durations joined across one of 0 \u00b5s add up to 120000 \u00b5s, where a code holds at most 65535"},
+        // 60000 µs, a space of 0 and 60000 again: the 0 is refused, with its place.
+        {"BWDqAABg6g==", "vexlo: a duration of 0 \u00b5s at word 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(named(tuya_signal(t, c.text)), c.named);
     }
     // Every frame's space is written, so that frames come back apart: 50 ms as 50,000.
-    raw_frame two[2] = {code_frame(0x86, MODEL_V1), code_frame(0x86, MODEL_V1)};
-    two[1].number = 2;
-    const frames_copy back = copy_of(tuya_signal(t, written(t, signal_tuya, {two, 2, ORIGIN_CAPTURE})));
+    frames_copy two;
+    two.frames = {code_frame(0x86, MODEL_V1), code_frame(0x86, MODEL_V1)};
+    two.frames[1].number = 2;
+    const frames_copy back = copy_of(tuya_signal(t, written(t, signal_tuya, two.signal())));
     ASSERT_EQ(back.frames.size(), 2u);
     EXPECT_EQ(back.frames[0].gap_us, 50000u);
-    EXPECT_EQ(durations_of(back.frames[1]), durations_of(two[0]));
-    raw_frame held = two[1];
+    EXPECT_EQ(durations_of(back.frames[1]), durations_of(two.frames[0]));
+    frame_area held = two.frames[1];
     held.durations[2] = 65535;
-    EXPECT_FALSE(failed(signal_tuya(t, {&held, 1, ORIGIN_CAPTURE})));
+    EXPECT_FALSE(failed(signal_tuya(t, one_frame(held))));
     held.durations[2] = 65536;
-    EXPECT_EQ(said(signal_tuya(t, {&held, 1, ORIGIN_CAPTURE})), "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
+    EXPECT_EQ(said(signal_tuya(t, one_frame(held))), "vexlo: frame 2: a pulse of 65536 \u00b5s, where a Tuya code holds at most 65535");
     // The silence between frames longer than two bytes hold is written as the longest, which
     // ends the frame all the same.
-    two[0].gap_us = 70000;
-    const frames_copy long_gap = copy_of(tuya_signal(t, written(t, signal_tuya, {two, 2, ORIGIN_CAPTURE})));
+    two.frames[0].gap_us = 70000;
+    const frames_copy long_gap = copy_of(tuya_signal(t, written(t, signal_tuya, two.signal())));
     ASSERT_EQ(long_gap.frames.size(), 2u);
     EXPECT_EQ(long_gap.frames[0].gap_us, 65535u);
 }
@@ -513,7 +584,7 @@ TEST(Devices, TuyaStreamsNoLongerThanLiterals) {
     test_run t;
     std::mt19937 random(27);
     for (int trial = 0; trial < 300; ++trial) {
-        raw_frame frame{};
+        frame_area frame{};
         frame.number = 1;
         frame.count = 1 + 2 * (random() % 400);
         // Few distinct durations that repeat, as a remote's do, or many that rarely do; spaces
@@ -521,33 +592,28 @@ TEST(Devices, TuyaStreamsNoLongerThanLiterals) {
         const std::uint32_t kinds = 1 + random() % 6;
         for (std::size_t i = 0; i < frame.count; ++i)
             frame.durations[i] = trial % 2 ? 300 + random() % 9000 : 300 + (random() % kinds) * 1500 + (i % 2 == 0 ? 50000 : 0);
-        const std::string code = written(t, signal_tuya, {&frame, 1, ORIGIN_CAPTURE});
+        const std::string code = written(t, signal_tuya, one_frame(frame));
         const std::size_t raw = 2 * frame.count;
         ASSERT_LE(stream_size(code), raw + (raw + 31) / 32) << code;
         const frames_copy back = copy_of(tuya_signal(t, code));
         ASSERT_EQ(back.why, "");
         ASSERT_EQ(durations_of(back.frames[0]), durations_of(frame)) << code;
     }
-    raw_frame repeated{};
-    repeated.number = 1;
-    for (int i = 0; i < 401; ++i) repeated.durations[repeated.count++] = i % 2 ? 600 : 1700;
-    EXPECT_LT(stream_size(written(t, signal_tuya, {&repeated, 1, ORIGIN_CAPTURE})), 20u);  // copies of 264 bytes
+    std::vector<std::uint32_t> repeated;
+    for (int i = 0; i < 401; ++i) repeated.push_back(i % 2 ? 600 : 1700);
+    EXPECT_LT(stream_size(written(t, signal_tuya, one_frame(frame_with(repeated)))), 20u);  // copies of 264 bytes
 }
 
 // A frame of more than max_frame_durations refuses its signal, also when a later frame follows.
 TEST(Devices, OverlongFrameBeforeAnotherRefused) {
     test_run t;
-    raw_frame frames[2]{};
-    for (std::size_t i = 0; i < max_frame_durations; ++i) frames[0].durations[frames[0].count++] = 600;
-    frames[0].number = 1;
-    frames[1] = code_frame(0x86, MODEL_V1);
-    frames[1].number = 2;
+    const frame_area walk = code_frame(0x86, MODEL_V1);
     std::vector<std::uint8_t> raw;
     for (std::size_t i = 0; i < max_frame_durations + 1; ++i)
         for (std::uint32_t us : {600u, 600u}) raw.insert(raw.end(), {static_cast<std::uint8_t>(us), static_cast<std::uint8_t>(us >> 8)});
     raw.insert(raw.end(), {0x50, 0xc3});  // a space of 50000 µs
-    for (std::size_t i = 0; i < frames[1].count; ++i)
-        raw.insert(raw.end(), {static_cast<std::uint8_t>(frames[1].durations[i]), static_cast<std::uint8_t>(frames[1].durations[i] >> 8)});
+    for (std::size_t i = 0; i < walk.count; ++i)
+        raw.insert(raw.end(), {static_cast<std::uint8_t>(walk.durations[i]), static_cast<std::uint8_t>(walk.durations[i] >> 8)});
     std::string literal;
     for (std::size_t at = 0; at < raw.size(); at += 32) {
         const std::size_t run = std::min<std::size_t>(32, raw.size() - at);
@@ -586,7 +652,7 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
         {"IRsend 0,", "vexlo: tasmota: no durations in the text", 0},
         {"{\"IrReceived\":{\"RawData\":[6674,3324", "vexlo: tasmota: \"RawData\" is cut short: its list or text has no end", 0},
         {"{\"IrReceived\":{\"RawData\":5}}", "vexlo: tasmota: \"RawData\" holds neither a list nor a text of durations", 0},
-        {"IRsend 0,60000,0,60000", "vexlo: frame 1: tasmota: durations joined across one of 0 \u00b5s add up to 120000 \u00b5s, where the device holds at most 65535", 0},
+        {"IRsend 0,60000,0,60000", "vexlo: a duration of 0 \u00b5s at word 2", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -603,18 +669,48 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
     EXPECT_EQ(durations_of(example.frames[0]), (std::vector<std::uint32_t>{8570, 4240, 550, 1580, 550, 510, 565, 1565, 565, 505, 565}));
     EXPECT_EQ(example.frames[0].gap_us, 505u);
     // Carriers: in whole Hz up to 65535, whole kHz beyond, anything else refused.
-    raw_frame frame = code_frame(0x86, MODEL_V1);
+    frame_area frame = code_frame(0x86, MODEL_V1);
     frame.carrier_hz = 455000;
-    EXPECT_EQ(written(t, signal_tasmota, {&frame, 1, ORIGIN_CAPTURE}), "IRsend 455," + walk);
+    EXPECT_EQ(written(t, signal_tasmota, one_frame(frame)), "IRsend 455," + walk);
     EXPECT_EQ(tasmota_signal(t, "IRsend 455," + walk).value.frames[0].carrier_hz, 455000u);
     for (const std::uint32_t hz : {456789u, 999u}) {
         frame.carrier_hz = hz;
-        EXPECT_EQ(said(signal_tasmota(t, {&frame, 1, ORIGIN_CAPTURE})),
+        EXPECT_EQ(said(signal_tasmota(t, one_frame(frame))),
                   "vexlo: frame 1: a carrier of " + std::to_string(hz) + " Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999");
     }
     frame.carrier_hz = 0;
     frame.durations[1] = 65536;
-    EXPECT_EQ(said(signal_tasmota(t, {&frame, 1, ORIGIN_CAPTURE})), "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
+    EXPECT_EQ(said(signal_tasmota(t, one_frame(frame))), "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
+}
+
+// IRsend<x> sends its command x times, 0 and 1 once, at most 65536 times: the signal's repeats.
+TEST(Devices, TasmotaRepeatIndex) {
+    test_run t;
+    struct index_case {
+        std::string command;
+        std::uint32_t repeats;
+        std::string refusal;
+    };
+    const index_case cases[] = {
+        {"IRsend 38000,844,844,844", 0, ""},
+        {"IRsend0 38000,844,844,844", 0, ""},
+        {"IRsend1 38000,844,844,844", 0, ""},
+        {"IRsend2 38000,844,844,844", 1, ""},
+        {"irsend65536 38000,844,844,844", 65535, ""},
+        {"IRsend65537 38000,844,844,844", 0, "vexlo: tasmota: the repeat index 65537 is more than 65536"},
+        {"IRsend99999999999999999999 38000,844,844,844", 0, "vexlo: tasmota: the repeat index 99999999999999999999 is more than 65536"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        const signal_reading r = tasmota_signal(t, c.command);
+        EXPECT_EQ(failed(r.why) ? said(r.why) : "", c.refusal);
+        if (failed(r.why)) continue;
+        EXPECT_EQ(r.value.repeats, c.repeats);
+        EXPECT_EQ(r.value.repeat_from, 0u);
+        EXPECT_EQ(r.value.count, 1u);
+        // Written again with its index: IRsend for one send, IRsend<x> for more.
+        EXPECT_EQ(written(t, signal_tasmota, r.value), (c.repeats == 0 ? "IRsend" : "IRsend" + std::to_string(c.repeats + 1)) + " 38000,844,844,844");
+    }
 }
 
 // A received capture in the compact form, as Tasmota reports it (each duration rounded to 5 µs,
@@ -661,7 +757,7 @@ TEST(Devices, CapturesNamedAndForeignSignalsRefused) {
     for (int trial = 0; trial < 3000; ++trial) {
         const model robot = trial % 2 ? MODEL_V2 : MODEL_V1;
         const auto code = static_cast<std::int32_t>(random() % ((1u << code_bits(robot)) - 1) + 1);
-        raw_frame frame = code_frame(code, robot);
+        frame_area frame = code_frame(code, robot);
         const int shift = std::uniform_int_distribution<int>(-150, 150)(random);
         for (std::size_t i = 0; i < frame.count; ++i) {
             const int n = static_cast<int>(frame.durations[i]);
@@ -669,24 +765,20 @@ TEST(Devices, CapturesNamedAndForeignSignalsRefused) {
             frame.durations[i] = static_cast<std::uint32_t>(n + jitter + (i % 2 == 0 ? shift : -shift));
         }
         for (const auto& f : formats) {
-            const std::string text = written(t, f.write, {&frame, 1, ORIGIN_CAPTURE});
+            const std::string text = written(t, f.write, one_frame(frame));
             ASSERT_EQ(named(f.read(t, text)), named(code, robot)) << f.name << ": " << text;
         }
     }
-    raw_frame nec{};
-    for (std::uint32_t d : {9000u, 4500u}) nec.durations[nec.count++] = d;
-    for (int bit = 0; bit < 32; ++bit) {
-        nec.durations[nec.count++] = 560;
-        nec.durations[nec.count++] = bit % 3 ? 560 : 1690;
-    }
-    nec.durations[nec.count++] = 560;
-    nec.number = 1;
-    raw_frame near = code_frame(0x86, MODEL_V1);
+    std::vector<std::uint32_t> nec_durations = {9000, 4500};
+    for (int bit = 0; bit < 32; ++bit) nec_durations.insert(nec_durations.end(), {560, bit % 3 ? 560u : 1690u});
+    nec_durations.push_back(560);
+    const frame_area nec = frame_with(nec_durations);
+    frame_area near = code_frame(0x86, MODEL_V1);
     near.durations[3] = 1800;
     for (const auto& f : formats) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(named(f.read(t, written(t, f.write, {&nec, 1, ORIGIN_CAPTURE}))), "vexlo: frame 1: 33 bits, where the robots send 8 or 12");
-        EXPECT_NE(named(f.read(t, written(t, f.write, {&near, 1, ORIGIN_CAPTURE}))).find("is neither a 0 nor a 1"), std::string::npos);
+        EXPECT_EQ(named(f.read(t, written(t, f.write, one_frame(nec)))), "vexlo: frame 1: 33 bits, where the robots send 8 or 12");
+        EXPECT_NE(named(f.read(t, written(t, f.write, one_frame(near)))).find("is neither a 0 nor a 1"), std::string::npos);
     }
 }
 

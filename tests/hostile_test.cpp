@@ -83,7 +83,7 @@ std::vector<std::string> hostile_operands() {
 // carrier change nothing.
 bool is_note(std::string_view line) {
     return line.starts_with("vexlo: warning, ") || line.starts_with("vexlo: the frequency is") ||
-           line.starts_with("vexlo: assuming ") || line.starts_with("# carrier ");
+           line.starts_with("vexlo: assuming ") || line.starts_with("vexlo: the code gives no carrier: ") || line.starts_with("# carrier ");
 }
 bool is_refusal(std::string_view line) {
     if (is_note(line)) return false;
@@ -221,8 +221,8 @@ TEST(Hostile, RawOperandsGetTheirRefusal) {
         {std::string(1000, '9'), "vexlo: frame 1: " + cut},
         {"+844 " + std::string(1000, '9'), "vexlo: frame 1: " + cut},
         {"+-5", "vexlo: frame 1: \"+-5\" is no duration\n"},
-        {"-0", "vexlo: no durations in the text\n"},
-        {"+0 -0 0", "vexlo: no durations in the text\n"},
+        {"-0", "vexlo: frame 1: a duration of 0 \u00b5s at word 1\n"},
+        {"+0 -0 0", "vexlo: frame 1: a duration of 0 \u00b5s at word 1\n"},
         {"pulse space", "vexlo: frame 1: \"pulse\" without its number\n"},
         {all_high_bytes(), "vexlo: no durations in the text\n"},  // no digit: passed over as a heading would be
         {"+5 " + all_high_bytes() + "5", "vexlo: frame 1: \"" + all_high_bytes().substr(0, 32) + "...\" is no duration\n"},

@@ -14,11 +14,14 @@
 #include "raw/frame.h"
 #include "raw/stream.h"
 #include "raw/writer.h"
+#include "frames.h"
 #include "said.h"
 
 namespace {
 
 using namespace vexlo;
+using vexlo::testing::area_of;
+using vexlo::testing::frame_with;
 using vexlo::testing::said;
 using vexlo::testing::test_run;
 
@@ -34,17 +37,18 @@ std::string written(test_run& t, signal_writer write, const ir_signal& s) {
     const fault why = write(t, s);
     return t.said_by(why);
 }
-std::string frame_text(test_run& t, signal_writer write, const raw_frame& frame) {
+std::string frame_text(test_run& t, signal_writer write, const frame_area& area) {
+    const raw_frame frame = frame_of(area);
     return written(t, write, ir_signal{&frame, 1, ORIGIN_CAPTURE});
 }
 
-// The one frame of a text (the test fails when there are more or none).
-raw_frame frame_of(std::string_view text) {
+// The one frame of a text (the test fails when there are more or none), in an area of its own.
+frame_area read_frame(std::string_view text) {
     raw_reader reader{};
-    raw_frame frame{};
+    frame_area frame{};
     int frames = 0;
     auto take = [&](const raw_frame& f) {
-        frame = f;
+        frame = area_of(f);
         ++frames;
         return true;
     };
@@ -54,12 +58,8 @@ raw_frame frame_of(std::string_view text) {
     return frame;
 }
 
-raw_frame frame_with(const std::vector<std::uint32_t>& durations) {
-    raw_frame frame{};
-    frame.number = 1;
-    for (auto d : durations) frame.durations[frame.count++] = d;
-    return frame;
-}
+// A frame of durations as the decoder reads it.
+frame_reading read_durations(const std::vector<std::uint32_t>& durations) { return read_robot_frame(frame_of(frame_with(durations))); }
 
 // The nominal durations of a code's signal.
 std::vector<std::uint32_t> nominal(std::uint32_t code, int bits) {
@@ -101,7 +101,7 @@ TEST(RawTiming, EveryWordComesBackFromItsDuration) {
 }
 
 std::string code_list(test_run& t, std::int32_t code, model robot) {
-    raw_frame area;
+    code_area area;
     return written(t, signal_list, code_signal(area, code, robot));
 }
 
@@ -109,11 +109,11 @@ std::string code_list(test_run& t, std::int32_t code, model robot) {
 // included: the walker's frame, the list writer, the reader and the frame decoder agree.
 TEST(RawFrame, EveryCodeOfBothModelsGoesToDurationsAndBack) {
     test_run t;
-    raw_frame area;
+    code_area area;
     for (const auto& [robot, bits] : {std::pair{MODEL_V1, 8}, std::pair{MODEL_V2, 12}}) {
         for (std::int32_t code = 1; code < (1 << bits); ++code) {
-            const raw_frame frame = frame_of(code_list(t, code, robot));
-            const frame_reading reading = read_robot_frame(frame);
+            const frame_area frame = read_frame(code_list(t, code, robot));
+            const frame_reading reading = read_robot_frame(frame_of(frame));
             ASSERT_TRUE(reading.command) << code << ": " << said(reading.why);
             EXPECT_EQ(reading.command->code, code);
             EXPECT_EQ(reading.command->robot, robot);
@@ -138,7 +138,7 @@ TEST(RawFrame, CapturesWithinTheEnvelopeAreNamed) {
             const int error = std::uniform_int_distribution<int>(-n / 4, n / 4)(random);
             captured.push_back(static_cast<std::uint32_t>(n + error + (i % 2 == 0 ? shift : -shift)));
         }
-        const frame_reading reading = read_robot_frame(frame_with(captured));
+        const frame_reading reading = read_durations(captured);
         ASSERT_TRUE(reading.command) << said(reading.why);
         ASSERT_EQ(reading.command->code, static_cast<std::int32_t>(code));
     }
@@ -176,16 +176,16 @@ TEST(RawFrame, FramesJustOutsideTheEnvelopeAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const frame_reading reading = read_robot_frame(frame_with(c.durations));
+        const frame_reading reading = read_durations(c.durations);
         EXPECT_FALSE(reading.command);
         EXPECT_EQ(said(reading.why), c.line);
     }
     // The edges of the envelope itself are accepted.
-    EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 4, 1205))).command);
-    EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 3, 1205))).command);
-    EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 1, 4305))).command);
-    EXPECT_TRUE(read_robot_frame(frame_with(with(walk, 0, 4856))).command);
-    EXPECT_FALSE(read_robot_frame(frame_with(with(walk, 0, 4855))).command);
+    EXPECT_TRUE(read_durations(with(walk, 4, 1205)).command);
+    EXPECT_TRUE(read_durations(with(walk, 3, 1205)).command);
+    EXPECT_TRUE(read_durations(with(walk, 1, 4305)).command);
+    EXPECT_TRUE(read_durations(with(walk, 0, 4856)).command);
+    EXPECT_FALSE(read_durations(with(walk, 0, 4855)).command);
 }
 
 TEST(RawFrame, RandomDurationsAreNeverACommand) {
@@ -193,13 +193,13 @@ TEST(RawFrame, RandomDurationsAreNeverACommand) {
     for (int trial = 0; trial < 100000; ++trial) {
         std::vector<std::uint32_t> d(trial % 2 ? 25 : 17);
         for (auto& us : d) us = std::uniform_int_distribution<std::uint32_t>(100, 9999)(random);
-        ASSERT_FALSE(read_robot_frame(frame_with(d)).command);
+        ASSERT_FALSE(read_durations(d).command);
     }
 }
 
 TEST(RawFrame, ATextFaultIsTheFramesAnswer) {
-    const raw_frame frame = frame_of("+6674 -3324 +844 bogus");  // the fault quotes its word from the frame
-    const frame_reading reading = read_robot_frame(frame);
+    const frame_area frame = read_frame("+6674 -3324 +844 bogus");  // the fault quotes its word from the frame
+    const frame_reading reading = read_robot_frame(frame_of(frame));
     EXPECT_FALSE(reading.command);
     EXPECT_EQ(said(reading.why), "vexlo: frame 1: \"bogus\" is no duration");
 }
@@ -211,7 +211,7 @@ TEST(RawWriter, CodesAsDurations) {
     EXPECT_EQ(code_list(t, 0xfff, MODEL_V2),
               "+6674 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 -3324 +844 "
               "-3324 +844 -3324 +844 -3324 +844 -3324 +844");
-    raw_frame area;
+    code_area area;
     EXPECT_EQ(code_signal(area, 0x86, MODEL_V1).frames[0].gap_us, 50000u);
 }
 
@@ -219,7 +219,7 @@ TEST(RawWriter, CodesAsDurations) {
 // read back as the frames they were, each its own command.
 TEST(RawWriter, ListsOfOneRunStandApart) {
     test_run t;
-    raw_frame walk, stop;
+    code_area walk, stop;
     for (const ir_signal& s : {code_signal(walk, 0x86, MODEL_V1), code_signal(stop, 0x3aa, MODEL_V2)}) {
         ASSERT_FALSE(failed(signal_list(t, s)));
         put_char(t.run().out, '\n');  // the answer's line ends, as every row ends it
@@ -277,12 +277,14 @@ TEST(RawWriter, ProntoTextsAsDurations) {
     }
     // Every word of the robots' texts comes back as itself.
     const std::string pronto = pronto_of(0x3aa, MODEL_V2);
-    EXPECT_EQ(frame_text(t, signal_pronto, frame_of(list_of_pronto(t, pronto))), pronto);
-    // Two sequences are two frames, the once one with its gap, written back as a text each.
+    EXPECT_EQ(frame_text(t, signal_pronto, read_frame(list_of_pronto(t, pronto))), pronto);
+    // Two sequences are two frames, the once one with its gap, the repeat one the part repeated,
+    // written back as the one text they came from.
     const signal_reading learned = pronto_signal(t, "0000 006A 0001 0001 0105 0400 0105 0400 ");
     ASSERT_EQ(learned.value.count, 2u);
     EXPECT_EQ(learned.value.frames[0].gap_us, 26186u);
-    EXPECT_EQ(written(t, signal_pronto, learned.value), "0000 006A 0000 0001 0105 0400 \n0000 006A 0000 0001 0105 0400 ");
+    EXPECT_EQ(learned.value.repeat_from, 1u);
+    EXPECT_EQ(written(t, signal_pronto, learned.value), "0000 006A 0001 0001 0105 0400 0105 0400 ");
 }
 
 // The values after the header 0x08, 0x00 are the durations; each packet (line) is a frame. A
@@ -293,12 +295,14 @@ TEST(RawWriter, UirtTextsAsDurations) {
         const signal_reading r = uirt_signal(t, uirt);
         return failed(r.why) ? said(r.why) : written(t, signal_list, r.value);
     };
+    // The text states no carrier: the robots' for their commands, else the common one.
     const std::string assumed = "# carrier 39105 Hz, assumed: the text gives none\n";
+    const std::string common = "# carrier 38000 Hz, assumed: the text gives none\n";
     EXPECT_EQ(list(uirt_of(0x86, MODEL_V1)), assumed + "+6649" + code_list(t, 0x86, MODEL_V1).substr(5));
-    EXPECT_EQ(list("R0104"), assumed + "+26");  // the off-time after the last on-time is the gap
-    EXPECT_EQ(list("R08008104\nR21"), assumed + "+6649 -50000 +844");  // two frames, the lead-out between
+    EXPECT_EQ(list("R0104"), common + "+26");  // the off-time after the last on-time is the gap
+    EXPECT_EQ(list("R08008104\nR21"), common + "+6649 -50000 +844");  // two frames, the lead-out between
     EXPECT_EQ(list("R08008104\n21"), "vexlo: only R-type UIRT packets are recognized");
-    EXPECT_EQ(list(" \tR0104\r\n"), assumed + "+26");
+    EXPECT_EQ(list(" \tR0104\r\n"), common + "+26");
     EXPECT_EQ(list("R0g1z"), "vexlo: the UIRT text holds \"g\" at character 3, where its values are pairs of hexadecimal digits");
     EXPECT_EQ(list("R0800810480"), "vexlo: the UIRT text ends inside the value at character 10");
     EXPECT_EQ(list("R    "), "vexlo: no durations in the text");
@@ -308,21 +312,25 @@ TEST(RawWriter, UirtTextsAsDurations) {
 
 TEST(RawWriter, FramesAsProntoAndUirt) {
     test_run t;
-    auto pronto = [&t](std::string_view list) { return frame_text(t, signal_pronto, frame_of(list)); };
-    EXPECT_EQ(pronto("+100 -200 +300"), "0000 006A 0000 0002 0004 0008 000C 07A3 ");
-    EXPECT_EQ(pronto("+100 -200 +300 -20000"), "0000 006A 0000 0002 0004 0008 000C 030E ");
-    EXPECT_EQ(pronto("+100 space 16777215"), "0000 006A 0000 0001 0004 FFFF ");
+    // Frames of no command at no carrier stated are written at the common carrier, 38000 Hz.
+    auto pronto = [&t](std::string_view list) { return frame_text(t, signal_pronto, read_frame(list)); };
+    EXPECT_EQ(pronto("+100 -200 +300"), "0000 006D 0000 0002 0004 0008 000B 076D ");
+    EXPECT_EQ(pronto("+100 -200 +300 -20000"), "0000 006D 0000 0002 0004 0008 000B 02F9 ");
+    EXPECT_EQ(pronto("+100 space 16777215"), "0000 006D 0000 0001 0004 FFFF ");
     EXPECT_EQ(pronto("carrier 38000 +6674 -3324 +844"), "0000 006D 0000 0002 00FE 007E 0020 076D ");
+    EXPECT_EQ(pronto("carrier 39105 +100 -200 +300"), "0000 006A 0000 0002 0004 0008 000C 07A3 ");
     EXPECT_EQ(pronto("carrier 10 +100"), "vexlo: frame 1: a carrier of 10 Hz has no Pronto frequency word");
-    EXPECT_EQ(pronto("+1676000"),
-              "vexlo: frame 1: a pulse of 1676000 \u00b5s is longer than a Pronto burst word holds (65535 periods)");
-    EXPECT_EQ(pronto("+1 -1 +12"), "0000 006A 0000 0002 0001 0001 0001 07A3 ");  // no word of 0
-    EXPECT_EQ(frame_frequency_word(frame_of("+1")), 0x6a);
+    EXPECT_EQ(pronto("+1723300"), "0000 006D 0000 0001 FFFF 076D ");
+    EXPECT_EQ(pronto("+1723318"),
+              "vexlo: frame 1: a pulse of 1723318 \u00b5s is longer than a Pronto burst word holds (65535 periods)");
+    EXPECT_EQ(pronto("+1 -1 +12"), "0000 006D 0000 0002 0001 0001 0001 076D ");  // no word of 0
+    EXPECT_EQ(frame_frequency_word(frame_of(read_frame("+1"))), 0x6a);
     // Pulses that a space of 0 joins beyond the longest duration are refused, never clamped.
-    raw_frame joined = frame_of("+16777215 -1 +16777215");
+    frame_area joined = read_frame("+16777215 -1 +16777215");
     joined.durations[1] = 0;
-    EXPECT_EQ(written(t, signal_list, ir_signal{&joined, 1, ORIGIN_CODE}), "vexlo: durations that add up to more than 16777215 \u00b5s");
-    const raw_frame walk = frame_of(code_list(t, 0x86, MODEL_V1));
+    const raw_frame joined_frame = frame_of(joined);
+    EXPECT_EQ(written(t, signal_list, ir_signal{&joined_frame, 1, ORIGIN_CODE}), "vexlo: durations that add up to more than 16777215 \u00b5s");
+    const frame_area walk = read_frame(code_list(t, 0x86, MODEL_V1));
     const std::string uirt_86 = uirt_of(0x86, MODEL_V1);  // its lead-in one period short
     EXPECT_EQ(frame_text(t, signal_uirt, walk), "R08008105" + uirt_86.substr(9));
     EXPECT_EQ(decode_uirt(frame_text(t, signal_uirt, walk)), 0x86);

@@ -81,7 +81,7 @@ TEST(RawReader, ListsAndArrays) {
         {"[6674, -3324, 844]", {f({6674, 3324, 844})}},       // an ESPHome array
         {"  \t\r\n6674,3324,\n844\n", {f({6674, 3324, 844})}},
         {"+100 +200 -300 -400 +500", {f({300, 700, 500})}},  // adjacent durations of one kind add up
-        {"+100 0 200", {f({300})}},                           // a duration of 0 only turns the alternation
+        {"+100 0 200", {f({300}, 0, fault_1 + "a duration of 0 \u00b5s at word 2")}},  // a duration of 0 is refused with its place
         {"-500 -600 +100 -200 +300", {f({100, 200, 300})}},  // leading spaces are skipped
         {"+100 -200", {f({100})}},                            // so is a trailing space
         {"+16777215", {f({16777215})}},

@@ -46,6 +46,7 @@ enum fault_kind : std::uint16_t {
     FAULT_CARRIER_ASSUMED,         // note: a UIRT text states no carrier: 39.2 kHz is assumed
     FAULT_CARRIER_UNEXPECTED,      // warning: a carrier (value) further from 39.2 kHz than the robots accept
     FAULT_CARRIER_UNKNOWN,         // warning: a Pronto text without a frequency word, decoded all the same
+    FAULT_CARRIER_GIVEN_NONE,      // note: a code that states no carrier, written at the carrier 0 assumed
 
     // IR texts.
     FAULT_UIRT_NOT_R = 100,        // refusal: a UIRT text that is no R-type packet
@@ -61,6 +62,7 @@ enum fault_kind : std::uint16_t {
     FAULT_PRONTO_NO_FREQUENCY,     // refusal: a learned Pronto text whose frequency word is 0
     FAULT_PRONTO_EXTRA_WORDS,      // refusal: a Pronto text of more words than its pair counts give (0 burst words counted)
     FAULT_PRONTO_FORMAT_UNKNOWN,   // refusal: a Pronto text of a format word (word) that no format of Pronto's has
+    FAULT_PRONTO_PAIRS_HIGH,       // refusal, written: a Pronto sequence of 0 pairs, more than its count holds, 1
 
     // Durations, frames and signals.
     FAULT_RAW_NOT_A_DURATION = 200,  // refusal: a word of durations' text that is no number nor mode2 keyword
@@ -80,7 +82,7 @@ enum fault_kind : std::uint16_t {
     FAULT_RAW_V2_COMMAND,          // refusal: a frame of a Sapien v2 command, where the target is Sapien v1's
     FAULT_RAW_CODE_ZERO,           // refusal: a frame of code 0, which is no command
     FAULT_RAW_NO_DURATIONS,        // refusal: a text, capture or code without a duration
-    FAULT_RAW_TOO_MANY_FRAMES,     // refusal: a code of more frames than a signal holds, 0
+    FAULT_RAW_SIGNAL_TOO_LONG,     // refusal: a code of more durations than a signal holds, 0
     FAULT_RAW_SUM_TOO_LONG,        // refusal: durations of one kind that add up beyond the longest, 0
     FAULT_RAW_FRAME_TOO_LONG,      // refusal: a code's frame of more durations than a frame holds, 0
     FAULT_RAW_BURST_WORDS_LONG,    // refusal: burst words of one kind that add up beyond the longest duration, 0
@@ -89,6 +91,7 @@ enum fault_kind : std::uint16_t {
     FAULT_RAW_NO_FREQUENCY_WORD,   // refusal: a frame's carrier (0) that no Pronto frequency word comes near
     FAULT_RAW_PRONTO_WORD_LONG,    // refusal: a duration (0) beyond a Pronto burst word, 1 periods
     FAULT_RAW_UIRT_VALUE_LONG,     // refusal: a duration (0) beyond a UIRT value, 1 periods
+    FAULT_RAW_ZERO_DURATION,       // refusal: a duration of 0 µs, the 0th of its code
 
     // Devices' codes: Broadlink.
     FAULT_BROADLINK_NOT_PACKET = 300,  // refusal: neither base64 nor hexadecimal
@@ -99,6 +102,8 @@ enum fault_kind : std::uint16_t {
     FAULT_BROADLINK_CUT_SHORT,     // refusal: a length field of 0 bytes, where 1 follow the header
     FAULT_BROADLINK_LONG_CUT,      // refusal: a long duration without its two bytes
     FAULT_BROADLINK_TICKS_HIGH,    // refusal, written: a duration of 0 µs, 1 ticks, more than 2
+    FAULT_BROADLINK_TRAILING,      // refusal: a byte 0 at byte 1 of the text after its packet, neither padding nor a packet
+    FAULT_BROADLINK_LENGTH_HIGH,   // refusal, written: a packet of 0 bytes of durations, more than its length holds, 1
 
     // sendir.
     FAULT_SENDIR_NOT_SENDIR = 320, // refusal: the text begins otherwise
@@ -123,7 +128,6 @@ enum fault_kind : std::uint16_t {
     FAULT_TASMOTA_LETTER_UNSET,    // refusal: the letter (word) at character 0 stands for no number yet
     FAULT_TASMOTA_CHARACTER,       // refusal: the character (word) at character 0 is none the form holds
     FAULT_TASMOTA_NO_DURATIONS,    // refusal: nothing between the separators
-    FAULT_TASMOTA_JOINED_HIGH,     // refusal: durations joined across a 0 that add up to 0 µs
     FAULT_TASMOTA_RAWDATA_FORM,    // refusal: "RawData" holds neither a list nor a text
     FAULT_TASMOTA_RAWDATA_CUT,     // refusal: "RawData" has no end
     FAULT_TASMOTA_CARRIER_OUTSIDE, // refusal, written: a carrier of 0 Hz that IRsend cannot send
@@ -138,7 +142,6 @@ enum fault_kind : std::uint16_t {
     FAULT_TUYA_COPY_BEFORE_START,  // refusal: a copy block at byte 0 that reaches 1 bytes back, where 2 have been made
     FAULT_TUYA_TOO_MANY_BYTES,     // refusal: more bytes than a signal holds
     FAULT_TUYA_ODD_BYTES,          // refusal: a stream that makes 0 bytes, an odd number
-    FAULT_TUYA_JOINED_HIGH,        // refusal: durations joined across a 0 that add up to 0 µs
     FAULT_TUYA_DURATION_OVER,      // refusal, written: a duration of 0 µs beyond 65535
 
     // The Flipper Zero's files.
@@ -214,6 +217,7 @@ enum fault_field : std::uint8_t {
     FIELD_EXPORT_DEVICE,
     FIELD_EXPORT_TOPIC,
     FIELD_EXPORT_ENTITY,
+    FIELD_TASMOTA_REPEAT,
 };
 
 // How much a diagnostic weighs: a refusal makes the run end with status 1.

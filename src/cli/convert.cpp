@@ -78,6 +78,7 @@ void refuse_with(conversion& c, const fault& why, fault_place at) {
     c.failed = true;
     if (at.line == 0) at.line = c.line;
     say(c.run, why, at);
+    if (&c.to == &svg_type) add_refusal_to_picture(c.run.picture, why, at);  // the picture says it too
 }
 
 void answer(conversion& c, const fault& written) {
@@ -92,6 +93,11 @@ bool deliver(conversion& c, const value& v) {
     if (&c.to == &svg_type) {  // every frame is drawn, refused ones too, once all have come
         if (v.kind == VALUE_SIGNAL) {
             add_to_picture(run.picture, v.frames);
+            for (std::size_t i = 0; i < v.frames.count; ++i)  // a frame whose text is at fault is drawn, and refused
+                if (const auto why = text_fault(v.frames.frames[i])) {
+                    c.failed = true;
+                    say(run, *why, {c.line, v.frames.signal_number, v.frames.signal_name, v.frames.count == 1});
+                }
         } else if (const fault why = code_fault(v); failed(why)) {
             refuse_with(c, why);
         } else {
@@ -112,10 +118,16 @@ bool deliver(conversion& c, const value& v) {
     return run.out.error == 0;
 }
 
-bool deliver_reading(conversion& c, const signal_reading& r) {
-    if (!failed(r.why)) return deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, r.value});
-    refuse_with(c, r.why);
-    return c.run.out.error == 0;
+// A text that holds several codes (a Broadlink text of two packets) gives each in turn.
+bool deliver_reading(conversion& c, signal_reading r) {
+    for (;;) {
+        if (failed(r.why))
+            refuse_with(c, r.why);
+        else if (!deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, r.value}))
+            return false;
+        if (!r.more || c.from.read_next == nullptr) return c.run.out.error == 0;
+        r = c.from.read_next(c.run);
+    }
 }
 
 bool convert(run_context& run, const type_row& from, const type_row& to, std::span<const char* const> operands) {
@@ -124,8 +136,16 @@ bool convert(run_context& run, const type_row& from, const type_row& to, std::sp
         read_texts(c);
     else
         read_as(from, c);
-    // -auto hands its text to the conversion of the type it told, which draws the picture.
-    if (&to == &svg_type && &from != &auto_type && !c.failed) answer(c, picture(run));
+    // -auto hands its text to the conversion of the type it told, which draws the picture: every
+    // frame read, and each signal refused.
+    if (&to == &svg_type && &from != &auto_type) {
+        if (const fault drawn = picture(run); failed(drawn)) {
+            c.failed = true;
+            say(run, drawn);
+        } else {
+            put_char(run.out, '\n');
+        }
+    }
     return !c.failed;
 }
 

@@ -36,9 +36,9 @@ void refuse_with(conversion& c, const fault& why, fault_place at = {});
 // standard output cannot be written, so that a stream stops reading.
 bool deliver(conversion& c, const value& v);
 
-// Delivers the signal a reader made, or refuses with the fault that says why it made none. False
-// once standard output cannot be written.
-bool deliver_reading(conversion& c, const signal_reading& r);
+// Delivers the signal a reader made, or refuses with the fault that says why it made none, and
+// then each other code its text holds. False once standard output cannot be written.
+bool deliver_reading(conversion& c, signal_reading r);
 
 // Standard input as texts of a UIRT or Pronto source, each read as operand 3 would be.
 void read_texts(conversion& c);

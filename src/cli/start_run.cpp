@@ -12,6 +12,7 @@ void start_run(run_context& run, const output_sink& sink, std::string_view input
     run.given_input = sink.take != nullptr;
     run.again = {};
     run.list_written = false;
+    run.carrier_said = false;
     start_flipper_names(run.names);
     start_picture(run.picture);
 }

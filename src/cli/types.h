@@ -40,6 +40,7 @@ struct conversion;
 using read_fn = void (*)(conversion& c);
 using write_fn = fault (*)(run_context& run, const value& v);
 using text_reader = signal_reading (*)(run_context& run, std::string_view text);
+using next_reader = signal_reading (*)(run_context& run);  // the text's next code, where it holds more
 using signal_writer = fault (*)(run_context& run, const ir_signal& s);
 using tell_fn = bool (*)(std::string_view line);
 
@@ -72,7 +73,8 @@ void read_auto(conversion& c);    // any of the forms, told by the rows' tests
 // it reads, the model its codes and names belong to (MODEL_NONE for a signal), what its operand
 // is, whether it is a source, a target or both, whether it is one of the first tool's six (whose
 // rows among themselves are that tool's own, cli/first_tool.h), what "-" reads, how -auto tells
-// it, its reader (and the text reader it calls) and its writer of values, or the writer of
+// it, its reader (and the text reader it calls, and the reader of the text's next code where
+// one text may hold several) and its writer of values, or the writer of
 // signals that writes its values; none for a target only or a source only. The rows stand in
 // the order of the usage text. The -svg target has no writer: the picture is drawn once the
 // source has been read (convert.cpp).
@@ -89,26 +91,27 @@ struct type_row {
     tell_fn tells;
     read_fn read;
     text_reader read_one;
+    next_reader read_next;
     write_fn write;
     signal_writer write_signal;
 };
 
 inline constexpr type_row types[] = {
-    // option       usage text                                                              form         model       operand         role               legacy  "-" reads      -auto           form test            reader         text reader       writer         signal writer
-    {"-v1hex",     "sapien v1 hex code (8 bit)",                                            "",          MODEL_V1,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          write_v1hex,   nullptr},
-    {"-v2hex",     "sapien v2 hex code (12 bit)",                                           "",          MODEL_V2,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          write_v2hex,   nullptr},
-    {"-v1cmd",     "sapien v1 human-readable command string",                               "",          MODEL_V1,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          write_v1cmd,   nullptr},
-    {"-v2cmd",     "sapien v2 human-readable command string",                               "",          MODEL_V2,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          write_v2cmd,   nullptr},
-    {"-uirt",      "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                    "UIRT",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_uirt_form,       read_text,     uirt_signal,      nullptr,       signal_uirt},
-    {"-pronto",    "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",               "Pronto",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_pronto_form,     read_text,     pronto_signal,    nullptr,       signal_pronto},
-    {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       "durations", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_OTHERWISE, has_digit,           read_raw,      nullptr,          nullptr,       signal_list},
-    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   "Broadlink", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_broadlink_form,  read_codes,    broadlink_signal, nullptr,       signal_broadlink},
-    {"-flipper",   "Flipper Zero infrared file (.ir)",                                      "Flipper",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_flipper_form,    read_flipper,  nullptr,          nullptr,       signal_flipper},
-    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              "sendir",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_codes,    sendir_signal,    nullptr,       signal_sendir},
-    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           "Tuya",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tuya_form,       read_codes,    tuya_signal,      nullptr,       signal_tuya},
-    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       "Tasmota",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tasmota_form,    read_codes,    tasmota_signal,   nullptr,       signal_tasmota},
-    {"-auto",      "any of the forms above, told by its form (a source only)",              "",          MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY,       false,  STREAM_INPUT,  TOLD_NEVER,     nullptr,             read_auto,     nullptr,          nullptr,       nullptr},
-    {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        "",          MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY,       false,  STREAM_NONE,   TOLD_NEVER,     nullptr,             nullptr,       nullptr,          nullptr,       nullptr},
+    // option       usage text                                                              form         model       operand         role               legacy  "-" reads      -auto           form test            reader         text reader       next                   writer         signal writer
+    {"-v1hex",     "sapien v1 hex code (8 bit)",                                            "",          MODEL_V1,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          nullptr,                write_v1hex,   nullptr},
+    {"-v2hex",     "sapien v2 hex code (12 bit)",                                           "",          MODEL_V2,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          nullptr,                write_v2hex,   nullptr},
+    {"-v1cmd",     "sapien v1 human-readable command string",                               "",          MODEL_V1,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          nullptr,                write_v1cmd,   nullptr},
+    {"-v2cmd",     "sapien v2 human-readable command string",                               "",          MODEL_V2,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          nullptr,                write_v2cmd,   nullptr},
+    {"-uirt",      "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                    "UIRT",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_uirt_form,       read_text,     uirt_signal,      nullptr,                nullptr,       signal_uirt},
+    {"-pronto",    "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",               "Pronto",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_pronto_form,     read_text,     pronto_signal,    nullptr,                nullptr,       signal_pronto},
+    {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       "durations", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_OTHERWISE, has_digit,           read_raw,      nullptr,          nullptr,                nullptr,       signal_list},
+    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   "Broadlink", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_broadlink_form,  read_codes,    broadlink_signal, broadlink_next_signal,  nullptr,       signal_broadlink},
+    {"-flipper",   "Flipper Zero infrared file (.ir)",                                      "Flipper",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_flipper_form,    read_flipper,  nullptr,          nullptr,                nullptr,       signal_flipper},
+    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              "sendir",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_codes,    sendir_signal,    nullptr,                nullptr,       signal_sendir},
+    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           "Tuya",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tuya_form,       read_codes,    tuya_signal,      nullptr,                nullptr,       signal_tuya},
+    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       "Tasmota",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tasmota_form,    read_codes,    tasmota_signal,   nullptr,                nullptr,       signal_tasmota},
+    {"-auto",      "any of the forms above, told by its form (a source only)",              "",          MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY,       false,  STREAM_INPUT,  TOLD_NEVER,     nullptr,             read_auto,     nullptr,          nullptr,                nullptr,       nullptr},
+    {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        "",          MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY,       false,  STREAM_NONE,   TOLD_NEVER,     nullptr,             nullptr,       nullptr,          nullptr,                nullptr,       nullptr},
 };
 
 // The type an option names, matched whole and case-sensitively: "-v1hex" -> its row; "-V1HEX"

@@ -13,8 +13,6 @@
 namespace vexlo {
 namespace {
 
-static_assert(broadlink_packet_bound(broadlink_largest_signal) - broadlink_header_size <= 0xffff,
-              "the length of the largest signal fits its two bytes");
 constexpr std::size_t largest_packet = sizeof broadlink_area::packet;
 
 // The bytes of hexadecimal text, spaces between them allowed; nothing when it is not that.
@@ -42,7 +40,11 @@ std::uint32_t ticks_microseconds(std::uint32_t ticks) {
     return static_cast<std::uint32_t>((std::uint64_t{ticks} * 2000000 + broadlink_ticks_per_second) / (2 * broadlink_ticks_per_second));
 }
 
-signal_reading packet_signal(signal_area& s, const std::uint8_t* packet, std::size_t size) {
+// The packet that begins at at: its signal, and where what follows it begins.
+signal_reading packet_signal(broadlink_area& a, signal_area& s, std::size_t at) {
+    const std::uint8_t* const packet = a.packet + at;
+    const std::size_t size = a.size - at;
+    a.next = a.size;
     if (size == 0) return refused({FAULT_BROADLINK_EMPTY});
     if (packet[0] == broadlink_rf_433_packet) return refused({FAULT_BROADLINK_RF, 0, {433}});
     if (packet[0] == broadlink_rf_315_packet) return refused({FAULT_BROADLINK_RF, 0, {315}});
@@ -52,25 +54,40 @@ signal_reading packet_signal(signal_area& s, const std::uint8_t* packet, std::si
     if (broadlink_header_size + length > size) return refused({FAULT_BROADLINK_CUT_SHORT, 0, {length, size - broadlink_header_size}});
     start_signal(s, 0);
     bool pulse = true;
-    for (std::size_t at = broadlink_header_size, end = broadlink_header_size + length; at < end; pulse = !pulse) {
-        std::uint32_t ticks = packet[at++];
+    std::size_t end = broadlink_header_size + length;
+    for (std::size_t i = broadlink_header_size; i < end; pulse = !pulse) {
+        std::uint32_t ticks = packet[i++];
         if (ticks == 0) {
-            if (end - at < 2) return refused({FAULT_BROADLINK_LONG_CUT});
-            ticks = std::uint32_t{packet[at]} << 8 | packet[at + 1];
-            at += 2;
+            // A length that ends on the marker of a long duration leaves its two bytes just past it.
+            if (size - i < 2) return refused({FAULT_BROADLINK_LONG_CUT});
+            ticks = std::uint32_t{packet[i]} << 8 | packet[i + 1];
+            i += 2;
+            end = std::max(end, i);
         }
         add_to_signal(s, pulse, ticks_microseconds(ticks));
     }
-    return finish_signal(s, ORIGIN_CAPTURE);
+    signal_reading r = finish_signal(s, ORIGIN_CAPTURE);
+    if (failed(r.why)) return r;
+    r.value.repeats = packet[1];
+    // What follows: the learned packets' end where the length left it out, then zeros, then
+    // another packet or the end.
+    std::size_t rest = end;
+    if (size - rest >= 2 && packet[rest] == broadlink_packet_end[1] && packet[rest + 1] == broadlink_packet_end[2]) rest += 2;
+    while (rest < size && packet[rest] == 0) ++rest;
+    if (rest < size && packet[rest] != broadlink_ir_packet) return refused({FAULT_BROADLINK_TRAILING, 0, {packet[rest], at + rest + 1}});
+    a.next = at + rest;
+    r.more = rest < size;
+    return r;
 }
 
-// The ticks of a space before the next frame: a silence, a tick longer where the nearest would
-// read back shorter than the space that ends a frame; a longer one than two bytes hold is
+// The ticks of a duration: the nearest, at least 1 (a 0 byte begins a long count), a space read
+// back on its side of frame_gap_us; the space after a frame longer than two bytes hold is
 // written as the longest, which ends the frame all the same.
-std::uint32_t space_ticks(const raw_frame& frame) {
-    std::uint64_t space = broadlink_ticks(space_after(frame));
-    if (ticks_microseconds(static_cast<std::uint32_t>(std::min<std::uint64_t>(space, largest_broadlink_ticks))) < frame_gap_us) ++space;
-    return static_cast<std::uint32_t>(std::min<std::uint64_t>(space, largest_broadlink_ticks));
+std::uint64_t duration_ticks(std::uint32_t us, bool pulse, duration_place place) {
+    if (pulse) return broadlink_ticks(us);
+    const auto micro = [](std::uint64_t ticks) { return ticks_microseconds(static_cast<std::uint32_t>(std::min<std::uint64_t>(ticks, 0xffffffu))); };
+    const std::uint64_t ticks = space_units(us, place, broadlink_ticks, micro);
+    return place == BETWEEN_FRAMES ? std::min<std::uint64_t>(ticks, largest_broadlink_ticks) : ticks;
 }
 
 // What -auto takes for a packet's text.
@@ -118,28 +135,28 @@ constexpr bool begins_base64(std::string_view digits, std::uint8_t type) {
 }
 static_assert(begins_base64("Jg", broadlink_ir_packet) && begins_base64("sg", broadlink_rf_433_packet) && begins_base64("1w", broadlink_rf_315_packet));
 
-// The ticks of a frame's duration, as the packet holds them.
-std::uint32_t duration_ticks(std::uint32_t us) { return static_cast<std::uint32_t>(broadlink_ticks(us)); }
+// Whether the packet holds the signal's repeats in its repeat byte.
+repeats_held held_repeats(const ir_signal& s) { return s.repeats <= 0xff ? HOLDS_WHOLE_COUNT : HOLDS_NO_COUNT; }
+
+// The bytes a duration's ticks take.
+constexpr std::size_t tick_bytes(std::uint64_t ticks) { return ticks >= 256 ? 3 : 1; }
 
 // The packet of a sound signal in packet, its size.
 std::size_t put_packet(const ir_signal& s, std::uint8_t* packet) {
     std::size_t size = broadlink_header_size;
-    auto put_ticks = [&](std::uint32_t t) {
+    const repeats_held held = held_repeats(s);
+    for_each_duration(s, held, [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame&, std::size_t) {
+        const auto t = static_cast<std::uint32_t>(duration_ticks(us, pulse, place));
         if (t >= 256) {  // a long count: 0x00, then two bytes big-endian
             packet[size++] = 0;
             packet[size++] = static_cast<std::uint8_t>(t >> 8 & 0xff);
         }
         packet[size++] = static_cast<std::uint8_t>(t & 0xff);
-    };
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i) put_ticks(duration_ticks(frame.durations[i]));
-        if (f + 1 < s.count) put_ticks(space_ticks(frame));
-    }
+    });
     for (const std::uint8_t byte : broadlink_packet_end) packet[size++] = byte;
     const std::size_t length = size - broadlink_header_size;
     packet[0] = broadlink_ir_packet;
-    packet[1] = 0;  // sent once
+    packet[1] = static_cast<std::uint8_t>(counts_repeats(s, held) ? s.repeats : 0);
     packet[2] = static_cast<std::uint8_t>(length & 0xff);
     packet[3] = static_cast<std::uint8_t>(length >> 8 & 0xff);
     while (size % broadlink_packet_alignment != 0) packet[size++] = 0;
@@ -157,24 +174,32 @@ bool has_broadlink_form(std::string_view text) {
 }
 
 signal_reading broadlink_signal(run_context& run, std::string_view text) {
-    std::uint8_t* const packet = run.broadlink.packet;
-    const std::span<std::uint8_t> area(packet, largest_packet);
+    broadlink_area& a = run.broadlink;
+    const std::span<std::uint8_t> area(a.packet, largest_packet);
     text = trimmed(text);
     const bool base64 = text.starts_with("b64:");
     if (base64) text.remove_prefix(4);
-    auto size = base64 ? base64_read(text, area) : hex_bytes(text, packet);
+    auto size = base64 ? base64_read(text, area) : hex_bytes(text, a.packet);
     if (!size && !base64) size = base64_read(text, area);
+    a.size = a.next = 0;
     if (!size) return refused({FAULT_BROADLINK_NOT_PACKET});
-    return packet_signal(run.signal, packet, *size);
+    a.size = *size;
+    return packet_signal(a, run.signal, 0);
 }
 
+signal_reading broadlink_next_signal(run_context& run) { return packet_signal(run.broadlink, run.signal, run.broadlink.next); }
+
 fault signal_broadlink(run_context& run, const ir_signal& s) {
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i)
-            if (const std::uint64_t ticks = broadlink_ticks(frame.durations[i]); ticks > largest_broadlink_ticks)
-                return {FAULT_BROADLINK_TICKS_HIGH, frame.number, {frame.durations[i], ticks, largest_broadlink_ticks}, i % 2 == 0};
-    }
+    fault refusal{};
+    std::uint64_t length = std::size(broadlink_packet_end);
+    for_each_duration(s, held_repeats(s), [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame& frame, std::size_t) {
+        const std::uint64_t ticks = duration_ticks(us, pulse, place);
+        if (ticks > largest_broadlink_ticks && !failed(refusal))
+            refusal = {FAULT_BROADLINK_TICKS_HIGH, frame.number, {us, ticks, largest_broadlink_ticks}, pulse};
+        length += tick_bytes(ticks);
+    });
+    if (failed(refusal)) return refusal;
+    if (length > broadlink_longest_length) return {FAULT_BROADLINK_LENGTH_HIGH, 0, {length, broadlink_longest_length}};
     const std::size_t size = put_packet(s, run.broadlink.packet);
     put_base64(run.out, std::span<const std::uint8_t>(run.broadlink.packet, size));
     return {};

@@ -48,25 +48,37 @@ inline constexpr std::uint32_t largest_broadlink_ticks = 0xffff;
 }
 
 // Durations of a whole signal, and the spaces between its frames.
-inline constexpr std::size_t broadlink_largest_signal = max_signal_frames * (max_frame_durations + 1);
+inline constexpr std::size_t broadlink_largest_signal = max_signal_durations;
 
-// A run's area for a packet read or written: three bytes a duration at most.
+// A run's area for the packets of a text read, or a packet written: a packet's length field
+// holds two bytes.
+inline constexpr std::size_t broadlink_longest_length = 0xffff;
 struct broadlink_area {
-    std::uint8_t packet[broadlink_packet_bound(broadlink_largest_signal) + 1];
+    std::uint8_t packet[broadlink_header_size + broadlink_longest_length + broadlink_packet_alignment];
+    std::size_t size;  // of the bytes read
+    std::size_t next;  // where the next packet of the text read begins; size for none
 };
 
 struct run_context;
 
 // A packet as base64 (with or without "b64:" before it) or as hexadecimal (with or without
-// spaces): its durations, or why there are none. A repeat count changes nothing: the frame is
-// the same. broadlink_signal(run, "JgAYANxs...AA0F") -> the frames of its durations
+// spaces): its durations, pulse first, in frames at spaces of 10 ms or more, and its repeat
+// byte as the whole signal's repeats; or why there are none. A long duration whose two bytes
+// stand just past the length field is read, as the devices read it. After the packet, zero
+// bytes (and the learned packets' end 0x0D 0x05, where the length left it out) are padding; a
+// second packet is the text's next signal (broadlink_next_signal, reading.more); any other
+// byte refuses the text with its place.
+// broadlink_signal(run, "JgAYANxs...AA0F") -> the frames of its durations
 [[nodiscard]] signal_reading broadlink_signal(run_context& run, std::string_view text);
+[[nodiscard]] signal_reading broadlink_next_signal(run_context& run);
 
-// A signal as an IR packet in base64, standard alphabet, padded: 0x26, sent once, the length,
-// its frames' durations in ticks one after another with the space that followed each between
-// them (space_after), then the learned packets' end and zeros to the alignment; or the fault of
-// a duration of more than largest_broadlink_ticks. The one writer of the packets: the
-// conversions and the whole remotes call it.
+// A signal as an IR packet in base64, standard alphabet, padded: 0x26, the repeat byte (the
+// whole signal's repeats, or 0 with the part repeated written out), the length, its frames'
+// durations in ticks one after another with the space that followed each between them
+// (space_after), each space read back on its side of 10 ms, then the learned packets' end and
+// zeros to the alignment; or the fault of a duration of more than largest_broadlink_ticks, or of
+// more bytes than the length holds. The one writer of the packets: the conversions and the
+// whole remotes call it.
 // signal_broadlink(run, {218, 108, 28 ticks}) -> "JgAGANpsHAANBQAAAAAAAA=="
 [[nodiscard]] fault signal_broadlink(run_context& run, const ir_signal& s);
 

@@ -11,6 +11,7 @@
 #include "raw/frame.h"
 #include "characters.h"
 #include "raw/signal_builder.h"
+#include "raw/writer.h"
 #include "run/context.h"
 #include "run/say.h"
 
@@ -294,18 +295,11 @@ void put_flipper_signal(channel& out, std::string_view name, std::uint32_t hz, c
     put(out, "\nduty_cycle: ");
     put(out, flipper_duty_cycle);
     put(out, "\ndata:");
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i) {
-            char* at = room(out, 1 + longest_decimal);
-            *at++ = ' ';
-            done(out, put_decimal(at, frame.durations[i]));
-        }
-        if (f + 1 < s.count) {
-            put_char(out, ' ');
-            put_decimal(out, space_after(frame));
-        }
-    }
+    for_each_duration(s, HOLDS_NO_COUNT, [&out](std::uint32_t us, bool, duration_place, const raw_frame&, std::size_t) {
+        char* at = room(out, 1 + longest_decimal);
+        *at++ = ' ';
+        done(out, put_decimal(at, us));
+    });
 }
 
 void start_flipper_names(flipper_names& names) {
@@ -317,11 +311,11 @@ void start_flipper_names(flipper_names& names) {
 
 fault signal_flipper(run_context& run, const ir_signal& s) {
     // Refused before it is named: a name given is not given again in the run.
-    const std::uint32_t hz = s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz;
+    const std::uint32_t hz = carrier_of(s).hz;
     if (hz < flipper_lowest_carrier || hz > flipper_highest_carrier)
         return {FAULT_FLIPPER_CARRIER_OUTSIDE, s.frames[0].number, {hz, flipper_lowest_carrier, flipper_highest_carrier}};
     std::size_t count = 0;
-    for (std::size_t f = 0; f < s.count; ++f) count += s.frames[f].count + (f + 1 < s.count ? 1 : 0);
+    for_each_duration(s, HOLDS_NO_COUNT, [&count](std::uint32_t, bool, duration_place, const raw_frame&, std::size_t) { ++count; });
     if (count > flipper_most_values) return {FAULT_FLIPPER_TOO_MANY_DURATIONS, 0, {count, flipper_most_values}};
     flipper_names& names = run.names;
     if (names.count == flipper_most_names) return {FAULT_FLIPPER_TOO_MANY_SIGNALS, 0, {flipper_most_names}};
@@ -330,7 +324,7 @@ fault signal_flipper(run_context& run, const ir_signal& s) {
     const std::string_view named = signal_name(names, s, area);
     if (within(s.signal_name, 0).size() < s.signal_name.size())
         say(run, {.kind = FAULT_FLIPPER_NAME_CUT, .figures = {flipper_longest_name}, .word = s.signal_name, .name = named});
-    put_flipper_signal(run.out, named, hz, s);
+    put_flipper_signal(run.out, named, carrier_to_write(run, s), s);
     return {};
 }
 

@@ -37,8 +37,9 @@ inline constexpr std::size_t flipper_longest_name = 64;
 
 // Writes a raw signal's lines, each but the last ending in a newline: "#", "name:",
 // "type: raw", "frequency:" the carrier, "duty_cycle:" and "data:" the frames' durations, pulse
-// first, with the space that followed each frame between them (space_after). The one writer of
-// a signal: the conversions and the whole remotes call it.
+// first, with the space that followed each frame between them (space_after), and the part
+// repeated written out again as many times as it repeats. The one writer of a signal: the
+// conversions and the whole remotes call it.
 // put_flipper_signal(out, "walk", 39105, signal of {6674, 3324, 844}) ->
 //     "#\nname: walk\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\ndata: 6674 3324 844"
 void put_flipper_signal(channel& out, std::string_view name, std::uint32_t hz, const ir_signal& s);

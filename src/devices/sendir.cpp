@@ -7,6 +7,7 @@
 #include "text_from.h"
 #include "irtext/put_text.h"
 #include "raw/signal_builder.h"
+#include "raw/writer.h"
 #include "run/context.h"
 #include "sendir.h"
 #include "white_space.h"
@@ -61,11 +62,15 @@ std::uint64_t microseconds_periods(std::uint32_t us, std::uint32_t hz) {
     return periods == 0 ? 1 : periods;
 }
 
-// The periods of a space after a frame, one more where the nearest would read back shorter than
-// the space that ends a frame.
-std::uint64_t space_periods(std::uint32_t us, std::uint32_t hz) {
-    const std::uint64_t periods = microseconds_periods(us, hz);
-    return periods_microseconds(periods, hz) < frame_gap_us ? periods + 1 : periods;
+// The periods of a duration: the nearest, at least 1, a space read back on its side of
+// frame_gap_us; the space after a frame longer than the field holds is written as the longest,
+// which ends the frame all the same.
+std::uint64_t duration_periods(std::uint32_t us, bool pulse, duration_place place, std::uint32_t hz) {
+    if (pulse) return microseconds_periods(us, hz);
+    const std::uint64_t periods = space_units(
+        us, place, [hz](std::uint32_t d) { return microseconds_periods(d, hz); },
+        [hz](std::uint64_t p) { return periods_microseconds(std::min<std::uint64_t>(p, largest_periods + 1), hz); });
+    return place == BETWEEN_FRAMES ? std::min(periods, largest_periods) : periods;
 }
 
 // The module and connector, "1:1": two numbers with a colon between, each at most largest_address.
@@ -81,10 +86,15 @@ std::optional<signal_reading> address_fault(std::string_view field) {
 }
 
 // The durations after the offset, read digit by digit in one pass rather than a field at a
-// time, each checked against the largest period count before it is converted.
-signal_reading read_durations(signal_area& s, std::string_view text, std::uint32_t carrier, std::uint64_t offset, std::string_view offset_field) {
+// time, each checked against the largest period count before it is converted. The durations
+// from the offset-th on are sent repeat − 1 more times: as the signal's part repeated where a
+// frame begins there, else written out again.
+signal_reading read_durations(signal_area& s, std::string_view text, std::uint32_t carrier, std::uint64_t repeat, std::uint64_t offset,
+                              std::string_view offset_field) {
     start_signal(s, carrier);
     std::uint32_t count = 0;
+    std::size_t repeated_at = text.size(), repeat_from = 0;
+    bool aligned = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const std::size_t first = at;
         std::uint64_t periods = 0;
@@ -98,11 +108,28 @@ signal_reading read_durations(signal_area& s, std::string_view text, std::uint32
             std::string_view rest = text_from(text, first);
             return above(FIELD_SENDIR_PERIODS, next_field(rest), largest_periods);
         }
+        if (count + 1 == offset) {
+            repeated_at = first;
+            aligned = s.used == s.frame_start && s.run_us == 0;
+            repeat_from = s.count;
+        }
         add_to_signal(s, count++ % 2 == 0, periods_microseconds(periods, carrier));
     }
     if (count < 2 || count % 2 != 0) return refused_signal({FAULT_SENDIR_UNPAIRED});
     if (offset > count) return refused(FAULT_SENDIR_OFFSET_BEYOND, offset_field);
-    return finish_signal(s, ORIGIN_CAPTURE);
+    if (!aligned)
+        for (std::uint64_t again = 1; again < repeat; ++again)
+            for (std::size_t at = repeated_at, n = offset - 1; at < text.size(); ++at, ++n) {
+                std::uint64_t periods = 0;
+                for (; at < text.size() && text[at] != ','; ++at) periods = periods * 10 + static_cast<std::uint32_t>(text[at] - '0');
+                add_to_signal(s, n % 2 == 0, periods_microseconds(periods, carrier));
+            }
+    signal_reading r = finish_signal(s, ORIGIN_CAPTURE);
+    if (aligned && !failed(r.why)) {
+        r.value.repeat_from = repeat_from;
+        r.value.repeats = static_cast<std::uint32_t>(repeat - 1);
+    }
+    return r;
 }
 
 // Whether a text begins with a word in any case: begins_in_any_case("SENDIR,1:1", "sendir") -> true.
@@ -140,33 +167,39 @@ signal_reading sendir_signal(run_context& run, std::string_view text) {
     const auto offset = number(offset_field);
     if (!offset || *offset % 2 == 0) return refused(FAULT_SENDIR_OFFSET_FORM, offset_field);
     if (*offset > largest_offset) return above(FIELD_SENDIR_OFFSET, offset_field, largest_offset);
-    return read_durations(run.signal, text, static_cast<std::uint32_t>(*carrier), *offset, offset_field);
+    return read_durations(run.signal, text, static_cast<std::uint32_t>(*carrier), *repeat, *offset, offset_field);
 }
 
+// The box's repeat count holds the repeats of the part from repeat_from, which its offset names.
 fault signal_sendir(run_context& run, const ir_signal& s) {
-    const std::uint32_t hz = s.count != 0 && s.frames[0].carrier_hz != 0 ? s.frames[0].carrier_hz : sapien_carrier_hz;
+    const std::uint32_t hz = carrier_of(s).hz;
     if (hz < lowest_carrier || hz > highest_carrier) return {FAULT_SENDIR_CARRIER_OUTSIDE, s.frames[0].number, {hz, lowest_carrier, highest_carrier}};
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i)
-            if (const std::uint64_t periods = microseconds_periods(frame.durations[i], hz); periods > largest_periods)
-                return {FAULT_SENDIR_PERIODS_OVER, frame.number, {frame.durations[i], periods, hz}, i % 2 == 0};
-    }
+    // The offset names the part's first duration, as far as the box's offsets reach.
+    std::uint64_t part_offset = 1;
+    for (std::size_t f = 0; f < s.repeat_from; ++f) part_offset += s.frames[f].count + 1;
+    const repeats_held held = s.repeats < largest_repeat && part_offset <= largest_offset ? HOLDS_PART_COUNT : HOLDS_NO_COUNT;
+    fault refusal{};
+    for_each_duration(s, held, [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame& frame, std::size_t) {
+        if (const std::uint64_t periods = duration_periods(us, pulse, place, hz); periods > largest_periods && !failed(refusal))
+            refusal = {FAULT_SENDIR_PERIODS_OVER, frame.number, {us, periods, hz}, pulse};
+    });
+    if (failed(refusal)) return refusal;
+    const std::uint64_t offset = counts_repeats(s, held) ? part_offset : 1;
     channel& out = run.out;
     put(out, "sendir,1:1,1,");
-    put_decimal(out, hz);
-    put(out, ",1,1");
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i) {
-            put_char(out, ',');
-            put_decimal(out, microseconds_periods(frame.durations[i], hz));
-        }
-        // The space after the frame is a silence: a longer one than the field holds is written as
-        // the longest, which ends the frame all the same.
+    put_decimal(out, carrier_to_write(run, s));
+    put_char(out, ',');
+    put_decimal(out, counts_repeats(s, held) ? s.repeats + 1 : 1);
+    put_char(out, ',');
+    put_decimal(out, offset);
+    for_each_duration(s, held, [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame&, std::size_t) {
         put_char(out, ',');
-        put_decimal(out, std::min(space_periods(space_after(frame), hz), largest_periods));
-    }
+        put_decimal(out, duration_periods(us, pulse, place, hz));
+    });
+    // The frame's end: the space after the last frame.
+    put_char(out, ',');
+    const raw_frame& last = s.frames[s.count - 1];
+    put_decimal(out, duration_periods(space_after(last), false, BETWEEN_FRAMES, hz));
     put_char(out, '\r');
     return {};
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "raw/signal_builder.h"
+#include "raw/writer.h"
 #include "run/context.h"
 #include "tasmota.h"
 #include "text_from.h"
@@ -57,14 +58,7 @@ signal_reading line_signal(signal_area& s, std::string_view line, std::size_t fr
         add_to_signal(s, count++ % 2 == 0, us);
     }
     if (count == 0) return refused(FAULT_TASMOTA_NO_DURATIONS);
-    const signal_reading r = finish_signal(s, ORIGIN_CAPTURE);
-    for (std::size_t f = 0; !failed(r.why) && f < r.value.count; ++f) {
-        const raw_frame& frame = r.value.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i)
-            if (frame.durations[i] > tasmota_longest_duration)
-                return refused_signal({FAULT_TASMOTA_JOINED_HIGH, frame.number, {frame.durations[i]}});
-    }
-    return r;
+    return finish_signal(s, ORIGIN_CAPTURE);
 }
 
 // A received line: the RawData list or text.
@@ -93,13 +87,22 @@ std::optional<std::uint32_t> carrier_of(std::string_view field) {
     return hz == 0 ? tasmota_default_hz : hz < tasmota_lowest_hz ? hz * 1000 : hz;
 }
 
+// The repeat index of IRsend<x>: the command is sent x times (0 and 1 once), as the device keeps
+// x − 1 in 16 bits.
+constexpr std::uint64_t most_sends = 0x10000;
+
 signal_reading command_signal(signal_area& s, std::string_view line) {
     std::size_t at = 0;
+    std::uint64_t sends = 1;
     while (at < line.size() && is_white_space(line[at])) ++at;
     if (begins_with_irsend(text_from(line, at))) {
         const std::size_t word = at;
         at += 6;
-        while (at < line.size() && is_digit(line[at])) ++at;  // the repeat index: the frames are the same
+        const std::size_t index = at;
+        for (sends = 0; at < line.size() && is_digit(line[at]); ++at)
+            if (sends <= most_sends) sends = sends * 10 + static_cast<std::uint32_t>(line[at] - '0');  // held above the limit, never wrapped
+        if (sends > most_sends)
+            return refused_signal({.kind = FAULT_FIELD_ABOVE, .figures = {most_sends}, .word = line.substr(index, at - index), .field = FIELD_TASMOTA_REPEAT});
         if (at < line.size() && !is_white_space(line[at])) {
             const std::string_view rest = text_from(line, word);
             return refused_at(FAULT_TASMOTA_COMMAND, rest.substr(0, rest.find_first_of(" \t")), word);
@@ -116,18 +119,25 @@ signal_reading command_signal(signal_area& s, std::string_view line) {
         return refused(FAULT_TASMOTA_RAW_GC);
     const auto hz = carrier_of(field);
     if (!hz) return refused_at(FAULT_TASMOTA_CARRIER_FORM, field, at);
-    return line_signal(s, line, at + comma + 1, line.size(), *hz);
+    signal_reading r = line_signal(s, line, at + comma + 1, line.size(), *hz);
+    if (!failed(r.why) && sends > 1) r.value.repeats = static_cast<std::uint32_t>(sends - 1);
+    return r;
 }
 
-// The carrier figure of a frame's command: Hz, or kHz for a carrier in whole kHz beyond what the
-// 16 bits hold; the robots' carrier where the frame states none. Nothing for one IRsend cannot
-// send.
-std::optional<std::uint32_t> carrier_field(const raw_frame& frame) {
-    const std::uint32_t hz = frame.carrier_hz != 0 ? frame.carrier_hz : sapien_carrier_hz;
+// The carrier figure of a command: Hz, or kHz for a carrier in whole kHz beyond what the 16 bits
+// hold. Nothing for one IRsend cannot send.
+std::optional<std::uint32_t> carrier_figure(std::uint32_t hz) {
     if (hz >= tasmota_lowest_hz && hz <= tasmota_highest_hz) return hz;
     if (hz % 1000 == 0 && hz / 1000 < tasmota_lowest_hz && hz > tasmota_highest_hz) return hz / 1000;
     return std::nullopt;
 }
+
+// IRsend's index holds the whole signal's repeats.
+repeats_held held_repeats(const ir_signal& s) { return s.repeats < most_sends ? HOLDS_WHOLE_COUNT : HOLDS_NO_COUNT; }
+
+// The silence after a frame longer than a duration holds is written as the longest, which ends
+// the frame all the same.
+std::uint32_t written_us(std::uint32_t us, duration_place place) { return place == BETWEEN_FRAMES ? std::min(us, tasmota_longest_duration) : us; }
 
 }  // namespace
 
@@ -158,29 +168,30 @@ signal_reading tasmota_signal(run_context& run, std::string_view text) {
     return key != std::string_view::npos ? received_signal(run.signal, text, key) : command_signal(run.signal, text);
 }
 
-fault irsend_fault(const raw_frame& frame) {
-    if (!carrier_field(frame)) return {FAULT_TASMOTA_CARRIER_OUTSIDE, frame.number, {frame.carrier_hz}};
-    for (std::size_t i = 0; i < frame.count; ++i)
-        if (frame.durations[i] > tasmota_longest_duration) return {FAULT_TASMOTA_DURATION_OVER, frame.number, {frame.durations[i]}, i % 2 == 0};
-    return {};
+fault irsend_fault(std::uint32_t hz, const ir_signal& s) {
+    if (!carrier_figure(hz)) return {FAULT_TASMOTA_CARRIER_OUTSIDE, s.frames[0].number, {hz}};
+    fault refusal{};
+    for_each_duration(s, held_repeats(s), [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame& frame, std::size_t) {
+        if (written_us(us, place) > tasmota_longest_duration && !failed(refusal)) refusal = {FAULT_TASMOTA_DURATION_OVER, frame.number, {us}, pulse};
+    });
+    return refusal;
 }
 
-void put_irsend_payload(channel& out, const raw_frame& frame) {
-    put_decimal(out, *carrier_field(frame));
-    for (std::size_t i = 0; i < frame.count; ++i) {
+void put_irsend_payload(channel& out, std::uint32_t hz, const ir_signal& s) {
+    put_decimal(out, *carrier_figure(hz));
+    for_each_duration(s, held_repeats(s), [&out](std::uint32_t us, bool, duration_place place, const raw_frame&, std::size_t) {
         put_char(out, ',');
-        put_decimal(out, frame.durations[i]);
-    }
+        put_decimal(out, written_us(us, place));
+    });
 }
 
 fault signal_tasmota(run_context& run, const ir_signal& s) {
-    for (std::size_t f = 0; f < s.count; ++f)
-        if (const fault why = irsend_fault(s.frames[f]); failed(why)) return why;
-    for (std::size_t f = 0; f < s.count; ++f) {
-        if (f != 0) put_char(run.out, '\n');
-        put(run.out, "IRsend ");
-        put_irsend_payload(run.out, s.frames[f]);
-    }
+    const std::uint32_t hz = carrier_of(s).hz;
+    if (const fault why = irsend_fault(hz, s); failed(why)) return why;
+    put(run.out, "IRsend");
+    if (counts_repeats(s, held_repeats(s))) put_decimal(run.out, std::uint64_t{s.repeats} + 1);
+    put_char(run.out, ' ');
+    put_irsend_payload(run.out, carrier_to_write(run, s), s);
     return {};
 }
 

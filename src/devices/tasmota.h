@@ -36,24 +36,28 @@ inline constexpr std::uint32_t tasmota_lowest_hz = 1000, tasmota_highest_hz = 0x
 struct run_context;
 
 // An IRsend command (with or without "IRsend ", in any case, with its repeat index as in
-// "IRsend2") or a received JSON line: its durations split into frames at spaces of 10 ms or
-// more, or the fault that says why there are none, naming the character at fault. A letter that
-// stands for no number yet is refused (the device would send 0 for it).
+// "IRsend2", which sends it twice: the whole signal's repeats, up to the device's 65536 sends) or
+// a received JSON line: its durations split into frames at spaces of 10 ms or more, or the fault
+// that says why there are none, naming the character at fault. A letter that stands for no
+// number yet is refused (the device would send 0 for it).
 // tasmota_signal(run, "IRsend 0,+6674-3324+844") -> one frame, carrier 38000: 6674, 3324, 844
 [[nodiscard]] signal_reading tasmota_signal(run_context& run, std::string_view text);
 
-// The payload of IRsend for a frame: "39105,6674,3324,844", the carrier in whole Hz (the robots'
-// where the frame states none), or in kHz for a whole number of kHz beyond 65535 Hz. The one
-// writer of the payload: the conversions and the whole remotes call it, having checked the
-// frame with irsend_fault.
-void put_irsend_payload(channel& out, const raw_frame& frame);
+// The payload of IRsend for a signal at a carrier: "39105,6674,3324,844", the carrier in whole
+// Hz, or in kHz for a whole number of kHz beyond 65535 Hz, then the frames' durations one after
+// another with the space after each between them (the longest a duration holds at most), and the
+// part repeated written out where the index does not hold the repeats. The one writer of the
+// payload: the conversions and the whole remotes call it, having checked the signal with
+// irsend_fault.
+void put_irsend_payload(channel& out, std::uint32_t hz, const ir_signal& s);
 
-// Why a frame cannot be an IRsend payload: a carrier IRsend cannot send, or a duration above
-// 65535 µs; FAULT_NONE for none.
-[[nodiscard]] fault irsend_fault(const raw_frame& frame);
+// Why a signal cannot be an IRsend payload at a carrier: a carrier IRsend cannot send, or a
+// duration above 65535 µs; FAULT_NONE for none.
+[[nodiscard]] fault irsend_fault(std::uint32_t hz, const ir_signal& s);
 
-// A signal as IRsend commands, one line a frame: "IRsend 39105,6674,3324,...". Any frame's fault
-// refuses the signal, naming its frame.
+// A signal as one IRsend command, "IRsend 39105,6674,3324,...", the whole signal's repeats as its
+// index ("IRsend3" for two repeats), at the signal's carrier; a fault refuses the signal,
+// naming its frame.
 [[nodiscard]] fault signal_tasmota(run_context& run, const ir_signal& s);
 
 }  // namespace vexlo

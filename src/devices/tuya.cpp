@@ -53,22 +53,6 @@ made_stream decompress(tuya_area& a, std::size_t size) {
     return {made, {}};
 }
 
-// A duration of 0 joins its neighbours, which may then add up beyond what two bytes hold: the
-// first such duration or space between frames, and its frame.
-struct joined_duration {
-    std::uint32_t frame, us;
-};
-std::optional<joined_duration> longest_joined(const ir_signal& s) {
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i <= frame.count; ++i) {
-            const std::uint32_t us = i < frame.count ? frame.durations[i] : frame.gap_us;
-            if (us > tuya_longest_duration) return joined_duration{frame.number, us};
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 bool has_tuya_form(std::string_view text) {
@@ -91,28 +75,25 @@ signal_reading tuya_signal(run_context& run, std::string_view text) {
     signal_area& s = run.signal;
     start_signal(s, 0);
     for (std::size_t at = 0; at < made.size; at += 2) add_to_signal(s, at % 4 == 0, a.made[at] | std::uint32_t{a.made[at + 1]} << 8);
-    const signal_reading r = finish_signal(s, ORIGIN_CAPTURE);
-    if (!failed(r.why))
-        if (const auto joined = longest_joined(r.value))
-            return refused({FAULT_TUYA_JOINED_HIGH, joined->frame, {joined->us}});
-    return r;
+    return finish_signal(s, ORIGIN_CAPTURE);
 }
 
 fault signal_tuya(run_context& run, const ir_signal& s) {
     tuya_area& a = run.tuya;
-    std::size_t count = 0;
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        const bool gap = f + 1 < s.count;
-        for (std::size_t i = 0; i < frame.count + gap; ++i) {
-            // The space before the next frame is a silence that ends the frame again when read
-            // back: a longer one than two bytes hold is written as the longest.
-            const std::uint32_t us = i < frame.count ? frame.durations[i] : std::min(space_after(frame), tuya_longest_duration);
-            if (us > tuya_longest_duration) return {FAULT_TUYA_DURATION_OVER, frame.number, {us}, i % 2 == 0};
-            a.raw[count++] = static_cast<std::uint8_t>(us & 0xff);
-            a.raw[count++] = static_cast<std::uint8_t>(us >> 8 & 0xff);
-        }
-    }
+    fault refusal{};
+    std::size_t count = 0, durations = 0;
+    for_each_duration(s, HOLDS_NO_COUNT, [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame& frame, std::size_t) {
+        // The space before the next frame is a silence that ends the frame again when read back:
+        // a longer one than two bytes hold is written as the longest.
+        if (place == BETWEEN_FRAMES) us = std::min(us, tuya_longest_duration);
+        if (failed(refusal)) return;
+        if (us > tuya_longest_duration) refusal = {FAULT_TUYA_DURATION_OVER, frame.number, {us}, pulse};
+        else if (place == IN_FRAME && ++durations > max_signal_durations) refusal = {FAULT_RAW_SIGNAL_TOO_LONG, 0, {max_signal_durations}};
+        if (failed(refusal)) return;
+        a.raw[count++] = static_cast<std::uint8_t>(us & 0xff);
+        a.raw[count++] = static_cast<std::uint8_t>(us >> 8 & 0xff);
+    });
+    if (failed(refusal)) return refusal;
     const std::uint8_t* end = tuya::compress(std::span<const std::uint8_t>(a.raw, count), a.packed);
     put_base64(run.out, std::span<const std::uint8_t>(a.packed, static_cast<std::size_t>(end - a.packed)));
     return {};

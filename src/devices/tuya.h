@@ -84,7 +84,10 @@ constexpr std::uint8_t* compress(std::span<const std::uint8_t> raw, std::uint8_t
 }  // namespace tuya
 
 // A signal's durations and the spaces between its frames, at most.
-inline constexpr std::size_t tuya_largest_signal = max_signal_frames * (max_frame_durations + 1);
+inline constexpr std::size_t tuya_largest_signal = max_signal_durations;
+// The durations a code is written of: a signal's, and a space between each two of its frames
+// (a frame holds one duration at least).
+inline constexpr std::size_t tuya_largest_written = 2 * max_signal_durations - 1;
 
 // A run's area for a code read or written: the stream a line of base64 holds, the bytes it makes
 // (four times a whole signal's, so that runs of zero durations still fit), and the durations'
@@ -92,8 +95,8 @@ inline constexpr std::size_t tuya_largest_signal = max_signal_frames * (max_fram
 struct tuya_area {
     std::uint8_t stream[line_capacity / 4 * 3];
     std::uint8_t made[8 * tuya_largest_signal];
-    std::uint8_t raw[2 * tuya_largest_signal];
-    std::uint8_t packed[tuya::compressed_bound(2 * tuya_largest_signal)];
+    std::uint8_t raw[2 * tuya_largest_written];
+    std::uint8_t packed[tuya::compressed_bound(2 * tuya_largest_written)];
 };
 
 // Whether a text has the form of a Tuya code, as -auto tells it: a first line of base64 digits
@@ -110,8 +113,8 @@ struct run_context;
 [[nodiscard]] signal_reading tuya_signal(run_context& run, std::string_view text);
 
 // A signal as a Tuya code: its frames one after another with the space that followed each (or
-// the robots' lead-out) between them, each duration two bytes little-endian, compressed and in
-// base64. A duration above 65535 µs is refused, naming its frame. The one writer of the codes:
+// the robots' lead-out) between them, the part repeated written out again as many times as it
+// repeats, each duration two bytes little-endian, compressed and in base64. A duration above 65535 µs is refused, naming its frame. The one writer of the codes:
 // the conversions and the whole remotes call it.
 // signal_tuya(run, {6674, 3324, 844}) -> "BRIa/AxMAw==" (one literal block of 6 bytes)
 [[nodiscard]] fault signal_tuya(run_context& run, const ir_signal& s);

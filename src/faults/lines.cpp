@@ -70,6 +70,7 @@ constexpr fault_text fault_texts[] = {
     {FAULT_CARRIER_ASSUMED,         "carrier_assumed",          note,    "",    "assuming 39.2 kHz"},
     {FAULT_CARRIER_UNEXPECTED,      "carrier_unexpected",       warning, "r",   "warning, unexpected carrier frequency {r}"},
     {FAULT_CARRIER_UNKNOWN,         "carrier_unknown",          warning, "",    "warning, unknown carrier frequency"},
+    {FAULT_CARRIER_GIVEN_NONE,      "carrier_given_none",       note,    "0",   "the code gives no carrier: {0} Hz assumed"},
 
     // IR texts.
     {FAULT_UIRT_NOT_R,              "uirt_not_r",               refusal, "",    "only R-type UIRT packets are recognized"},
@@ -85,6 +86,7 @@ constexpr fault_text fault_texts[] = {
     {FAULT_PRONTO_NO_FREQUENCY,     "pronto_no_frequency",      refusal, "",    "the Pronto text's frequency word is 0000, which gives no carrier"},
     {FAULT_PRONTO_EXTRA_WORDS,      "pronto_extra_words",       refusal, "0",   "the Pronto text holds more words than its pair counts give: {0} burst words"},
     {FAULT_PRONTO_FORMAT_UNKNOWN,   "pronto_format_unknown",    refusal, "w",   "the Pronto format word {W} is not 0000, the word of a learned code"},
+    {FAULT_PRONTO_PAIRS_HIGH,       "pronto_pairs_high",        refusal, "01",  "a Pronto sequence of {0} pairs, more than its pair count holds ({1})"},
 
     // Durations, frames and signals.
     {FAULT_RAW_NOT_A_DURATION,      "raw_not_a_duration",       refusal, "w",   "\"{w}\" is no duration"},
@@ -104,7 +106,7 @@ constexpr fault_text fault_texts[] = {
     {FAULT_RAW_V2_COMMAND,          "raw_v2_command",           refusal, "",    "a Sapien v2 command, not one of Sapien v1"},
     {FAULT_RAW_CODE_ZERO,           "raw_code_zero",            refusal, "0",   "0x{h0}"},
     {FAULT_RAW_NO_DURATIONS,        "raw_no_durations",         refusal, "",    "no durations in the text"},
-    {FAULT_RAW_TOO_MANY_FRAMES,     "raw_too_many_frames",      refusal, "0",   "more than {0} frames in one code"},
+    {FAULT_RAW_SIGNAL_TOO_LONG,     "raw_signal_too_long",      refusal, "0",   "a code of more than {0} durations"},
     {FAULT_RAW_SUM_TOO_LONG,        "raw_sum_too_long",         refusal, "0",   "durations that add up to more than {0} \u00b5s"},
     {FAULT_RAW_FRAME_TOO_LONG,      "raw_frame_too_long",       refusal, "0",   "a frame of more than {0} durations"},
     {FAULT_RAW_BURST_WORDS_LONG,    "raw_burst_words_long",     refusal, "0",   "burst words that add up to more than {0} \u00b5s"},
@@ -113,6 +115,7 @@ constexpr fault_text fault_texts[] = {
     {FAULT_RAW_NO_FREQUENCY_WORD,   "raw_no_frequency_word",    refusal, "0",   "a carrier of {0} Hz has no Pronto frequency word"},
     {FAULT_RAW_PRONTO_WORD_LONG,    "raw_pronto_word_long",     refusal, "01p", "a {p} of {0} \u00b5s is longer than a Pronto burst word holds ({1} periods)"},
     {FAULT_RAW_UIRT_VALUE_LONG,     "raw_uirt_value_long",      refusal, "01p", "a {p} of {0} \u00b5s is longer than a UIRT value holds ({1} periods)"},
+    {FAULT_RAW_ZERO_DURATION,       "raw_zero_duration",        refusal, "0",   "a duration of 0 \u00b5s at word {0}"},
 
     // Broadlink.
     {FAULT_BROADLINK_NOT_PACKET,    "broadlink_not_packet",     refusal, "",    "the text is neither the base64 nor the hexadecimal of a Broadlink packet"},
@@ -123,6 +126,8 @@ constexpr fault_text fault_texts[] = {
     {FAULT_BROADLINK_CUT_SHORT,     "broadlink_cut_short",      refusal, "01",  "the Broadlink packet is cut short: its length is {0} bytes, {1} follow"},
     {FAULT_BROADLINK_LONG_CUT,      "broadlink_long_cut",       refusal, "",    "the Broadlink packet is cut short inside a long duration"},
     {FAULT_BROADLINK_TICKS_HIGH,    "broadlink_ticks_high",     refusal, "012p","a {p} of {0} \u00b5s is {1} ticks, more than a Broadlink packet holds ({2})"},
+    {FAULT_BROADLINK_TRAILING,      "broadlink_trailing",       refusal, "01",  "the Broadlink text holds the byte 0x{b0} at byte {1}, after its packet: neither padding nor another packet"},
+    {FAULT_BROADLINK_LENGTH_HIGH,   "broadlink_length_high",    refusal, "01",  "a Broadlink packet of {0} bytes, more than its length holds ({1})"},
 
     // sendir.
     {FAULT_SENDIR_NOT_SENDIR,       "sendir_not_sendir",        refusal, "",    "sendir: the text does not begin with \"sendir,\""},
@@ -147,7 +152,6 @@ constexpr fault_text fault_texts[] = {
     {FAULT_TASMOTA_LETTER_UNSET,    "tasmota_letter_unset",     refusal, "0w",  "tasmota: the letter \"{w}\" at character {0} stands for no number yet (the device would send 0)"},
     {FAULT_TASMOTA_CHARACTER,       "tasmota_character",        refusal, "0w",  "tasmota: the character \"{w}\" at character {0} is neither a number, a letter, a sign nor a comma"},
     {FAULT_TASMOTA_NO_DURATIONS,    "tasmota_no_durations",     refusal, "",    "tasmota: no durations in the text"},
-    {FAULT_TASMOTA_JOINED_HIGH,     "tasmota_joined_high",      refusal, "0",   "tasmota: durations joined across one of 0 \u00b5s add up to {0} \u00b5s, where the device holds at most 65535"},
     {FAULT_TASMOTA_RAWDATA_FORM,    "tasmota_rawdata_form",     refusal, "",    "tasmota: \"RawData\" holds neither a list nor a text of durations"},
     {FAULT_TASMOTA_RAWDATA_CUT,     "tasmota_rawdata_cut",      refusal, "",    "tasmota: \"RawData\" is cut short: its list or text has no end"},
     {FAULT_TASMOTA_CARRIER_OUTSIDE, "tasmota_carrier_outside",  refusal, "0",   "a carrier of {0} Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999"},
@@ -162,7 +166,6 @@ constexpr fault_text fault_texts[] = {
     {FAULT_TUYA_COPY_BEFORE_START,  "tuya_copy_before_start",   refusal, "012", "tuya: the copy block at byte {0} reaches {1} byte{1:|s} back, where {2} byte{2: has|s have} been made"},
     {FAULT_TUYA_TOO_MANY_BYTES,     "tuya_too_many_bytes",      refusal, "",    "tuya: the code makes more bytes than a signal holds"},
     {FAULT_TUYA_ODD_BYTES,          "tuya_odd_bytes",           refusal, "0",   "tuya: the code makes {0} byte{s0}, an odd number: its durations are two bytes each"},
-    {FAULT_TUYA_JOINED_HIGH,        "tuya_joined_high",         refusal, "0",   "tuya: durations joined across one of 0 \u00b5s add up to {0} \u00b5s, where a code holds at most 65535"},
     {FAULT_TUYA_DURATION_OVER,      "tuya_duration_over",       refusal, "0p",  "a {p} of {0} \u00b5s, where a Tuya code holds at most 65535"},
 
     // The Flipper Zero's files.
@@ -226,8 +229,8 @@ constexpr fault_text fault_texts[] = {
 // The last kind of each section of the list: the rows of a section run from its first kind to
 // its last, each once, in order.
 constexpr fault_kind section_ends[] = {
-    FAULT_NONE, FAULT_HEX_DIGITS, FAULT_CARRIER_UNKNOWN, FAULT_PRONTO_FORMAT_UNKNOWN, FAULT_RAW_UIRT_VALUE_LONG,
-    FAULT_BROADLINK_TICKS_HIGH, FAULT_SENDIR_PERIODS_OVER, FAULT_TASMOTA_DURATION_OVER, FAULT_TUYA_DURATION_OVER,
+    FAULT_NONE, FAULT_HEX_DIGITS, FAULT_CARRIER_GIVEN_NONE, FAULT_PRONTO_PAIRS_HIGH, FAULT_RAW_ZERO_DURATION,
+    FAULT_BROADLINK_LENGTH_HIGH, FAULT_SENDIR_PERIODS_OVER, FAULT_TASMOTA_DURATION_OVER, FAULT_TUYA_DURATION_OVER,
     FAULT_FLIPPER_NAME_CUT, FAULT_FIELD_NOT_UTF8, FAULT_EXPORT_USAGE, FAULT_SVG_NO_FRAME, FAULT_JSON_NUMBER_SMALL,
 };
 constexpr bool sections_whole() {
@@ -305,6 +308,7 @@ constexpr field_text field_texts[] = {
     {FIELD_EXPORT_DEVICE,      "-export", "device name",  ""},
     {FIELD_EXPORT_TOPIC,       "-export", "topic",        ""},
     {FIELD_EXPORT_ENTITY,      "-export", "entity id",    ""},
+    {FIELD_TASMOTA_REPEAT,     "tasmota", "repeat index", ""},
 };
 constexpr bool fields_in_order() {
     for (std::size_t i = 0; i < std::size(field_texts); ++i)

@@ -1,6 +1,5 @@
 #include "hex_scan.h"
 #include "pronto.h"
-#include "raw/frame_builder.h"
 #include "raw/signal_builder.h"
 #include "run/context.h"
 #include "signals.h"
@@ -10,24 +9,16 @@
 namespace vexlo {
 namespace {
 
-// Why the builder could not hold a frame, or nothing.
-fault builder_fault(const frame_builder& b) {
-    if (b.too_long) return {FAULT_RAW_BURST_WORDS_LONG, 0, {max_duration_us}};
-    if (b.too_many) return {FAULT_RAW_SEQUENCE_TOO_LONG, 0, {max_frame_durations}};
-    return {};
+// A text's signal, the builder's refusals said as a text's: burst words that add up beyond the
+// longest duration, a sequence or packet whose frame holds more durations than a frame can.
+signal_reading text_signal(signal_area& s) {
+    signal_reading r = finish_signal(s, ORIGIN_TEXT);
+    if (r.why.kind == FAULT_RAW_SUM_TOO_LONG) r.why = {FAULT_RAW_BURST_WORDS_LONG, 0, {max_duration_us}};
+    if (r.why.kind == FAULT_RAW_FRAME_TOO_LONG) r.why = {FAULT_RAW_SEQUENCE_TOO_LONG, 0, {max_frame_durations}};
+    return r;
 }
 
 fault word_too_long(std::uint32_t word) { return {FAULT_RAW_BURST_WORD_LONG, 0, {word, max_duration_us}}; }
-
-// Starts frame n (from 0) of a text's signal.
-frame_builder start(signal_area& s, std::size_t n, std::uint32_t carrier_hz) {
-    return frame_builder{&start_frame(s.frames[n], static_cast<std::uint32_t>(n + 1), carrier_hz)};
-}
-
-signal_reading frames_read(const signal_area& s) {
-    if (s.count == 0) return refused_signal({FAULT_RAW_NO_DURATIONS});
-    return {{s.frames.data(), s.count, ORIGIN_TEXT}, {}};
-}
 
 // The words of a text between white space, one at a time.
 struct word_reader {
@@ -86,35 +77,38 @@ pronto_header read_header(word_reader& words) {
 
 }  // namespace
 
+// The once sequence and the repeat sequence are frames of their own, and inside either an
+// off-time of frame_gap_us or more ends a frame too; the frames of the repeat sequence are the
+// signal's part repeated.
 signal_reading pronto_signal(run_context& run, std::string_view pronto) {
     word_reader words{pronto};
     const pronto_header h = read_header(words);
     if (failed(h.why)) return refused_signal(h.why);
-    const std::uint32_t frequency_word = h.words[1], carrier_hz = carrier_hz_of(frequency_word);
+    const std::uint32_t frequency_word = h.words[1];
     const std::uint64_t once = 2 * std::uint64_t{h.words[2]}, counted = once + 2 * std::uint64_t{h.words[3]};
 
     signal_area& s = run.signal;
-    s.count = 0;
-    frame_builder b{};
+    start_signal(s, carrier_hz_of(frequency_word), true);
+    std::size_t once_frames = 0;
     std::uint64_t read = 0;
     for (std::string_view word; !(word = words.next()).empty(); ++read) {
         const auto value = pronto_word(word);
         if (!value) return refused_signal(word_form(words, word));
         if (read == counted) return refused_signal({FAULT_PRONTO_EXTRA_WORDS, 0, {counted}});
-        if (read == 0 || read == once) {  // a sequence begins: the once one, or the repeat one
-            if (read != 0 && b.finish()) ++s.count;
-            if (const fault why = builder_fault(b); read != 0 && failed(why)) return refused_signal(why);
-            b = start(s, s.count, carrier_hz);
+        if (read == once && read != 0) {
+            end_signal_frame(s);
+            once_frames = s.count;
         }
         const auto us = word_microseconds(*value, frequency_word);
         if (!us) return refused_signal(word_too_long(*value));
-        b.add((read < once ? read : read - once) % 2 == 0, *us);
+        add_to_signal(s, (read < once ? read : read - once) % 2 == 0, *us);
     }
     // The one word that may be missing is the last: the repeat sequence's final off-time.
     if (read + 1 < counted) return refused_signal({FAULT_PRONTO_WORDS_MISSING, 0, {read, counted}});
-    if (read != 0 && b.finish()) ++s.count;
-    if (const fault why = builder_fault(b); read != 0 && failed(why)) return refused_signal(why);
-    return frames_read(s);
+    if (read <= once) once_frames = s.count + (s.used != s.frame_start ? 1 : 0);
+    signal_reading r = text_signal(s);
+    if (!failed(r.why)) r.value.repeat_from = std::min(once_frames, r.value.count);
+    return r;
 }
 
 namespace {
@@ -146,7 +140,7 @@ signal_reading uirt_signal(run_context& run, std::string_view uirt) {
     const std::size_t offset = static_cast<std::size_t>(text.data() - uirt.data());
     if (text.empty() || text[0] != 'R') return refused_signal({FAULT_UIRT_NOT_R});
     signal_area& s = run.signal;
-    s.count = 0;
+    start_signal(s, 0);
     for (std::size_t from = 0; from < text.size();) {
         std::size_t end = text.find('\n', from);
         if (end == std::string_view::npos) end = text.size();
@@ -155,9 +149,7 @@ signal_reading uirt_signal(run_context& run, std::string_view uirt) {
         const std::size_t packet_at = offset + from;
         from = end + 1;
         if (packet.empty() || packet[0] != 'R') return refused_signal({FAULT_UIRT_NOT_R});
-        if (s.count == s.frames.size()) return refused_signal({FAULT_RAW_TOO_MANY_FRAMES, 0, {max_signal_frames}});
         // The header values 0x08 and 0x00 that the tool's own UIRT texts begin with are no timing.
-        frame_builder b = start(s, s.count, 0);
         bool pulse = true;
         for (std::size_t pos = packet.starts_with("R0800") ? 5 : 1; pos < packet.size(); pulse = !pulse) {
             const std::size_t value_at = pos;
@@ -173,12 +165,11 @@ signal_reading uirt_signal(run_context& run, std::string_view uirt) {
             }
             const auto us = word_microseconds(word, sapien_frequency_word);
             if (!us) return refused_signal(word_too_long(word));
-            b.add(pulse, *us);
+            add_to_signal(s, pulse, *us);
         }
-        if (b.finish()) ++s.count;
-        if (const fault why = builder_fault(b); failed(why)) return refused_signal(why);
+        end_signal_frame(s);
     }
-    return frames_read(s);
+    return text_signal(s);
 }
 
 namespace {

@@ -47,8 +47,8 @@ frame_reading refused_together(const raw_frame& frame, std::size_t first, std::s
 }  // namespace
 
 std::optional<fault> text_fault(const raw_frame& frame) {
-    const raw_fault& f = frame.fault;
-    if (f.kind == FAULT_NONE) return std::nullopt;
+    if (frame.fault == nullptr || frame.fault->kind == FAULT_NONE) return std::nullopt;
+    const raw_fault& f = *frame.fault;
     const std::string_view word(f.word, std::min(f.word_length, raw_word_kept));
     if (f.kind == FAULT_RAW_LINE_TOO_LONG) return fault{f.kind, 0, {f.line, f.limit}};
     return fault{f.kind, frame.number, {f.limit}, false, word, f.word_length};

@@ -32,18 +32,35 @@ struct raw_fault {
 };
 
 // One frame: durations[0] a pulse, then space and pulse in turn, so count is odd unless a fault
-// left the frame without a pulse.
+// left the frame without a pulse. Its durations live in the area of whoever made it (a signal's
+// area, the reader's frame, a code's frame), as its fault does. A frame is made whole, by an
+// initializer of its fields (those it leaves out are 0): it has no default values, so that a
+// signal's area of frames costs nothing until its frames are made.
 struct raw_frame {
-    std::uint32_t durations[max_frame_durations];
-    std::size_t count = 0;
-    std::uint32_t number = 0;      // 1 for the first frame of the text
-    std::uint32_t carrier_hz = 0;  // of the last carrier line before the frame ended; 0 for none
-    std::uint32_t gap_us = 0;      // the space that ended the frame; 0 when something else did
-    std::uint32_t line = 0;        // the line of the text its first duration stands on; 0 where no lines are counted
-    raw_fault fault;               // the first fault inside the frame
+    const std::uint32_t* durations;
+    std::size_t count;
+    std::uint32_t number;      // 1 for the first frame of the text
+    std::uint32_t carrier_hz;  // of the carrier its source states; 0 for none
+    std::uint32_t gap_us;      // the space that ended the frame; 0 when something else did
+    std::uint32_t line;        // the line of the text its first duration stands on; 0 where no lines are counted
+    const raw_fault* fault;    // the first fault inside the frame's text; nullptr for none
 };
 
-// The fault of a frame's text, or nothing when the text was sound. Its word lives in the frame.
+// A frame with an area of its own: the frame the reader of durations reads, and a code's frame.
+struct frame_area {
+    std::uint32_t durations[max_frame_durations];
+    std::size_t count = 0;
+    std::uint32_t number = 0;
+    std::uint32_t carrier_hz = 0;
+    std::uint32_t gap_us = 0;
+    std::uint32_t line = 0;
+    raw_fault fault;
+};
+[[nodiscard]] inline raw_frame frame_of(const frame_area& a) {
+    return {a.durations, a.count, a.number, a.carrier_hz, a.gap_us, a.line, a.fault.kind == FAULT_NONE ? nullptr : &a.fault};
+}
+
+// The fault of a frame's text, or nothing when the text was sound. Its word lives in the frame's fault.
 // text_fault(frame) -> {FAULT_RAW_NOT_A_DURATION, 1, ..., "hello"}: "vexlo: frame 1: \"hello\" is no duration"
 // A line too long for the line assembler is said by its own line: "vexlo: line 4: longer than
 // 65536 characters".

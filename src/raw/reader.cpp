@@ -85,7 +85,7 @@ void record_fault(raw_reader& r, fault_kind kind, std::uint32_t limit, const raw
 
 void push_run(raw_reader& r) {
     if (r.run_us == 0) return;
-    raw_frame& f = r.frame;
+    frame_area& f = r.frame;
     if (f.count == max_frame_durations)
         record_fault(r, FAULT_RAW_TOO_MANY_DURATIONS, max_frame_durations);
     else
@@ -107,7 +107,10 @@ void end_frame(raw_reader& r, std::uint32_t gap_us = 0) {
 
 void add_duration(raw_reader& r, bool pulse, std::uint32_t us) {
     r.last_was_pulse = pulse;
-    if (us == 0) return;
+    if (us == 0) {  // a duration of 0 sends nothing: it refuses its frame, at its place in it
+        const std::uint32_t word = r.in_frame ? static_cast<std::uint32_t>(r.frame.count) + (r.run_us != 0 ? 2 : 1) : 1;
+        return record_fault(r, FAULT_RAW_ZERO_DURATION, word);
+    }
     if (!r.in_frame) {
         if (!pulse) return;  // spaces before a frame's first pulse
         start_frame(r);

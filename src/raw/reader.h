@@ -61,7 +61,7 @@ struct raw_word {
 // the run of pulse or space being added up. Its size does not depend on the text. A reader
 // as constructed (raw_reader reader;) stands at the start of a text.
 struct raw_reader {
-    raw_frame frame;
+    frame_area frame;
     bool frame_ready = false;  // a frame has ended and stands in frame until the next feed_raw
     bool in_frame = false;
     std::uint32_t frames = 0;  // frames ended so far
@@ -99,7 +99,7 @@ struct raw_reader {
 };
 
 // Reads from the text until it ends, a frame ends or a note is due; gives the characters taken.
-// When a frame has ended, reader.frame_ready is set and reader.frame holds it until the next
+// When a frame has ended, reader.frame_ready is set and reader.frame holds it (frame_of(frame)) until the next
 // call; when a line was passed over that could be a mistyped line of durations, note_ready is
 // set and passed_over(reader) says so.
 [[nodiscard]] std::size_t feed_raw(raw_reader& reader, std::string_view text);

@@ -22,7 +22,7 @@ template <typename OnFrame, typename OnNote = no_notes>
 bool feed_frames(raw_reader& reader, std::string_view text, OnFrame&& on_frame, OnNote&& on_note = {}) {
     while (!text.empty()) {
         text.remove_prefix(feed_raw(reader, text));
-        if (reader.frame_ready && !on_frame(reader.frame)) return false;
+        if (reader.frame_ready && !on_frame(frame_of(reader.frame))) return false;
         if (reader.note_ready && !on_note(passed_over(reader))) return false;
     }
     return true;
@@ -32,7 +32,7 @@ bool feed_frames(raw_reader& reader, std::string_view text, OnFrame&& on_frame, 
 template <typename OnFrame, typename OnNote = no_notes>
 bool finish_frames(raw_reader& reader, OnFrame&& on_frame, OnNote&& on_note = {}) {
     for (finish_raw(reader); reader.frame_ready || reader.note_ready; finish_raw(reader)) {
-        if (reader.frame_ready && !on_frame(reader.frame)) return false;
+        if (reader.frame_ready && !on_frame(frame_of(reader.frame))) return false;
         if (reader.note_ready && !on_note(passed_over(reader))) return false;
     }
     return true;
@@ -71,7 +71,7 @@ bool feed_raw_lines(raw_lines& s, std::string_view piece, OnFrame&& on_frame, On
     };
     auto on_long = [&](long_line) {
         refuse_line(s.reader);
-        return !s.reader.frame_ready || on_frame(s.reader.frame);
+        return !s.reader.frame_ready || on_frame(frame_of(s.reader.frame));
     };
     while (!piece.empty()) {
         const std::size_t lf = piece.find('\n'), cr = lf == std::string_view::npos ? piece.find('\r') : 0;
@@ -102,7 +102,7 @@ bool finish_raw_lines(raw_lines& s, OnFrame&& on_frame, OnNote&& on_note = {}) {
                s.lines, [&](const text_line& line) { return feed_frames(s.reader, line.text, on_frame, on_note); },
                [&](long_line) {
                    refuse_line(s.reader);
-                   return !s.reader.frame_ready || on_frame(s.reader.frame);
+                   return !s.reader.frame_ready || on_frame(frame_of(s.reader.frame));
                }) &&
            finish_frames(s.reader, on_frame, on_note);
 }

@@ -1,16 +1,18 @@
 #include "characters.h"
 #include "irtext/put_text.h"
+#include "raw/ir_signal.h"
 #include "run/context.h"
+#include "run/say.h"
 #include "writer.h"
 
 namespace vexlo {
 namespace {
 
-// The comment that states a signal's carrier; the robots' carrier where the source gave none.
-void put_carrier_comment(channel& out, std::uint32_t carrier_hz) {
+// The comment that states a signal's carrier, and whether it was assumed.
+void put_carrier_comment(channel& out, written_carrier carrier) {
     put(out, "# carrier ");
-    put_decimal(out, carrier_hz == 0 ? sapien_carrier_hz : carrier_hz);
-    put(out, carrier_hz == 0 ? " Hz, assumed: the text gives none\n" : " Hz\n");
+    put_decimal(out, carrier.hz);
+    put(out, carrier.assumed ? " Hz, assumed: the text gives none\n" : " Hz\n");
 }
 
 // Frames follow each other with the space after each between them. Adjacent durations of one
@@ -50,11 +52,7 @@ struct list_writer {
 };
 
 void put_frames(list_writer& w, const ir_signal& s) {
-    for (std::size_t f = 0; f < s.count; ++f) {
-        const raw_frame& frame = s.frames[f];
-        for (std::size_t i = 0; i < frame.count; ++i) w.add(i % 2 == 0, frame.durations[i]);
-        if (f + 1 < s.count) w.add(false, space_after(frame));
-    }
+    for_each_duration(s, HOLDS_NO_COUNT, [&w](std::uint32_t us, bool pulse, duration_place, const raw_frame&, std::size_t) { w.add(pulse, us); });
     w.finish();
 }
 
@@ -62,15 +60,33 @@ constexpr std::size_t longest_listed_name = 64;  // a Flipper signal's name at m
 
 }  // namespace
 
-ir_signal code_signal(raw_frame& area, std::int32_t code, model robot) {
-    start_frame(area, 1, 0);
-    walk_signal(code, robot, [&area](signal_part part, std::uint16_t word) {
+ir_signal code_signal(code_area& area, std::int32_t code, model robot) {
+    raw_frame& frame = area.frame;
+    frame = {area.durations, 0, 1, 0, 0, 0, nullptr};
+    walk_signal(code, robot, [&](signal_part part, std::uint16_t word) {
         if (part == PART_LEAD_OUT)
-            area.gap_us = part_microseconds(part, word);
+            frame.gap_us = part_microseconds(part, word);
         else
-            area.durations[area.count++] = part_microseconds(part, word);
+            area.durations[frame.count++] = part_microseconds(part, word);
     });
-    return {&area, 1, ORIGIN_CODE};
+    return {&frame, 1, ORIGIN_CODE};
+}
+
+written_carrier carrier_of(const ir_signal& s) {
+    if (s.count != 0 && s.frames[0].carrier_hz != 0) return {s.frames[0].carrier_hz, false};
+    if (s.origin == ORIGIN_CODE) return {sapien_carrier_hz, false};
+    for (std::size_t f = 0; f < s.count; ++f)
+        if (read_robot_frame(s.frames[f]).command) return {sapien_carrier_hz, true};
+    return {common_carrier_hz, true};
+}
+
+std::uint32_t carrier_to_write(run_context& run, const ir_signal& s) {
+    const written_carrier carrier = carrier_of(s);
+    if (carrier.assumed && carrier.hz == common_carrier_hz && !run.carrier_said) {
+        run.carrier_said = true;
+        say(run, {FAULT_CARRIER_GIVEN_NONE, 0, {carrier.hz}});
+    }
+    return carrier.hz;
 }
 
 fault signal_list(run_context& run, const ir_signal& s) {
@@ -85,7 +101,7 @@ fault signal_list(run_context& run, const ir_signal& s) {
         put(out, whole_characters(s.signal_name, longest_listed_name));
         put_char(out, '\n');
     }
-    if (s.origin != ORIGIN_CODE) put_carrier_comment(out, s.count != 0 ? s.frames[0].carrier_hz : 0);
+    if (s.origin != ORIGIN_CODE) put_carrier_comment(out, carrier_of(s));
     list_writer w{&out};
     put_frames(w, s);
     return {};

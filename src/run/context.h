@@ -49,13 +49,14 @@ struct run_context {
     flipper_answer flipper_said;  // what a refusal of a Flipper signal names, kept apart from the reader
     std::array<char, 64 * 1024> told;  // the start of standard input that -auto tells the form of
     signal_area signal;           // the frames of the signal being read
-    raw_frame code_frame;         // the frame of a command code
+    code_area code_frame;         // the frame of a command code
     broadlink_area broadlink;
     tuya_area tuya;
 
     // The writers' state, made new for each run.
     flipper_names names;          // a Flipper file's header and the names written so far
     bool list_written = false;    // a list of durations was written: the next stands apart
+    bool carrier_said = false;    // a carrier assumed was said
     picture_area picture;         // the frames drawn
 
     legacy_areas legacy;          // the first tool's texts

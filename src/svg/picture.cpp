@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "characters.h"
 #include "text_from.h"
 #include "catalogue/catalogue.h"
 #include "faults/lines.h"
@@ -176,9 +177,10 @@ void put_signal_name(channel& c, const drawn_frame& d) {
 // A piece of a fault's line, escaped for XML.
 void put_escaped_piece(void* to, std::string_view piece) { put_escaped(*static_cast<channel*>(to), piece); }
 
-void put_row(channel& c, raw_frame& work, const drawn_frame& d, std::size_t row, double scale, std::uint64_t step_ms, std::uint64_t longest_us) {
-    const raw_frame& f = d.frame;
+void put_row(channel& c, code_area& work, const drawn_frame& d, std::size_t row, double scale, std::uint64_t step_ms, std::uint64_t longest_us) {
+    const raw_frame f = frame_of(d.frame);
     const double y0 = top + static_cast<double>(row) * row_height;
+    if (d.said_size != 0) return put_text(c, left, y0 + 16, fault_colour, "12", "start", [&] { put_escaped(c, {d.said, d.said_size}); });
     const frame_reading reading = read_robot_frame(f);
     // The title: the command, or the refusal.
     if (reading.command) {
@@ -313,19 +315,43 @@ void add_to_picture(picture_area& p, const ir_signal& s) {
         }
         // The durations that count, not the whole area of the frame.
         drawn_frame& d = p.drawn[p.count];
-        raw_frame& f = d.frame;
+        frame_area& f = d.frame;
         const raw_frame& from = s.frames[i];
         std::copy_n(from.durations, from.count, f.durations);
         f.count = from.count;
         f.number = static_cast<std::uint32_t>(p.count + 1);
         f.carrier_hz = from.carrier_hz;
         f.gap_us = from.gap_us;
-        f.fault = from.fault;
+        f.fault = from.fault != nullptr ? *from.fault : raw_fault{};
         d.name_size = std::min(s.signal_name.size(), sizeof d.name);
         std::copy_n(s.signal_name.data(), d.name_size, d.name);
         d.ideal = s.origin == ORIGIN_CODE;
+        d.said_size = 0;
         ++p.count;
     }
+}
+
+void add_refusal_to_picture(picture_area& p, const fault& why, const fault_place& at) {
+    if (p.count == 0 && p.left_out == 0) p.carrier_hz = 0;
+    if (p.count == p.drawn.size()) {
+        ++p.left_out;
+        return;
+    }
+    drawn_frame& d = p.drawn[p.count++];
+    d.frame.count = 0;
+    d.name_size = 0;
+    struct cut_line {
+        drawn_frame& row;
+        static void put(void* to, std::string_view piece) {
+            drawn_frame& d = static_cast<cut_line*>(to)->row;
+            const std::size_t n = std::min(piece.size(), sizeof d.said - d.said_size);
+            std::copy_n(piece.data(), n, d.said + d.said_size);
+            d.said_size += n;
+        }
+    } line{d};
+    d.said_size = 0;
+    fault_line(why, at, {cut_line::put, &line});
+    d.said_size = complete_characters({d.said, d.said_size}).size();
 }
 
 fault picture(run_context& run) {
@@ -333,7 +359,7 @@ fault picture(run_context& run) {
     channel& c = run.out;
     if (p.count == 0) return {FAULT_SVG_NO_FRAME};
     std::uint64_t longest = 1;
-    for (std::size_t i = 0; i < p.count; ++i) longest = std::max(longest, length_of(p.drawn[i].frame));
+    for (std::size_t i = 0; i < p.count; ++i) longest = std::max(longest, length_of(frame_of(p.drawn[i].frame)));
     const double scale = static_cast<double>(plot) / static_cast<double>(longest);
     const int height = top + static_cast<int>(p.count) * row_height + bottom;
     put(c, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
