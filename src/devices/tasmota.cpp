@@ -102,7 +102,7 @@ signal_reading command_signal(signal_area& s, std::string_view line) {
         for (sends = 0; at < line.size() && is_digit(line[at]); ++at)
             if (sends <= most_sends) sends = sends * 10 + static_cast<std::uint32_t>(line[at] - '0');  // held above the limit, never wrapped
         if (sends > most_sends)
-            return refused_signal({.kind = FAULT_FIELD_ABOVE, .figures = {most_sends}, .word = line.substr(index, at - index), .field = FIELD_TASMOTA_REPEAT});
+            return refused_signal({.kind = FAULT_FIELD_ABOVE, .figures = {most_sends}, .word = text_from(line, index).substr(0, at - index), .field = FIELD_TASMOTA_REPEAT});
         if (at < line.size() && !is_white_space(line[at])) {
             const std::string_view rest = text_from(line, word);
             return refused_at(FAULT_TASMOTA_COMMAND, rest.substr(0, rest.find_first_of(" \t")), word);

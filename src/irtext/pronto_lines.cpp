@@ -2,6 +2,7 @@
 
 #include "hex_scan.h"
 #include "pronto_lines.h"
+#include "text_from.h"
 #include "white_space.h"
 
 namespace vexlo {
@@ -20,7 +21,7 @@ bool gather(pronto_lines& g, std::string_view line, std::uint32_t number) {
         std::size_t end = at;
         std::uint32_t value = 0;
         for (; end < line.size() && !is_white_space(line[end]); ++end) value = value * 16 + static_cast<std::uint32_t>(std::max(0, hex_digit_or_negative(line[end])));
-        const std::string_view word = line.substr(at, end - at);
+        const std::string_view word = text_from(line, at).substr(0, end - at);
         g.words_only = g.words_only && word.size() == 4 && std::all_of(word.begin(), word.end(), [](char c) { return hex_digit_or_negative(c) >= 0; });
         if (g.words < 4) g.header[g.words] = value;
         ++g.words;
