@@ -489,14 +489,17 @@ TEST(Channels, SignalsKeepTheirNames) {
     const std::string lists = out_of({"-flipper", "-raw", two});
     EXPECT_EQ(lists, "# name: Fwd\n# carrier 38000 Hz\n" + raw_86 + "\n\n# name: Stop\n# carrier 38000 Hz\n" + raw_3aa + "\n");
     expect_run({{"-raw", "-v2cmd", "-"}, "stop\n", 1, {}, "vexlo: line 3: frame 1: a Sapien v1 command, not one of Sapien v2\n"}, lists);
-    // A list names a signal by its first 64 bytes, and a Flipper file holds names of 64 bytes:
-    // a longer name is cut between characters, the file's cut said.
+    // A list names a signal by its whole name, and a Flipper file holds names of 64 bytes: a
+    // longer name is cut between characters, the file's cut said.
     const std::string long_name = std::string(63, 'a') + "\u00e9", longest_name = std::string(62, 'a') + "\u00e9";
     auto named = [&](const std::string& name) { return flipper_head + "#\nname: " + name + "\ntype: raw\nfrequency: 38000\ndata: 100\n"; };
     auto written = [&](const std::string& name) {
         return flipper_head + "#\nname: " + name + "\ntype: raw\nfrequency: 38000\nduty_cycle: 0.330000\ndata: 100\n";
     };
-    EXPECT_EQ(out_of({"-flipper", "-raw", named(long_name)}), "# name: " + std::string(63, 'a') + "\n# carrier 38000 Hz\n+100\n");
+    EXPECT_EQ(out_of({"-flipper", "-raw", named(long_name)}), "# name: " + long_name + "\n# carrier 38000 Hz\n+100\n");
+    // The list's comment names the signal again where the list is read, for a target that names
+    // its signals.
+    EXPECT_EQ(out_of({"-raw", "-flipper", out_of({"-flipper", "-raw", named(longest_name)})}), written(longest_name));
     EXPECT_EQ(out_of({"-flipper", "-raw", named(longest_name)}), "# name: " + longest_name + "\n# carrier 38000 Hz\n+100\n");
     expect_runs({
         {{"-auto", "-flipper", named(longest_name)}, written(longest_name), 0},
