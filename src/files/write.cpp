@@ -156,7 +156,12 @@ std::size_t written_entries(library_area& a) {
 void write_nested(library_area& a, std::size_t count, json_writer& w) {
     constexpr std::size_t deepest = json_deepest - 4;  // the object and the file's own around them
     std::array<std::string_view, deepest> open{};
+    std::array<bool, deepest> list{};  // the level open is a list's, its elements the codes' places
     std::size_t depth = 0;
+    const auto close = [&] {
+        --depth;
+        (list[depth] ? end_array : end_object)(w);
+    };
     order_nested(a, count);
     begin_object(w);
     for (std::size_t k = 0; k < count; ++k) {
@@ -170,23 +175,18 @@ void write_nested(library_area& a, std::size_t count, json_writer& w) {
         const std::string_view last = s.done ? path[--n] : text_from(name, s.at);
         const bool in_list = e.list_place != 0 && n != 0;
         std::size_t same = 0;
-        while (same < depth && same < n && open[same] == path[same]) ++same;
-        for (; depth > same; --depth) (depth == n && in_list ? end_array : end_object)(w);
+        while (same < depth && same < n && open[same] == path[same] && list[same] == (in_list && same + 1 == n)) ++same;
+        while (depth > same) close();
         for (; depth < n; ++depth) {
             key(w, path[depth]);
-            (depth + 1 == n && in_list ? begin_array : begin_object)(w);
+            list[depth] = in_list && depth + 1 == n;
+            (list[depth] ? begin_array : begin_object)(w);
             open[depth] = path[depth];
         }
         if (!in_list) key(w, last);
         put_string(w, text_of(a, e));
-        // A list stays open only for the next place of the same list.
-        const library_entry* next = k + 1 < count ? &a.entries[a.order[k + 1]] : nullptr;
-        if (in_list && (next == nullptr || next->list_place != e.list_place + 1)) {
-            end_array(w);
-            --depth;
-        }
     }
-    for (; depth > 0; --depth) end_object(w);
+    while (depth > 0) close();
     end_object(w);
 }
 
