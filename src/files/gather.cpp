@@ -201,12 +201,7 @@ fault gather_smartir(walk& w, const json_value& top) {
     a.manufacturer = field(top, "manufacturer").value_or(json_value{});
     a.models = field(top, "supportedModels").value_or(json_value{});
     climate_header& h = a.climate;
-    h.min = field(top, "minTemperature").value_or(json_value{});
-    h.max = field(top, "maxTemperature").value_or(json_value{});
-    h.precision = field(top, "precision").value_or(json_value{});
-    h.modes = field(top, "operationModes").value_or(json_value{});
-    h.fan_modes = field(top, "fanModes").value_or(json_value{});
-    h.swing_modes = field(top, "swingModes").value_or(json_value{});
+    for (const climate_field& f : climate_fields) h.*f.field = field(top, f.smartir).value_or(json_value{});
     h.present = h.min.kind == JSON_NUMBER && h.max.kind == JSON_NUMBER && h.modes.kind == JSON_ARRAY && !field(top, "presetModes");
     const auto commands = field(top, "commands");
     if (!commands) return missing("\"commands\"", LIBRARY_SMARTIR, top);
@@ -328,12 +323,7 @@ fault gather_wig(walk& w, const json_value& top) {
         if (climate->kind != JSON_OBJECT) return layout_fault(FAULT_LIBRARY_NOT_OBJECT, w, *climate);
         climate_header& h = a.climate;
         h.present = true;
-        h.min = field(*climate, "min_temp").value_or(json_value{});
-        h.max = field(*climate, "max_temp").value_or(json_value{});
-        h.precision = field(*climate, "precision").value_or(json_value{});
-        h.modes = field(*climate, "modes").value_or(json_value{});
-        h.fan_modes = field(*climate, "fan_modes").value_or(json_value{});
-        h.swing_modes = field(*climate, "swing_modes").value_or(json_value{});
+        for (const climate_field& f : climate_fields) h.*f.field = field(*climate, f.wig).value_or(json_value{});
         const auto off = field(*climate, "off");
         if (!off) return missing("\"off\"", LIBRARY_WIG, *climate);
         if (const fault f = add_code_named(w, *off, "off"); failed(f)) return f;

@@ -56,6 +56,21 @@ inline constexpr library_row library_rows[] = {
     return first;
 }
 
+// A climate device's fields, as a SmartIR file and a wig's climate block name them.
+struct climate_field {
+    json_value climate_header::*field;
+    char smartir[16];
+    char wig[12];
+};
+inline constexpr climate_field climate_fields[] = {
+    {&climate_header::min,         "minTemperature", "min_temp"},
+    {&climate_header::max,         "maxTemperature", "max_temp"},
+    {&climate_header::precision,   "precision",      "precision"},
+    {&climate_header::modes,       "operationModes", "modes"},
+    {&climate_header::fan_modes,   "fanModes",       "fan_modes"},
+    {&climate_header::swing_modes, "swingModes",     "swing_modes"},
+};
+
 // The HAIR wig formats read, and the one written.
 inline constexpr unsigned wig_oldest_format = 1, wig_newest_format = 3;
 inline constexpr std::string_view wig_format_prefix = "hair-wig/";

@@ -225,14 +225,8 @@ void write_new_smartir(library_area& a, code_form form, json_writer& w) {
     key(w, "commandsEncoding");
     put_string(w, encoding.encoding);
     const climate_header& h = a.climate;
-    if (h.present) {
-        put_kept(w, "minTemperature", h.min);
-        put_kept(w, "maxTemperature", h.max);
-        put_kept(w, "precision", h.precision);
-        put_kept(w, "operationModes", h.modes);
-        put_kept(w, "fanModes", h.fan_modes);
-        put_kept(w, "swingModes", h.swing_modes);
-    }
+    if (h.present)
+        for (const climate_field& f : climate_fields) put_kept(w, f.smartir, h.*f.field);
     key(w, "commands");
     write_nested(a, count, w);
     end_object(w);
@@ -416,12 +410,7 @@ void write_new_wig(library_area& a, json_writer& w) {
     if (climate) {
         key(w, "climate");
         begin_object(w);
-        put_kept(w, "min_temp", h.min);
-        put_kept(w, "max_temp", h.max);
-        put_kept(w, "precision", h.precision);
-        put_kept(w, "modes", h.modes);
-        put_kept(w, "fan_modes", h.fan_modes);
-        put_kept(w, "swing_modes", h.swing_modes);
+        for (const climate_field& f : climate_fields) put_kept(w, f.wig, h.*f.field);
         key(w, "off");
         put_string(w, text_of(a, *off));
         if (on != nullptr) {
