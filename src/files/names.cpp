@@ -68,10 +68,17 @@ fault give_name(library_area& a, library_entry& e, std::string_view name, std::u
     char* const at = a.names + a.names_size;
     std::copy(name.begin(), name.end(), at);
     std::string_view given(at, name.size());
-    // A name given before takes "_2", "_3" ... after it.
-    for (std::uint32_t n = 2; !is_free(a.paths, given); ++n) {
+    // A name given before takes "_2", "_3" ... after it; the name last numbered goes on from its
+    // last number, as those below it are given.
+    std::uint32_t n = name == std::string_view(a.names + a.numbered_at, a.numbered_size) ? a.numbered_next : 2;
+    for (; !is_free(a.paths, given); ++n) {
         at[name.size()] = '_';
         given = {at, static_cast<std::size_t>(put_decimal(at + name.size() + 1, n) - at)};
+    }
+    if (given.size() != name.size()) {
+        a.numbered_at = a.names_size;
+        a.numbered_size = name.size();
+        a.numbered_next = n;
     }
     claim(a.paths, given, static_cast<std::uint32_t>(&e - a.entries));
     e.name_at = static_cast<std::uint32_t>(a.names_size);
