@@ -237,3 +237,195 @@ TEST(LibraryFiles, EveryWigWrittenIsOneHairTakes) {
 }
 
 }  // namespace
+
+// ---- Limits, each at the limit and one past it ----
+
+std::string walk_pronto() {
+    std::string text = run_in({"-v1cmd", "-pronto", "walk_forward"}).out;
+    text.pop_back();
+    return text;
+}
+std::string walk_broadlink() {
+    std::string text = run_in({"-v1cmd", "-broadlink", "walk_forward"}).out;
+    text.pop_back();
+    return text;
+}
+std::string said_line(const fault& f, const fault_place& at = {}) { return vexlo::testing::said(f, at) + "\n"; }
+
+// A file is read up to json_largest_file bytes from a file, from standard input, or as the
+// operand itself; one byte more is refused by its size, and nothing is written.
+TEST(LibraryFiles, AFileOfTheLargestSizeAndOneByteMore) {
+    const std::string wig = R"({"format": "hair-wig/3", "name": "a", "signals": [{"alias": "walk", "pronto": ")" + walk_pronto() + R"("}]})";
+    const std::string written = run_in({"-wig", "-wig", wig}).out;
+    ASSERT_NE(written.find("walk"), std::string::npos);
+    std::string text = wig + std::string(json_largest_file - wig.size() - 1, ' ') + "\n";
+    for (const bool beyond : {false, true}) {
+        if (beyond) text += ' ';
+        SCOPED_TRACE(text.size());
+        const std::string path = ::testing::TempDir() + "/vexlo-largest.wig.json";
+        std::ofstream(path, std::ios::binary) << text;
+        const ran runs[] = {run_in({"-wig", "-wig", path}), run_in({"-wig", "-wig", "-"}, text), run_in({"-wig", "-wig", text})};
+        for (const ran& r : runs) {
+            if (!beyond) {
+                EXPECT_EQ(r.out, written);
+                EXPECT_EQ(r.err, "");
+                EXPECT_EQ(r.status, 0);
+            } else {
+                EXPECT_EQ(r.out, "");
+                EXPECT_EQ(r.err, said_line({FAULT_JSON_TOO_LARGE, 0, {json_largest_file + 1, json_largest_file}}));
+                EXPECT_EQ(r.status, 1);
+            }
+        }
+        std::remove(path.c_str());
+    }
+}
+
+// A SmartIR file nested json_deepest deep in all is read, its code named by every key on the
+// way ("a/a/.../a"), and keeps that name through every library and back; one level deeper is
+// refused whole.
+TEST(LibraryFiles, FilesNestedToTheDeepestAndOneDeeper) {
+    const auto nested = [](std::uint32_t depth) {
+        std::string commands = "\"" + walk_broadlink() + "\"", name = "a";
+        for (std::uint32_t level = 1; level < depth; ++level) commands = "{\"a\": " + commands + "}";  // and the top value
+        for (std::uint32_t level = 2; level < depth; ++level) name += "/a";
+        return std::pair{R"({"supportedController": "Broadlink", "commandsEncoding": "Base64", "commands": )" + commands + "}", name};
+    };
+    const auto [deepest, name] = nested(json_deepest);
+    EXPECT_EQ(run_in({"-smartir", "-v1cmd", deepest}).out, name + ": walk_forward\n");
+    for (const type_row& to : types) {
+        if (to.library == LIBRARY_NONE) continue;
+        SCOPED_TRACE(to.option);
+        const ran written = run_in({"-smartir", to.option, deepest});
+        EXPECT_EQ(written.status, 0) << written.err;
+        const ran back = run_in({to.option, "-smartir", "-"}, written.out);
+        EXPECT_EQ(run_in({"-smartir", "-v1cmd", "-"}, back.out).out, name_in(to.library == LIBRARY_SMARTIR ? LIBRARY_NONE : to.library, name) + ": walk_forward\n");
+    }
+    const ran deeper = run_in({"-smartir", "-v1cmd", nested(json_deepest + 1).first});
+    EXPECT_EQ(deeper.out, "");
+    EXPECT_TRUE(deeper.err.starts_with("vexlo: line 1: .../\"a\"/\"a\"/")) << deeper.err;
+    EXPECT_TRUE(deeper.err.ends_with(": objects and arrays nested more than " + std::to_string(json_deepest) + " deep\n")) << deeper.err;
+    EXPECT_EQ(deeper.status, 1);
+}
+
+// A wig signal's send_count from 1 to wig_most_sends and ditto_count from 0 to wig_most_dittos:
+// the signal sent so many times, with so many NEC repeat frames after its frame; a count past
+// either end refuses that signal by name, and the other is written. Written into a library, the
+// sends stay a count and the dittos are frames of the code.
+TEST(LibraryFiles, WigCountsAtTheirLimitsAndOnePast) {
+    const struct {
+        std::string field;
+        std::int64_t count;
+        std::size_t frames;  // of the signal read, 0 for refused
+    } cases[] = {
+        {"send_count", 1, 1},
+        {"send_count", wig_most_sends, wig_most_sends},
+        {"send_count", 0, 0},
+        {"send_count", wig_most_sends + 1, 0},
+        {"ditto_count", 0, 1},
+        {"ditto_count", wig_most_dittos, 1 + wig_most_dittos},
+        {"ditto_count", -1, 0},
+        {"ditto_count", wig_most_dittos + 1, 0},
+    };
+    const std::string pronto = walk_pronto();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field + " " + std::to_string(c.count));
+        const std::string wig = R"({"format": "hair-wig/3", "name": "a", "signals": [{"alias": "counted", "pronto": ")" + pronto + R"(", ")" +
+                                c.field + "\": " + std::to_string(c.count) + R"(}, {"alias": "plain", "pronto": ")" + pronto + R"("}]})";
+        const ran r = run_in({"-wig", "-raw", wig});
+        const std::vector<named_signal> read = signals_of(r.out);
+        if (c.frames == 0) {
+            const std::uint32_t least = c.field == "send_count" ? 1 : 0, most = c.field == "send_count" ? wig_most_sends : wig_most_dittos;
+            EXPECT_EQ(r.err, said_line({.kind = FAULT_LIBRARY_FIELD_RANGE, .figures = {0, least, most}, .word = std::to_string(c.count), .name = c.field},
+                                       {1, 1, "counted", true}));
+            EXPECT_EQ(r.status, 1);
+            ASSERT_EQ(read.size(), 1u);
+            EXPECT_EQ(read[0].name, "plain");
+            continue;
+        }
+        EXPECT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(read[0].frames.frames.size(), c.frames);
+        for (const type_row& to : types) {
+            if (to.library == LIBRARY_NONE) continue;
+            SCOPED_TRACE(to.option);
+            const ran there = run_in({"-wig", to.option, wig});
+            EXPECT_EQ(there.status, 0) << there.err;
+            const ran back = run_in({to.option, "-wig", "-"}, there.out);
+            EXPECT_EQ(signals_of(run_in({"-wig", "-raw", "-"}, back.out).out)[0].frames.frames.size(), c.frames);
+            if (c.field == "send_count" && c.count > 1) {
+                EXPECT_NE(back.out.find("\"send_count\": " + std::to_string(c.count)), std::string::npos) << back.out;
+            }
+        }
+    }
+}
+
+// Home Assistant's JSON lines at their limits: a modulation from 1 to max_carrier_hz Hz, a
+// timing from -max_duration_us to max_duration_us other than 0, a repeat_count up to 65535
+// (said, not sent again); one past each is refused by its figure.
+TEST(LibraryFiles, JsonLinesAtTheirLimitsAndOnePast) {
+    const std::string most = std::to_string(max_duration_us), past = std::to_string(max_duration_us + 1);
+    const std::uint32_t most_repeats = std::numeric_limits<std::uint16_t>::max();
+    const auto timing = [](std::uint64_t place, const std::string& word) {
+        return said_line({.kind = FAULT_HAJSON_TIMING, .figures = {place, max_duration_us, max_duration_us}, .word = word});
+    };
+    const auto modulation = [](std::uint64_t hz) {
+        return said_line({.kind = FAULT_HAJSON_MODULATION, .figures = {0, 1, max_carrier_hz}, .word = std::to_string(hz)});
+    };
+    const struct {
+        std::string line, out, err;
+    } cases[] = {
+        {R"({"timings":[560],"modulation":1})", "# carrier 1 Hz\n+560\n", ""},
+        {R"({"timings":[560],"modulation":)" + std::to_string(max_carrier_hz) + "}", "# carrier " + std::to_string(max_carrier_hz) + " Hz\n+560\n", ""},
+        {R"({"timings":[560],"modulation":0})", "", modulation(0)},
+        {R"({"timings":[560],"modulation":)" + std::to_string(max_carrier_hz + 1) + "}", "", modulation(max_carrier_hz + 1)},
+        {R"({"timings":[)" + most + ",-" + most + R"(,560],"modulation":38000})", "# carrier 38000 Hz\n+" + most + " -" + most + " +560\n", ""},
+        {R"({"timings":[)" + past + R"(],"modulation":38000})", "", timing(1, past)},
+        {R"({"timings":[560,-)" + past + R"(,560],"modulation":38000})", "", timing(2, "-" + past)},
+        {R"({"timings":[560,0,560],"modulation":38000})", "", timing(2, "0")},
+        {R"({"timings":[560],"modulation":38000,"repeat_count":)" + std::to_string(most_repeats) + "}", "# carrier 38000 Hz\n+560\n",
+         said_line({FAULT_HAJSON_REPEAT_COUNT, 0, {most_repeats}})},
+        {R"({"timings":[560],"modulation":38000,"repeat_count":)" + std::to_string(most_repeats + 1) + "}", "",
+         said_line({.kind = FAULT_LIBRARY_FIELD_RANGE, .figures = {0, 0, most_repeats}, .word = std::to_string(most_repeats + 1), .name = "repeat_count"})},
+        {R"({"timings":[560],"modulation":38000,"repeat_count":-1})", "",
+         said_line({.kind = FAULT_LIBRARY_FIELD_RANGE, .figures = {0, 0, most_repeats}, .word = "-1", .name = "repeat_count"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ran r = run_in({"-hajson", "-raw", c.line});
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.status, c.out.empty() ? 1 : 0);
+    }
+}
+
+// A library holds library_most_codes codes, from a file or from any other source; a file of
+// one more is refused whole, and a source of one more has the last refused.
+TEST(LibraryFiles, TheMostCodesAndOneMore) {
+    const std::string code = walk_broadlink();
+    for (const std::size_t codes : {library_most_codes, library_most_codes + 1}) {
+        SCOPED_TRACE(codes);
+        std::string store = R"({"version": 1, "minor_version": 1, "key": "broadlink_remote_0_codes", "data": {"d": {)", lines;
+        for (std::size_t i = 1; i <= codes; ++i) {
+            store += (i == 1 ? "\n\"c" : ",\n\"c") + std::to_string(i) + "\": \"" + code + "\"";
+            lines += code + "\n";
+        }
+        store += "}}}";
+        const ran file = run_in({"-hastore", "-hastore", "-"}, store);
+        const ran stream = run_in({"-broadlink", "-hastore", "-"}, lines);
+        if (codes == library_most_codes) {
+            EXPECT_EQ(file.status, 0) << file.err.substr(0, 200);
+            EXPECT_EQ(file.out.find("\"c" + std::to_string(codes + 1) + "\""), std::string::npos);
+            EXPECT_NE(file.out.find("\"c" + std::to_string(codes) + "\": \"" + code + "\""), std::string::npos);
+            EXPECT_EQ(stream.status, 0) << stream.err.substr(0, 200);
+            EXPECT_NE(stream.out.find("\"walk_forward_" + std::to_string(codes) + "\""), std::string::npos);
+        } else {
+            EXPECT_EQ(file.out, "");
+            EXPECT_EQ(file.err, said_line({FAULT_LIBRARY_TOO_MANY_CODES, 0, {codes + 1, library_most_codes}}));
+            EXPECT_EQ(stream.err, said_line({FAULT_LIBRARY_TOO_MANY_CODES, 0, {0, library_most_codes}}, {static_cast<std::uint32_t>(codes), 0, {}, false}));
+            EXPECT_NE(stream.out.find("\"walk_forward_" + std::to_string(codes - 1) + "\""), std::string::npos);
+            EXPECT_EQ(stream.out.find("\"walk_forward_" + std::to_string(codes) + "\""), std::string::npos);
+            EXPECT_EQ(stream.status, 1);
+        }
+        EXPECT_EQ(file.status, codes == library_most_codes ? 0 : 1);
+    }
+}
