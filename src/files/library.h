@@ -101,6 +101,7 @@ struct library_area {
     std::uint32_t numbered_next;
     char texts[library_texts_room];
     std::size_t texts_size;
+    char refused_path[json_path_room];  // the path a refusal of the file's layout names
     char code[library_code_room];       // a code's text, unescaped
     char written[library_code_room];    // a code's text as its writer wrote it
     std::size_t written_size;
