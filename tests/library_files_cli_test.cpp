@@ -162,4 +162,109 @@ TEST(LibraryFilesCli, NamesEscapedAndNumbered) {
     });
 }
 
+// The library files, the real ones: each is read by one type of the table alone, and -auto tells
+// it from standard input and from the operand that is its text, and reads it as that type does.
+TEST(LibraryFilesCli, AutoTellsEachLibrary) {
+    for (const char* name : {"ha-broadlink-codes-storage-excerpt.json", "smartir-climate-1143-broadlink-excerpt.json", "smartir-media_player-1360-broadlink.json",
+                             "smartir-fan-7040-esphome.json", "smartir-fan-1175-mqtt.json", "hair-dreo-fan-excerpt.wig.json", "hair-komeco-ac-climate-excerpt.wig.json"}) {
+        SCOPED_TRACE(name);
+        const std::string text = fixture(name);
+        std::vector<std::string> readers;
+        run_result own{};
+        for (const vexlo::type_row& row : vexlo::types) {
+            if (row.library == vexlo::LIBRARY_NONE) continue;
+            const run_result r = run_vexlo_binary({row.option, "-raw", path_of(name)});
+            if (!r.out.empty() || r.err.find("signal 1 (") != std::string::npos) {  // its codes read, or refused one by one
+                readers.push_back(row.option);
+                own = r;
+            }
+        }
+        ASSERT_EQ(readers.size(), 1u);
+        expect_run({{"-auto", "-raw", "-"}, own.out, own.status, text, own.err});
+        expect_run({{"-auto", "-raw", text}, own.out, own.status, {}, own.err});
+    }
+}
+
+// Home Assistant's and Zigbee2MQTT's JSON lines, told by -auto with a topic before them or none:
+// a state line whose code is null is passed over, a line without an object after its topic is
+// refused by its line, and the rest are read.
+TEST(LibraryFilesCli, JsonLinesWithTopicsAndStates) {
+    const std::string tuya = chomped(run_vexlo_binary({"-v1cmd", "-tuya", "walk_forward"}).out);
+    const std::string state = chomped(fixture("z2m-zs06-state-line.json"));
+    const std::string emitter = chomped(fixture("ha-mqtt-infrared-emitter-payload.jsonl"));
+    const std::string lines = "zigbee2mqtt/ir {\"learned_ir_code\":\"" + tuya + "\",\"linkquality\":90}\n" + state + "\nzigbee2mqtt/ir/set " + state + "\n" +
+                              "{\"ir_code_to_send\":\"" + tuya + "\"}\nzigbee2mqtt/ir\n" + emitter + "\n";
+    const std::string refusal = "vexlo: line 5: no JSON object after the topic: zigbee2mqtt/ir\n";
+    for (const std::string source : {"-hajson", "-auto"}) {
+        SCOPED_TRACE(source);
+        expect_runs({
+            {{source, "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 1, lines,
+             refusal + "vexlo: line 6: frame 1: 33 bits, where the robots send 8 or 12\n"},
+            {{source, "-v1cmd", "zigbee2mqtt/ir {\"ir_code_to_send\":\"" + tuya + "\"}"}, "walk_forward\n", 0},
+            refused({source, "-v1cmd", "-"}, "vexlo: no code in the text\n", state + "\n"),
+        });
+    }
+    const run_result emitted = run_vexlo_binary({"-auto", "-hajson", emitter});
+    EXPECT_EQ(emitted.out, emitter + "\n");  // the emitter's own line, compact, written again byte for byte
+}
+
+// A library into a target of no names: each code a line in the file's order, said once; into a
+// target of codes or names, each answer after its name; into a list, a Flipper file or a
+// picture, each signal named.
+TEST(LibraryFilesCli, NamesInEveryKindOfTarget) {
+    const std::string file = path_of("ha-broadlink-codes-storage-excerpt.json");
+    const std::string note_for = "vexlo: the codes are written one a line, in the file's order, without their names, which ";
+    for (const vexlo::type_row& to : vexlo::types) {
+        if (to.role == vexlo::SOURCE_ONLY || to.library != vexlo::LIBRARY_NONE || to.held_as == vexlo::FORM_BROADLINK_BASE64) continue;
+        SCOPED_TRACE(to.option);
+        const run_result r = run_vexlo_binary({"-hastore", to.option, file});
+        if (to.operand != vexlo::OPERAND_SIGNAL) {
+            EXPECT_EQ(r.status, 1);  // no code of the store is a robot's
+            EXPECT_EQ(occurrences(r.err, "signal 1 (tv/power_off)"), 1u) << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(occurrences(r.err, note_for), to.names == vexlo::NAMES_LEFT ? 1u : 0u) << r.err;
+        if (to.names == vexlo::NAMES_KEPT) {
+            for (const std::string name : {"tv/power_off", "tv/power_on", "tv/menu"}) EXPECT_NE(r.out.find(name), std::string::npos) << name;
+        } else if (to.option != std::string("-uirt")) {
+            EXPECT_EQ(occurrences(r.out, "\n"), 3u) << r.out;
+        }
+    }
+    const std::string v1 = fixture("ha-broadlink-codes-storage-excerpt.json");
+    const std::string named = v1.substr(0, v1.find("\"menu\"")) + "\"walk\": \"" + walk + "\"\n    }\n  }\n}\n";
+    expect_runs({
+        {{"-hastore", "-v1hex", named}, "tv/walk: 0x86\n", 1, {},
+         "vexlo: line 7: signal 1 (tv/power_off): 33 bits, where the robots send 8 or 12\nvexlo: line 8: signal 2 (tv/power_on): 33 bits, where the robots send 8 or 12\n"},
+    });
+    const run_result raw = run_vexlo_binary({"-hastore", "-raw", file});
+    EXPECT_TRUE(raw.out.starts_with("# name: tv/power_off\n# carrier 38000 Hz, assumed: the text gives none\n+4517 -4517 +549 ")) << raw.out;
+    EXPECT_NE(raw.out.find("\n\n# name: tv/power_on\n"), std::string::npos);
+}
+
+// The whole remotes as libraries: a wig needs its robot, a store takes both or either.
+TEST(LibraryFilesCli, WholeRemotesAsLibraries) {
+    const std::string usage = "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity id), lircd, zigbee2mqtt (and a "
+                              "device), tasmota (and a topic), wig (with v1 or v2), hastore, for v1, v2 or both robots\n";
+    expect_runs({refused({"-export", "wig"}, usage), refused({"-export", "wig", "v3"}, usage)});
+    const run_result both = run_vexlo_binary({"-export", "hastore"});
+    EXPECT_EQ(both.status, 0);
+    EXPECT_NE(both.out.find("\"key\": \"broadlink_remote_vexlo_codes\""), std::string::npos);
+    for (const std::string robot : {"v1", "v2"}) {
+        SCOPED_TRACE(robot);
+        const run_result wig = run_vexlo_binary({"-export", "wig", robot});
+        EXPECT_EQ(wig.status, 0);
+        EXPECT_NE(wig.out.find("\"name\": \"Sapien " + robot + "\",\n  \"kind\": \"robot\""), std::string::npos);
+        const run_result store = run_vexlo_binary({"-export", "hastore", robot});
+        EXPECT_EQ(store.status, 0);
+        EXPECT_EQ(occurrences(store.out, "\"sapien_"), 1u);
+        // Every command of the store is under its robot's device, and of both in the store of both.
+        const run_result names = run_vexlo_binary({"-hastore", "-" + robot + "hex", "-"}, store.out);
+        EXPECT_EQ(names.status, 0) << names.err;
+        EXPECT_EQ(occurrences(names.out, "sapien_" + robot + "/"), occurrences(names.out, "\n"));
+        EXPECT_EQ(occurrences(both.out, "\": \"Jg"), occurrences(store.out, "\": \"Jg") + occurrences(run_vexlo_binary({"-export", "hastore", robot == "v1" ? "v2" : "v1"}).out, "\": \"Jg"));
+        EXPECT_EQ(occurrences(wig.out, "\"alias\": "), occurrences(names.out, "\n"));
+    }
+}
+
 }  // namespace
