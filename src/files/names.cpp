@@ -104,6 +104,12 @@ fault give_name(library_area& a, library_entry& e, std::string_view name, std::u
     return {};
 }
 
+bool is_taken(const library_paths& p, std::string_view path) {
+    std::uint64_t h = fnv_start;
+    for (const char c : path) h = fnv_step(h, static_cast<unsigned char>(c));
+    return p.hash[slot_of(p, slot_hash(h))] != 0;
+}
+
 std::uint32_t first_under(const library_paths& p, std::string_view path) {
     std::uint64_t h = fnv_start;
     for (const char c : path) h = fnv_step(h, static_cast<unsigned char>(c));

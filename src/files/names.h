@@ -17,6 +17,9 @@ void start_paths(library_paths& p);
 // the code's).
 [[nodiscard]] fault give_name(library_area& a, library_entry& e, std::string_view name, std::uint32_t line);
 
+// Whether a path is a name given or a path to one: "tv" once "tv/power" is given.
+[[nodiscard]] bool is_taken(const library_paths& p, std::string_view path);
+
 // The first entry given a name under a path ("tv" for "tv/power"), or a name itself: the order
 // that a file which nests its codes writes them in.
 [[nodiscard]] std::uint32_t first_under(const library_paths& p, std::string_view path);
