@@ -157,6 +157,9 @@ TEST(LibraryFilesCli, NamesEscapedAndNumbered) {
     EXPECT_EQ(numbered.status, 0) << numbered.err;
     expect_runs({
         {{"-hastore", "-v1cmd", "-"}, "vexlo/tv: walk_forward\nvexlo/tv_2: walk_forward\ntv_3/power: walk_forward\n", 0, numbered.out},
+        // A store files a name without a device under its own, numbered where a name has it already.
+        {{"-hastore", "-v1cmd", "-"}, "vexlo_2/x: walk_forward\nvexlo/x: walk_forward\n", 0,
+         run_vexlo_binary({"-wig", "-hastore", wig(R"("signals": [)" + signal("x") + ", " + signal("vexlo/x") + "]")}).out},
         refused({"-flipper", "-wig", "-"}, "vexlo: line 8: signal 1 (a\xff" "b): the name's byte 2 begins no UTF-8 character, and a library holds names of UTF-8\n",
                 flipper_head + flipper_signal("a\xff" "b")),
     });
