@@ -429,3 +429,28 @@ TEST(LibraryFiles, TheMostCodesAndOneMore) {
         EXPECT_EQ(file.status, codes == library_most_codes ? 0 : 1);
     }
 }
+
+// The whole remotes as libraries, read back: every command of a robot's wig is the signal its
+// alias names, and every command of the store is under its robot's device with the code its
+// name has; the store of both robots holds the two stores of one.
+TEST(LibraryFiles, EveryCommandOfTheWholeRemotesUnderItsName) {
+    std::size_t commands = 0;
+    for (const std::string robot : {"v1", "v2"}) {
+        SCOPED_TRACE(robot);
+        const std::string hex = "-" + robot + "hex", cmd = "-" + robot + "cmd";
+        const ran wig = run_in({"-wig", hex, "-"}, run_in({"-export", "wig", robot}).out);
+        const ran store = run_in({"-hastore", hex, "-"}, run_in({"-export", "hastore", robot}).out);
+        EXPECT_EQ(wig.status, 0) << wig.err;
+        EXPECT_EQ(store.status, 0) << store.err;
+        const std::vector<std::string> lines = vexlo::testing::lines_of(wig.out);
+        EXPECT_EQ(vexlo::testing::lines_of(store.out).size(), lines.size());
+        for (const std::string& line : lines) {
+            const std::string name = line.substr(0, line.find(": ")), code = line.substr(line.find(": ") + 2);
+            EXPECT_EQ(run_in({cmd, hex, name}).out, code + "\n") << line;
+            EXPECT_NE(store.out.find("sapien_" + robot + "/" + line + "\n"), std::string::npos) << line;
+        }
+        commands += lines.size();
+    }
+    const ran both = run_in({"-hastore", "-raw", "-"}, run_in({"-export", "hastore"}).out);
+    EXPECT_EQ(signals_of(both.out).size(), commands);
+}
