@@ -145,6 +145,7 @@ TEST(LibraryFilesCli, NamesEscapedAndNumbered) {
     EXPECT_NE(as_wig.out.find("\"alias\": \"t\u00e9l\u00e9/a\\\"b\\\\c/d\""), std::string::npos) << as_wig.out;
     EXPECT_NE(as_wig.out.find("\"alias\": \"t\u00e9l\u00e9/\U0001F600\""), std::string::npos) << as_wig.out;
     const std::string flipper_head = "Filetype: IR signals file\nVersion: 1\n";
+    const std::string flipper_data = "6683 3326 854 854 854 854 854 854 854 854 854 3326 854 3326 854 854 854\n";
     expect_runs({
         {{"-wig", "-v1cmd", "-"}, "t\u00e9l\u00e9/a\"b\\c/d: walk_forward\n", 1, as_wig.out,
          "vexlo: line 14: signal 2 (t\u00e9l\u00e9/\U0001F600): a Sapien v2 command, not one of Sapien v1\n"},
@@ -157,6 +158,13 @@ TEST(LibraryFilesCli, NamesEscapedAndNumbered) {
     EXPECT_EQ(numbered.status, 0) << numbered.err;
     expect_runs({
         {{"-hastore", "-v1cmd", "-"}, "vexlo/tv: walk_forward\nvexlo/tv_2: walk_forward\ntv_3/power: walk_forward\n", 0, numbered.out},
+        // A Flipper file's names are cut to its 64 bytes at a character's end, and numbered where cut alike.
+        {{"-hastore", "-flipper", store(R"({"d": {")" + std::string(70, 'x') + R"(a": ")" + walk + R"(", ")" + std::string(70, 'x') + R"(b": ")" + walk + "\"}}")},
+         flipper_head + "#\nname: d/" + std::string(62, 'x') + "\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\ndata: " + flipper_data + "#\nname: d/" +
+             std::string(60, 'x') + "_2\ntype: raw\nfrequency: 39105\nduty_cycle: 0.330000\ndata: " + flipper_data,
+         0, {},
+         "vexlo: the name \"d/" + std::string(30, 'x') + "...\" is cut to the Flipper's 64 bytes: \"d/" + std::string(62, 'x') + "\"\n"
+         "vexlo: the name \"d/" + std::string(30, 'x') + "...\" is cut to the Flipper's 64 bytes: \"d/" + std::string(60, 'x') + "_2\"\n"},
         // A store files a name without a device under its own, numbered where a name has it already.
         {{"-hastore", "-v1cmd", "-"}, "vexlo_2/x: walk_forward\nvexlo/x: walk_forward\n", 0,
          run_vexlo_binary({"-wig", "-hastore", wig(R"("signals": [)" + signal("x") + ", " + signal("vexlo/x") + "]")}).out},
