@@ -16,11 +16,12 @@ namespace {
 using namespace std::string_view_literals;
 
 // The code being gathered: the path to it, its keys unescaped and its list places, joined by
-// "/", built in the area's code buffer; and the path as a refusal names it, its keys in quotes.
+// "/", built in the area's code buffer; and the path as a refusal names it, its keys in quotes,
+// built in the area too, as the refusal outlives the walk.
 struct walk {
     library_area& a;
     std::size_t size = 0;
-    char quoted[json_path_room];
+    char* quoted;  // json_path_room bytes
     std::size_t quoted_size = 0;
 };
 
@@ -35,7 +36,7 @@ void step_back(walk& w, path_mark m) {
 }
 
 void add_quoted(walk& w, std::string_view piece) {
-    const std::size_t n = std::min(piece.size(), sizeof w.quoted - w.quoted_size);
+    const std::size_t n = std::min(piece.size(), json_path_room - w.quoted_size);
     std::copy_n(piece.data(), n, w.quoted + w.quoted_size);
     w.quoted_size += n;
 }
@@ -357,7 +358,7 @@ fault gather_library(run_context& run, library_kind kind) {
     if (const fault f = json_check({a.text, a.size}, a.check); failed(f)) return f;
     const json_value top = json_document({a.text, a.size});
     a.top = top;
-    walk w{a, 0, {}, 0};
+    walk w{a, 0, a.refused_path, 0};
     if (top.kind != JSON_OBJECT) return layout_fault(FAULT_LIBRARY_NOT_OBJECT, w, top);
     switch (kind) {
     case LIBRARY_HASTORE: a.source_form = FORM_BROADLINK_BASE64; return gather_hastore(w, top);

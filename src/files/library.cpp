@@ -157,6 +157,8 @@ bool has_hastore_form(std::string_view start) { return is_object_with(start, "\"
 
 void start_library(library_area& a) {
     a.count = a.names_size = a.texts_size = 0;
+    a.numbered_at = a.numbered_size = 0;
+    a.numbered_next = 2;
     a.source = LIBRARY_NONE;
     a.source_form = FORM_NONE;
     a.top = a.store_key = a.controller = a.name = a.brand = a.model = a.manufacturer = a.models = {};

@@ -94,8 +94,14 @@ struct library_area {
     std::size_t count;                  // entries gathered
     char names[library_names_room];
     std::size_t names_size;
+    // The last name given a number ("walk_forward" of "walk_forward_7", where it stands in names)
+    // and the number to try first for the next code of that name, so that a run of codes of one
+    // name is numbered in one pass, not one more pass for each.
+    std::size_t numbered_at, numbered_size;
+    std::uint32_t numbered_next;
     char texts[library_texts_room];
     std::size_t texts_size;
+    char refused_path[json_path_room];  // the path a refusal of the file's layout names
     char code[library_code_room];       // a code's text, unescaped
     char written[library_code_room];    // a code's text as its writer wrote it
     std::size_t written_size;

@@ -51,6 +51,20 @@ void claim(library_paths& p, std::string_view name, std::uint32_t entry) {
     });
 }
 
+// Where a name's number goes: after the first path it lies under that is a code's own name, which
+// no number at its end would free ("tv/power" after the code "tv": "tv_2/power"); else at its end.
+std::size_t numbered_step(const library_paths& p, std::string_view name) {
+    std::uint64_t h = fnv_start;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '/') {
+            const std::size_t at = slot_of(p, slot_hash(h));
+            if (p.hash[at] != 0 && p.code[at]) return i;
+        }
+        h = fnv_step(h, static_cast<unsigned char>(name[i]));
+    }
+    return name.size();
+}
+
 std::size_t paths_in(std::string_view name) { return static_cast<std::size_t>(std::count(name.begin(), name.end(), '/')) + 1; }
 
 }  // namespace
@@ -68,16 +82,32 @@ fault give_name(library_area& a, library_entry& e, std::string_view name, std::u
     char* const at = a.names + a.names_size;
     std::copy(name.begin(), name.end(), at);
     std::string_view given(at, name.size());
-    // A name given before takes "_2", "_3" ... after it.
-    for (std::uint32_t n = 2; !is_free(a.paths, given); ++n) {
-        at[name.size()] = '_';
-        given = {at, static_cast<std::size_t>(put_decimal(at + name.size() + 1, n) - at)};
+    // A name given before takes "_2", "_3" ... after it, or after the step that is another code's
+    // name; the name last numbered goes on from its last number, as those below it are given.
+    const std::size_t step = numbered_step(a.paths, name);
+    const bool at_end = step == name.size();
+    std::uint32_t n = at_end && name == std::string_view(a.names + a.numbered_at, a.numbered_size) ? a.numbered_next : 2;
+    for (; !is_free(a.paths, given); ++n) {
+        at[step] = '_';
+        char* const end = std::copy(name.begin() + static_cast<std::ptrdiff_t>(step), name.end(), put_decimal(at + step + 1, n));
+        given = {at, static_cast<std::size_t>(end - at)};
+    }
+    if (at_end && given.size() != name.size()) {
+        a.numbered_at = a.names_size;
+        a.numbered_size = name.size();
+        a.numbered_next = n;
     }
     claim(a.paths, given, static_cast<std::uint32_t>(&e - a.entries));
     e.name_at = static_cast<std::uint32_t>(a.names_size);
     e.name_size = static_cast<std::uint32_t>(given.size());
     a.names_size += given.size();
     return {};
+}
+
+bool is_taken(const library_paths& p, std::string_view path) {
+    std::uint64_t h = fnv_start;
+    for (const char c : path) h = fnv_step(h, static_cast<unsigned char>(c));
+    return p.hash[slot_of(p, slot_hash(h))] != 0;
 }
 
 std::uint32_t first_under(const library_paths& p, std::string_view path) {

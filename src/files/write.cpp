@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "irtext/put_text.h"
 #include "kinds.h"
 #include "library.h"
 #include "names.h"
@@ -240,10 +241,19 @@ void write_new_hastore(library_area& a, json_writer& w) {
     std::size_t first_alone = a.count;
     for (std::size_t k = 0; k < count && first_alone == a.count; ++k)
         if (entry_name(a, a.entries[a.order[k]]).find('/') == std::string_view::npos) first_alone = a.order[k];
-    const auto device_of = [&a](const library_entry& e) {
+    // The device of the names without one: the store's own, numbered where it is a name's
+    // device already ("vexlo/x", then "x" -> "vexlo_2/x"), so that no command stands twice.
+    char numbered[hastore_default_device.size() + 1 + longest_decimal];
+    std::string_view alone_device = hastore_default_device;
+    for (std::uint32_t n = 2; first_alone != a.count && is_taken(a.paths, alone_device); ++n) {
+        char* at = std::copy(hastore_default_device.begin(), hastore_default_device.end(), numbered);
+        *at++ = '_';
+        alone_device = {numbered, static_cast<std::size_t>(put_decimal(at, n) - numbered)};
+    }
+    const auto device_of = [&a, alone_device](const library_entry& e) {
         const std::string_view name = entry_name(a, e);
         const std::size_t slash = name.find('/');
-        return slash == std::string_view::npos ? hastore_default_device : name.substr(0, slash);
+        return slash == std::string_view::npos ? alone_device : name.substr(0, slash);
     };
     const auto rank = [&](const library_entry& e) {
         const std::string_view name = entry_name(a, e);
