@@ -265,6 +265,11 @@ TEST(Cli, V2NamesToCodes) {
         {{"-v2cmd", "-v2hex", "DX_walking"}, unknown_name("DX_walking") + "0x0\n", 1, {}, "vexlo: DX stands for a direction, D0 to D7: D3_walking\n"},
         {{"-v2cmd", "-v2hex", "D8_walking"}, unknown_name("D8_walking") + "0x0\n", 1, {}, "vexlo: D8 is no direction: D0 to D7, as in D3_walking\n"},
         {{"-v2cmd", "-v2hex", "D/_walking"}, unknown_name("D/_walking") + "0x0\n", 1, {}, "vexlo: D/ stands for a direction, D0 to D7: D3_walking\n"},
+        {{"-v2cmd", "-v2hex", "D9_walking"}, unknown_name("D9_walking") + "0x0\n", 1, {}, "vexlo: D9 is no direction: D0 to D7, as in D3_walking\n"},
+        {{"-v2cmd", "-v2hex", "D:_walking"}, unknown_name("D:_walking") + "0x0\n", 1, {}, "vexlo: D: stands for a direction, D0 to D7: D3_walking\n"},
+        // A family's name follows the "_": "D8_" alone names none, and gets no rule of the directions.
+        {{"-v2cmd", "-v2hex", "D8_x"}, unknown_name("D8_x") + "0x0\n", 1, {}, "vexlo: D8 is no direction: D0 to D7, as in D3_walking\n"},
+        {{"-v2cmd", "-v2hex", "D8_"}, unknown_name("D8_") + "0x0\n", 1},
         {{"-v2cmd", "-v2hex", "Dxstop"}, unknown_name("Dxstop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
         {{"-v2cmd", "-v2hex", "D3stop"}, unknown_name("D3stop") + "0x0\n", 1, {}, "vexlo: did you mean stop?\n"},
         {{"-v2cmd", "-v2hex", "D7_upper_body_only"}, "0x31f\n", 0},
@@ -486,6 +491,7 @@ TEST(Cli, CodesNamesAndTextsToRaw) {
          carrier_6a + raw_86 + " -26186 " + raw_86 + "\n", 0},
         {{"-pronto", "-raw", "0000 006D 0000 0001 0021 "}, "# carrier 38029 Hz\n+868\n", 0},
         refused({"-pronto", "-raw", "0000 0000" + pronto_86.substr(9)}, "vexlo: the Pronto text's frequency word is 0000, which gives no carrier\n"),
+        {{"-pronto", "-raw", "0000 0001 0000 0001 1000 0021"}, "# carrier 4145146 Hz\n+988\n", 0},  // the word 0001: the Pronto clock itself
         refused({"-pronto", "-raw", ""}, "vexlo: the Pronto text has 0 words, fewer than the four of its header\n"),
         refused({"-pronto", "-raw", "0000 006A 0000 0000 0021 "}, "vexlo: the Pronto text holds more words than its pair counts give: 0 burst words\n"),
         refused({"-pronto", "-raw", "0000 006A 0000 0000 "}, "vexlo: no durations in the text\n"),
@@ -506,12 +512,15 @@ TEST(Cli, IrTextsReadAsSignalsWholeOrRefused) {
         refused({"-uirt", "-raw", "R0g1z"}, "vexlo: the UIRT text holds \"g\" at character 3, where its values are pairs of hexadecimal digits\n"),
         refused({"-uirt", "-raw", "  R0g"}, "vexlo: the UIRT text holds \"g\" at character 5, where its values are pairs of hexadecimal digits\n"),
         refused({"-uirt", "-raw", "R0800 8104"}, "vexlo: the UIRT text holds \" \" at character 6, where its values are pairs of hexadecimal digits\n"),
+        refused({"-uirt", "-raw", "R21g"}, "vexlo: the UIRT text holds \"g\" at character 4, where its values are pairs of hexadecimal digits\n"),
         refused({"-uirt", "-raw", "R0800810480"}, "vexlo: the UIRT text ends inside the value at character 10\n"),
         refused({"-uirt", "-raw", uirt_86 + "8"}, "vexlo: the UIRT text ends inside the value at character 48\n"),
         refused({"-uirt", "-raw", uirt_86 + "80"}, "vexlo: the UIRT text ends inside the value at character 48\n"),
         refused({"-uirt", "-raw", uirt_86 + "\n" + uirt_86 + "\nx"}, "vexlo: only R-type UIRT packets are recognized\n"),
         refused({"-uirt", "-raw", "R    "}, "vexlo: no durations in the text\n"),
         {{"-uirt", "-raw", " \t" + uirt_86 + "\r\n"}, carrier_assumed + uirt_raw_86 + "\n", 0},
+        // Only 08 and 00 together are the header values: 08 and another value are durations.
+        {{"-uirt", "-raw", "R08212121"}, "# carrier 38000 Hz, assumed: the text gives none\n+205 -844 +844\n", 0},
         {{"-uirt", "-raw", uirt_86 + "\n" + uirt_86}, carrier_assumed + uirt_raw_86 + " -50000 " + uirt_raw_86 + "\n", 0},
         refused({"-pronto", "-raw", "0000 006A 0000 0009 01G5 0082"}, "vexlo: the Pronto text's word 5, \"01G5\", is not four hexadecimal digits\n"),
         refused({"-pronto", "-raw", "0000 006A 0000 0009 105 0082"}, "vexlo: the Pronto text's word 5, \"105\", is not four hexadecimal digits\n"),
@@ -679,8 +688,10 @@ TEST(Cli, LircdDefinesBothRobotsWithEveryCommand) {
     const auto result = run_vexlo_binary({"-lircd"});
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out.starts_with("#\n# LIRC remote definitions for the Sapien v1 and Sapien v2 robots, written by vexlo " VEXLO_VERSION));
-    for (const char* timing : {"  flags      SPACE_FIRST\n", "  plead      6674\n", "  one        844 3324\n",
-                               "  zero       844 844\n", "  frequency  39105\n", "  bits       8\n", "  bits       12\n"})
+    // The robots' timing, and the tolerances lircd reads a capture within: 25 % and 150 \u00b5s.
+    for (const char* timing : {"  flags      SPACE_FIRST\n", "  eps        25\n", "  aeps       150\n", "  plead      6674\n",
+                               "  one        844 3324\n", "  zero       844 844\n", "  gap        50000\n", "  frequency  39105\n",
+                               "  bits       8\n", "  bits       12\n"})
         EXPECT_NE(result.out.find(timing), std::string::npos) << timing;
 
     const auto remotes = lircd_keys(result.out);

@@ -65,6 +65,7 @@ TEST(DevicesCli, EachDeviceToCodesNamesAndTexts) {
         {{"-flipper", "-pronto", flipper_head + flipper_86}, out_of({"-v1cmd", "-pronto", "walk_forward"}), 0},
         {{"-broadlink", "-raw", broadlink_86}, "# carrier 39105 Hz, assumed: the text gives none\n"
                                                "+6683 -3326 +854 -854 +854 -854 +854 -854 +854 -854 +854 -3326 +854 -3326 +854 -854 +854\n", 0},
+        {{"-broadlink", "-raw", "26000300010203"}, "# carrier 38000 Hz, assumed: the text gives none\n+31 -61 +92\n", 0},  // ticks to the nearest \u00b5s
         {{"-sendir", "-broadlink", sendir_86}, broadlink_86 + "\n", 0},
         refused({"-broadlink", "-broadlink", broadlink_86}, "vexlo: unsupported combination\n"),
         {{"-tuya", "-v1cmd", tuya_86}, "walk_forward\n", 0},
@@ -159,6 +160,8 @@ TEST(DevicesCli, LinesEndAtEitherEndAndRefusalsNameThem) {
     expect_runs({
         {{"-sendir", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r" + sendir_86 + "\r"},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, sendir_86 + "\r" + sendir_86 + "\r"},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0,  // the first line that tells the form ends at its CR
+         chomped(out_of({"-v1cmd", "-uirt", "walk_forward"})) + "\r" + chomped(out_of({"-v1cmd", "-uirt", "walk_forward"})) + "\r"},
         {{"-broadlink", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\r" + broadlink_86},
         {{"-raw", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, "data: " + raw_86 + "\rdata: " + raw_86 + "\r"},
         {{"-sendir", "-v1cmd", "-"}, "walk_forward\n", 1, sendir_86 + "\r\n\rsendir,1:1,1,39105,1,1,261\r",
@@ -191,9 +194,13 @@ TEST(DevicesCli, EverySourceReadsStandardInput) {
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, uirt_86 + uirt_86},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "# my remote\n# learned\n" + flipper_head + flipper_86},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "SENDIR" + sendir_86.substr(6) + "\r"},
-        // A byte-order mark before a text, as some editors save one, is passed over.
+        // A byte-order mark before a text, as some editors save one, is passed over; a text that
+        // only begins as the mark does keeps the bytes it begins with.
         {{"-raw", "-v1cmd", "\xef\xbb\xbf" + raw_86}, "walk_forward\n", 0},
         {{"-tuya", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, "\xef\xbb\xbf" + tuya_86 + "\n" + tuya_86 + "\n"},
+        refused({"-sendir", "-v1cmd", "\xef\xbb" + sendir_86}, "vexlo: sendir: the text does not begin with \"sendir,\"\n"),
+        {{"-sendir", "-v1cmd", "-"}, "walk_forward\n", 1, "\xef" + sendir_86 + "\n" + sendir_86 + "\n",
+         "vexlo: line 1: sendir: the text does not begin with \"sendir,\"\n"},
         refused({"-auto", "-v1cmd", "-"}, "vexlo: line 1: frame 1: a lead-in pulse of 2650 \u00b5s is no 6674 \u00b5s lead-in\n",
                 "+2650" + raw_86.substr(5) + "\n"),  // durations that begin with 26 stay durations
     });
@@ -237,6 +244,8 @@ TEST(DevicesCli, AutoTellsEachForm) {
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
         refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
         refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
+        // Standard input whose first 64 KiB, read to tell the form, hold no line of one is durations all the same.
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "# " + std::string(65534, 'x') + "\n" + raw_86 + "\n"},
         // The first line decides, a byte-order mark, blank lines and blanks passed over, whatever follows.
         {{"-auto", "-v1cmd", "\xef\xbb\xbf\n \t\n  " + pronto}, "walk_forward\n", 0},
         // The comment lines before the line that tells the form are no part of the code, whatever the source.
@@ -358,6 +367,7 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
         refused({"-export", "esphome", "v1", "more"}, export_usage),
         refused({"-export", "homeassistant", "v1", "remote.Living"}, "vexlo: \"remote.Living\" is no entity id of a remote (remote.living_room)\n"),
         refused({"-export", "homeassistant", "light.kitchen"}, "vexlo: \"light.kitchen\" is no entity id of a remote (remote.living_room)\n"),
+        refused({"-export", "homeassistant", "remote.living__room"}, "vexlo: \"remote.living__room\" is no entity id of a remote (remote.living_room)\n"),
         {{"-export", "lircd"}, out_of({"-lircd"}), 0},
         refused({"-export", "zigbee2mqtt", "v1", ""}, "vexlo: the device name \"\" is empty: the MQTT topic needs a name\n"),
         refused({"-export", "zigbee2mqtt", "ir+blaster"},
@@ -370,6 +380,34 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
         refused({"-export", "zigbee2mqtt", "v1", "ir\xff"}, "vexlo: the device name is no valid UTF-8 text: its byte 3 begins no character\n"),
         refused({"-export", "tasmota", "v1", "\xc3("}, "vexlo: the topic is no valid UTF-8 text: its byte 1 begins no character\n"),
     });
+    // An entity id's underscores stand one at a time between its letters and digits.
+    EXPECT_NE(out_of({"-export", "homeassistant", "v1", "remote.living_room"}).find("remote.living_room"), std::string::npos);
+    // Every byte of a topic against the rule stated apart: a wildcard, a quote, a backslash or a
+    // control character (below 0x20, and DEL) is refused, echoed as the diagnostics write it; a
+    // byte of 0x80 or more alone is no UTF-8; every other byte stands in the topic.
+    for (int b = 1; b <= 0xff; ++b) {
+        const char c = static_cast<char>(b);
+        const std::string topic = std::string("ir") + c;
+        SCOPED_TRACE(b);
+        std::string echoed = "ir";
+        if (c == '\n') echoed += "\\n";
+        else if (c == '\r') echoed += "\\r";
+        else if (b < 0x20 || b == 0x7f) echoed += {'\\', 'x', "0123456789abcdef"[b >> 4], "0123456789abcdef"[b & 0xf]};
+        else echoed += c;
+        const auto run = run_vexlo_binary({"-export", "tasmota", "v1", topic});
+        if (c == '#' || c == '+') {
+            EXPECT_EQ(run.err, "vexlo: the topic \"" + echoed + "\" holds an MQTT wildcard (\"#\" or \"+\"), which no topic it is published to may hold\n");
+        } else if (c == '"' || c == '\\' || b < 0x20 || b == 0x7f) {
+            EXPECT_EQ(run.err, "vexlo: the topic \"" + echoed + "\" holds a quote, a backslash or a control character, which the scripts' quoted topic cannot hold\n");
+        } else if (b >= 0x80) {
+            EXPECT_EQ(run.err, "vexlo: the topic is no valid UTF-8 text: its byte 3 begins no character\n");
+        } else {
+            EXPECT_EQ(run.err, "");
+            EXPECT_NE(run.out.find("topic: \"cmnd/" + topic + "/IRsend\""), std::string::npos);
+        }
+        EXPECT_EQ(run.status, run.err.empty() ? 0 : 1);
+        EXPECT_EQ(run.out.empty(), !run.err.empty());
+    }
     // A friendly name with spaces is Zigbee2MQTT's own; the defaults are ir_blaster and tasmota.
     const std::string blaster = out_of({"-export", "zigbee2mqtt", "v1", "Living room blaster"});
     EXPECT_NE(blaster.find("\n        topic: \"zigbee2mqtt/Living room blaster/set\"\n        payload: '{\"ir_code_to_send\": \"" + tuya_86 + "\"}'\n"),

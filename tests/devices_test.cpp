@@ -133,6 +133,13 @@ TEST(Devices, EachFormatTellsItsOwnTexts) {
     const std::string broadlink_86(written(t, signal_broadlink, code_of(t, 0x86, MODEL_V1)));
     const std::string tuya_86(written(t, signal_tuya, code_of(t, 0x86, MODEL_V1)));
     const form_case cases[] = {
+        {"uirt", "R0", true},                            // "R" and one digit at least
+        {"uirt", "R", false},
+        {"uirt", "R0g", false},
+        {"pronto", "0000 006A", true},                   // two four-digit words at least, the first a format word
+        {"pronto", "0000", false},
+        {"pronto", "5000 0073", true},                   // another format word: its reader says what it is
+        {"pronto", "1234 0073", false},
         {"broadlink", broadlink_86, true},
         {"broadlink", "b64:anything", true},
         {"broadlink", "sgAYANxs", true},                 // an RF packet at 433 MHz, refused when read
@@ -158,6 +165,7 @@ TEST(Devices, EachFormatTellsItsOwnTexts) {
         {"tasmota", ",+8570C", false},
         {"tuya", tuya_86, true},
         {"tuya", "BRIa/AxMAw==\nmore", true},            // its first line decides
+        {"tuya", "HxIa/AxMAw==", true},                  // "H": a literal block of 29 to 32 bytes
         {"tuya", "IRIa/AxMAw==", false},                 // "I": no literal block
         {"tuya", "BRIa/AxMAw=", false},                  // not whole groups
         {"tuya", "BRIa AxMAw==", false},
@@ -166,11 +174,13 @@ TEST(Devices, EachFormatTellsItsOwnTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + ": " + c.text);
-        const bool has = c.form == "broadlink" ? has_broadlink_form(c.text)
-                         : c.form == "flipper" ? has_flipper_form(c.text)
-                         : c.form == "sendir"  ? has_sendir_form(c.text)
-                         : c.form == "tasmota" ? has_tasmota_form(c.text)
-                                               : has_tuya_form(c.text);
+        const bool has = c.form == "uirt"        ? has_uirt_form(c.text)
+                         : c.form == "pronto"    ? has_pronto_form(c.text)
+                         : c.form == "broadlink" ? has_broadlink_form(c.text)
+                         : c.form == "flipper"   ? has_flipper_form(c.text)
+                         : c.form == "sendir"    ? has_sendir_form(c.text)
+                         : c.form == "tasmota"   ? has_tasmota_form(c.text)
+                                                 : has_tuya_form(c.text);
         EXPECT_EQ(has, c.has);
     }
     for (int byte = 0; byte < 256; ++byte) EXPECT_EQ(is_broadlink_type_byte(static_cast<std::uint32_t>(byte)), byte == 0x26 || byte == 0xb2 || byte == 0xd7) << byte;
@@ -219,6 +229,8 @@ TEST(Devices, BroadlinkPacketsAsTheBlasterLearnsThem) {
         {"26 00", "vexlo: the Broadlink packet is cut short in its header"},
         {"26001400db6d1c", "vexlo: the Broadlink packet is cut short: its length is 20 bytes, 3 follow"},
         {"26000200db00", "vexlo: the Broadlink packet is cut short inside a long duration"},
+        {"26000300db0001", "vexlo: the Broadlink packet is cut short inside a long duration"},  // one of its two bytes
+        {"26001400db6d1c1c1c1c1c1c1c1c1c6d1c6d1c1c1c000d050", "vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet"},
         {"Jg!!", "vexlo: the text is neither the base64 nor the hexadecimal of a Broadlink packet"},
         {"", "vexlo: no Broadlink packet in the text"},
     };
@@ -302,6 +314,8 @@ TEST(Devices, SendirCommandsAsITachBoxesTakeThem) {
     EXPECT_EQ(written(t, signal_sendir, code_of(t, 0x86, MODEL_V1)),
               "sendir,1:1,1,39105,1,1,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955\r");
     const std::string walk = "sendir,1:1,1,39105,1,1,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955";
+    std::string pairs_183;  // after walk's 18 durations, a second frame up to 384
+    for (int i = 0; i < 183; ++i) pairs_183 += ",33,33";
     struct read_case { std::string text; std::string named; };
     const read_case cases[] = {
         {walk, "v1 134"},
@@ -311,6 +325,7 @@ TEST(Devices, SendirCommandsAsITachBoxesTakeThem) {
         {"sendir,1:1,1,39105,1,3,261,1955,261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955",
          "vexlo: frame 1: 0 bits, where the robots send 8 or 12"},  // a first part of its own
         {"sendir,1:1,1,39105,1,1,261", "vexlo: sendir: the durations do not come in on and off pairs"},
+        {"sendir,1:1,1,39105,1,1,261,130,33", "vexlo: sendir: the durations do not come in on and off pairs"},
         {"sendir,1,1,39105,1,1,261,130", "vexlo: sendir: the module:connector \"1\" is not two numbers with a colon between"},
         {"sendir,1:1,x,39105,1,1,261,130", "vexlo: sendir: the id \"x\" is no number"},
         {"sendir,1:1,1,39k,1,1,261,130", "vexlo: sendir: the carrier \"39k\" is no frequency from 15000 to 500000 Hz"},
@@ -320,14 +335,17 @@ TEST(Devices, SendirCommandsAsITachBoxesTakeThem) {
         {"sendir,1:1,1,39105,1,1,65535" + walk.substr(26), "vexlo: frame 1: a lead-in pulse of 1675873 \u00b5s is no 6674 \u00b5s lead-in"},
         {"sendir,1:1,1,39105,1,1,167954958,130,33,33", "vexlo: sendir: the period count 167954958 is more than 65535"},
         {"sendir,1:1,1,39105,1,1,65536,130", "vexlo: sendir: the period count 65536 is more than 65535"},
+        {"sendir,1:1,1,39105,1,1,655351,130", "vexlo: sendir: the period count 655351 is more than 65535"},  // held, never cut at 65535
         {"sendir,1:1,1,39105,1,1,99999999999999999999999,130", "vexlo: sendir: the period count 99999999999999999999999 is more than 65535"},
         {"sendir,1:65536,1,39105,1,1,261,130", "vexlo: sendir: the connector 65536 is more than 65535"},
         {"sendir,4294967297:1,1,39105,1,1,261,130", "vexlo: sendir: the module 4294967297 is more than 65535"},
         {"sendir,1:1,65536,39105,1,1,261,130", "vexlo: sendir: the id 65536 is more than 65535"},
+        {"sendir,1:1,1,15000,1,1,100,50,13,13,13,13,13,13,13,13,13,50,13,50,13,13,13,750", "v1 134"},
         {"sendir,1:1,1,14999,1,1,261,130", "vexlo: sendir: the carrier 14999 Hz is less than 15000"},
         {"sendir,1:1,1,500001,1,1,261,130", "vexlo: sendir: the carrier 500001 Hz is more than 500000"},
         {"sendir,1:1,1,4294967296,1,1,261,130", "vexlo: sendir: the carrier 4294967296 Hz is more than 500000"},
         {"sendir,1:1,1,39105,51,1,261,130", "vexlo: sendir: the repeat count 51 is more than 50"},
+        {"sendir,1:1,1,39105,1,383" + walk.substr(22) + pairs_183, "v1 134"},  // 384 durations: the offset may stand at 383
         {"sendir,1:1,1,39105,1,385,261,130", "vexlo: sendir: the offset 385 is more than 383"},
         {"sendir,1:1,1,39105,1,2,261,130", "vexlo: sendir: the offset \"2\" is no odd number"},
         {"sendir,1:1,1,39105,1,5,261,130", "vexlo: sendir: the offset \"5\" lies beyond the durations"},
@@ -604,6 +622,48 @@ TEST(Devices, TuyaStreamsNoLongerThanLiterals) {
     EXPECT_LT(stream_size(written(t, signal_tuya, one_frame(frame_with(repeated)))), 20u);  // copies of 264 bytes
 }
 
+// The blocks of a Tuya stream as the format states them, each copy as its length and distance,
+// and the bytes they make.
+struct tuya_blocks {
+    std::vector<std::uint8_t> made;
+    std::vector<std::pair<std::size_t, std::size_t>> copies;
+};
+tuya_blocks blocks_of(const std::vector<std::uint8_t>& stream) {
+    tuya_blocks b;
+    for (std::size_t at = 0; at < stream.size();) {
+        const std::size_t kind = stream[at] >> 5, low = stream[at] & 0x1f;
+        ++at;
+        if (kind == 0) {
+            for (std::size_t i = 0; i <= low && at < stream.size(); ++i) b.made.push_back(stream[at++]);
+            continue;
+        }
+        std::size_t length = kind + 2;
+        if (kind == 7 && at < stream.size()) length += stream[at++];
+        if (at == stream.size()) break;
+        const std::size_t distance = (low << 8 | stream[at++]) + 1;
+        b.copies.emplace_back(length, distance);
+        for (std::size_t i = 0; i < length && distance <= b.made.size(); ++i) b.made.push_back(b.made[b.made.size() - distance]);
+    }
+    return b;
+}
+
+// A copy is as short as 3 bytes and reaches as far back as its block's 13 bits hold: 8192
+// bytes. In bytes whose only repeats stand 8192 and 8193 bytes back, the first is a copy and the
+// second stays literal.
+TEST(Devices, TuyaCopiesOfThreeBytesUpTo8192Back) {
+    // Pairs that no three bytes in a row repeat: an even byte is 0x80 and the low 7 bits of the
+    // pair's number, the odd byte the next 7 bits, so the bytes tell their place.
+    std::vector<std::uint8_t> raw;
+    for (std::size_t pair = 0; pair < 5100; ++pair) raw.insert(raw.end(), {static_cast<std::uint8_t>(0x80 | (pair & 0x7f)), static_cast<std::uint8_t>(pair >> 7)});
+    std::copy_n(raw.begin(), 3, raw.begin() + 8192);          // 3 bytes from 8192 back
+    std::copy_n(raw.begin() + 1808, 3, raw.begin() + 10001);  // 3 bytes from 8193 back
+    std::vector<std::uint8_t> stream(tuya::compressed_bound(raw.size()));
+    stream.resize(static_cast<std::size_t>(tuya::compress(raw, stream.data()) - stream.data()));
+    const tuya_blocks blocks = blocks_of(stream);
+    EXPECT_EQ(blocks.made, raw);
+    EXPECT_EQ(blocks.copies, (std::vector<std::pair<std::size_t, std::size_t>>{{3, 8192}}));
+}
+
 // A frame of more than max_frame_durations refuses its signal, also when a later frame follows.
 TEST(Devices, OverlongFrameBeforeAnotherRefused) {
     test_run t;
@@ -634,6 +694,9 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
         {"IRsend 39105," + walk, "v1 134", 39105},
         {"IRSend 0," + walk + "\r\n", "v1 134", 38000},
         {"irsend2 38," + walk, "v1 134", 38000},  // the repeat index; kHz below 1000
+        {"IRsend 999," + walk, "v1 134", 999000},
+        {"IRsend 1000," + walk, "v1 134", 1000},
+        {"IRsend 65535," + walk, "v1 134", 65535},
         {"40000," + walk, "v1 134", 40000},
         {"IRsend 0,+6674-3324+844cCcCcCcCbCbCcC", "v1 134", 38000},
         {"0, +6674, -3324, +844, c, C", "vexlo: frame 1: 2 bits, where the robots send 8 or 12", 38000},
@@ -642,6 +705,8 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
         {"tele/tasmota/RESULT = {\"IrReceived\":{\"RawData\" : [" + walk + "],\"RawDataInfo\":[17,17,0]}}", "v1 134", 0},
         {"IRsend 0,+6674-3324+844cCcCcCcCbCbCcG", "vexlo: tasmota: the letter \"G\" at character 37 stands for no number yet (the device would send 0)", 0},
         {"IRsend 0,+0-3324b", "vexlo: tasmota: the letter \"b\" at character 17 stands for no number yet (the device would send 0)", 0},
+        {"IRsend 0,6674,65535,844", "vexlo: frame 1: 0 bits, where the robots send 8 or 12", 38000},  // the longest duration ends the frame
+        {"IRsend 0,6674,65536,844", "vexlo: tasmota: the duration \"65536\" at character 15 is more than the 65535 \u00b5s that the device holds", 0},
         {"IRsend 0,6674,70000,844", "vexlo: tasmota: the duration \"70000\" at character 15 is more than the 65535 \u00b5s that the device holds", 0},
         {"IRsend 0,6674;3324", "vexlo: tasmota: the character \";\" at character 14 is neither a number, a letter, a sign nor a comma", 0},
         {"IRsend 65536,6674", "vexlo: tasmota: the carrier \"65536\" at character 8 is no figure from 0 to 65535 (0 for 38 kHz, below 1000 in kHz)", 0},
@@ -670,15 +735,22 @@ TEST(Devices, TasmotaCommandsAsTheDeviceTakesThem) {
     EXPECT_EQ(example.frames[0].gap_us, 505u);
     // Carriers: in whole Hz up to 65535, whole kHz beyond, anything else refused.
     frame_area frame = code_frame(0x86, MODEL_V1);
-    frame.carrier_hz = 455000;
-    EXPECT_EQ(written(t, signal_tasmota, one_frame(frame)), "IRsend 455," + walk);
-    EXPECT_EQ(tasmota_signal(t, "IRsend 455," + walk).value.frames[0].carrier_hz, 455000u);
-    for (const std::uint32_t hz : {456789u, 999u}) {
+    for (const auto& [hz, field] : {std::pair{455000u, "455"}, {1000u, "1000"}, {65535u, "65535"}, {66000u, "66"}, {999000u, "999"}}) {
+        SCOPED_TRACE(hz);
+        frame.carrier_hz = hz;
+        EXPECT_EQ(written(t, signal_tasmota, one_frame(frame)), "IRsend " + std::string(field) + "," + walk);
+        const signal_reading back = tasmota_signal(t, "IRsend " + std::string(field) + "," + walk);
+        ASSERT_FALSE(failed(back.why)) << said(back.why);
+        EXPECT_EQ(back.value.frames[0].carrier_hz, hz);
+    }
+    for (const std::uint32_t hz : {456789u, 999u, 1000000u}) {
         frame.carrier_hz = hz;
         EXPECT_EQ(said(signal_tasmota(t, one_frame(frame))),
                   "vexlo: frame 1: a carrier of " + std::to_string(hz) + " Hz, where IRsend takes 1000 to 65535 Hz, or whole kHz up to 999");
     }
     frame.carrier_hz = 0;
+    frame.durations[1] = 65535;
+    EXPECT_EQ(written(t, signal_tasmota, one_frame(frame)), "IRsend 38000,6674,65535," + walk.substr(10));
     frame.durations[1] = 65536;
     EXPECT_EQ(said(signal_tasmota(t, one_frame(frame))), "vexlo: frame 1: a space of 65536 \u00b5s, where IRsend holds at most 65535");
 }

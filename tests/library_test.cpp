@@ -86,8 +86,8 @@ std::string described(const vexlo::diagnostic& d) {
 }
 
 // Everything a run says it also gives as values, in the order said, each with the line that
-// standard error shows (or, in the first tool's rows, the answers); notes and warnings leave the
-// status 0.
+// standard error shows (or, in the first tool's rows, the answers, where a refusal of a code or a
+// text stands as its reason alone); notes and warnings leave the status 0.
 TEST(Library, SaysEachDiagnosticAsAValue) {
     const std::string walk = run_vexlo_binary({"-v1cmd", "-raw", "walk_forward"}).out;
     const std::string pronto_65 = "0000 0065" + run_vexlo_binary({"-v1cmd", "-pronto", "walk_forward"}).out.substr(9);
@@ -97,6 +97,7 @@ TEST(Library, SaysEachDiagnosticAsAValue) {
         std::string input;
         std::vector<std::pair<vexlo::fault_kind, std::string>> said;
         int status;
+        bool bare = false;  // said among the answers without "vexlo: "
     } cases[] = {
         {{"-raw", "-v1cmd", "1 2 3"}, "", {{vexlo::FAULT_RAW_BIT_COUNT, "raw_bit_count refusal {1 0 0} frame 1"}}, 1},
         {{"-v1cmd", "-raw", "walk_foward"}, "",
@@ -106,6 +107,9 @@ TEST(Library, SaysEachDiagnosticAsAValue) {
                                                                  {vexlo::FAULT_RAW_V1_COMMAND, "raw_v1_command refusal {0 0 0} line 3 frame 2"}}, 1},
         {{"-flipper", "-v2cmd", "-"}, flipper, {{vexlo::FAULT_RAW_V1_COMMAND, "raw_v1_command refusal {0 0 0} line 8 frame 1 signal 1 (walk_forward)"}}, 1},
         {{"-sendir", "-v1cmd", "sendir,1:1,1,39105,1,1,65536,130"}, "", {{vexlo::FAULT_FIELD_ABOVE, "field_above refusal {65535 0 0} word \"65536\" field period count"}}, 1},
+        {{"-tuya", "-v1cmd", "BRIa/Aw="}, "", {{vexlo::FAULT_TUYA_LITERAL_CUT, "tuya_literal_cut refusal {1 6 4}"}}, 1},
+        {{"-v1hex", "-v1cmd", "0x8f"}, "", {{vexlo::FAULT_V1_CODE_UNNAMED, "v1_code_unnamed refusal {0 0 0}"}}, 1, true},
+        {{"-v2hex", "-v2cmd", "0x308"}, "", {{vexlo::FAULT_NOT_RECOGNIZED, "not_recognized refusal {0 0 0}"}}, 1, true},
         {{"-raw", "-v1cmd", "carrier 36000\n" + walk}, "", {{vexlo::FAULT_CARRIER_UNEXPECTED, "carrier_unexpected warning {0 0 0} value 36000.000000"}}, 0},
         {{"-pronto", "-v1hex", pronto_65}, "", {{vexlo::FAULT_CARRIER_UNEXPECTED, "carrier_unexpected warning {0 0 0} value 41041.049505"}}, 0},
         {{"-uirt", "-pronto", "R21808"}, "", {{vexlo::FAULT_CARRIER_ASSUMED, "carrier_assumed note {0 0 0}"}}, 0},
@@ -121,10 +125,11 @@ TEST(Library, SaysEachDiagnosticAsAValue) {
         for (std::size_t i = 0; i < c.said.size(); ++i) {
             EXPECT_EQ(r.said[i].kind, c.said[i].first);
             EXPECT_EQ(described(r.said[i]), c.said[i].second);
-            lines += r.said[i].text + "\n";
+            ASSERT_TRUE(r.said[i].text.starts_with("vexlo: ")) << r.said[i].text;
+            lines += (c.bare ? r.said[i].text.substr(7) : r.said[i].text) + "\n";
         }
         // The first tool's rows say theirs among the answers.
-        if (c.operands[0] == "-pronto" || c.operands[0] == "-uirt")
+        if (c.operands[0] == "-pronto" || c.operands[0] == "-uirt" || c.bare)
             EXPECT_TRUE(r.output.starts_with(lines)) << r.output;
         else
             EXPECT_EQ(r.diagnostics, lines);

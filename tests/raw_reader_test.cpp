@@ -128,6 +128,10 @@ TEST(RawReader, RefusalsNameTheFrameAndTheWord) {
         {"+16777216", {f({}, 0, fault_1 + "\"+16777216" + too_long)}},
         {"99999999999999999999", {f({}, 0, fault_1 + "\"99999999999999999999" + too_long)}},
         {"pulse 16777216", {f({}, 0, fault_1 + "\"16777216" + too_long)}},
+        // Eight digits and a separator, as most durations stand: the limit holds there too.
+        {"+16777216\n", {f({}, 0, fault_1 + "\"+16777216" + too_long)}},
+        {"pulse 16777216\n", {f({}, 0, fault_1 + "\"16777216" + too_long)}},
+        {"16777216 ", {f({}, 0, fault_1 + "\"16777216" + too_long)}},
         {"+16777215 +1", {f({16777215}, 0, fault_1 + "pulses that add up to more than 16777215 \u00b5s")}},
         {"pulse\nspace 5", {f({}, 0, fault_1 + "\"pulse\" without its number")}},
         {"+5 space", {f({5}, 0, fault_1 + "\"space\" without its number")}},
@@ -135,6 +139,8 @@ TEST(RawReader, RefusalsNameTheFrameAndTheWord) {
         {"+1 +- 5", {f({1}, 0, fault_1 + "\"+-\" is no duration")}},
         {"+1 %s%n1", {f({1}, 0, fault_1 + "\"%s%n1\" is no duration")}},
         {"+1 " + std::string(100, 'z') + "1", {f({1}, 0, fault_1 + "\"" + std::string(32, 'z') + "...\" is no duration")}},
+        {"+1 " + std::string(31, 'z') + "1", {f({1}, 0, fault_1 + "\"" + std::string(31, 'z') + "1\" is no duration")}},  // 32 bytes: whole
+        {"+1 " + std::string(32, 'z') + "1", {f({1}, 0, fault_1 + "\"" + std::string(32, 'z') + "...\" is no duration")}},
         {"+ x 5", {f({5}, 0, fault_1 + "\"+\" is no duration")}},  // a sign apart from any number
     });
 }
@@ -192,8 +198,13 @@ TEST(RawReader, CarrierLabelsAreCheckedBeforeTheyAreMultiplied) {
         {"frequency: 99999999999999999999999\n+1", {f({1}, 0, fault_1 + "the carrier \"99999999999999999999999" + beyond)}},
         {"frequency: -38000\n+1", {f({1}, 0, fault_1 + "the carrier \"-38000" + beyond)}},
         {"frequency: 38 MHz\n+1", {f({1}, 0, fault_1 + "the carrier \"38 MHz" + beyond)}},
+        {"carrier 1000000\n+1", {f({1}, 1000000)}},
         {"carrier 1000001\n+1", {f({1}, 0, fault_1 + "the carrier \"1000001" + beyond)}},
+        {"+1 # carrier 1000000", {f({1}, 1000000)}},
         {"+1 # carrier 99999999", {f({1}, 0, fault_1 + "the carrier \"99999999" + beyond)}},
+        // A carrier that is no frequency refuses the frame it opens, and no word of it is read as a duration.
+        {"carrier abc\n+1", {f({1}, 0, fault_1 + "the carrier \"abc" + beyond)}},
+        {"carrier -38000 +1 -20000 +2", {f({1}, 0, fault_1 + "the carrier \"-38000" + beyond), f({2})}},
     });
 }
 

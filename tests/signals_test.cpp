@@ -203,6 +203,8 @@ TEST(Signals, WritersRefuseWhatTheirFormatCannotHold) {
         const char* refusal;  // "" where it is written and reads back
     };
     const limit_case cases[] = {
+        {"broadlink", "+7782 -500 +500", ""},  // 255 ticks: one byte
+        {"broadlink", "+7813 -500 +500", ""},  // 256 ticks: a long count of three bytes
         {"broadlink", "+1999969 -500 +500", ""},  // 65535 ticks
         {"broadlink", "+1999985 -500 +500", "vexlo: frame 1: a pulse of 1999985 \u00b5s is 65536 ticks, more than a Broadlink packet holds (65535)"},
         {"broadlink", "+16777215 -9999 +16777215", "vexlo: frame 1: a pulse of 16777215 \u00b5s is 549756 ticks, more than a Broadlink packet holds (65535)"},
@@ -340,8 +342,9 @@ TEST(Signals, SourcesBeyondTheirLimitsRefusedWhole) {
             EXPECT_EQ(fm.read(t, c.text).why, c.refusal);
         }
     }
-    // A Flipper signal's frequency, at and beyond the Flipper's range and beyond 32 bits.
-    struct frequency_case { const char* frequency; std::string refusal; };
+    // A Flipper signal's frequency, at and beyond the Flipper's range and beyond 32 bits; a figure
+    // is quoted up to the 40 characters the reader keeps, "..." after it where it went on.
+    struct frequency_case { std::string frequency; std::string refusal; };
     const frequency_case frequencies[] = {
         {"10000", ""},
         {"1000000", ""},
@@ -349,11 +352,13 @@ TEST(Signals, SourcesBeyondTheirLimitsRefusedWhole) {
         {"1000001", "vexlo: signal 1 (f): the frequency 1000001 Hz is more than 1000000"},
         {"4294967296", "vexlo: signal 1 (f): the frequency 4294967296 Hz is more than 1000000"},
         {"99999999999999999999999", "vexlo: signal 1 (f): the frequency 99999999999999999999999 Hz is more than 1000000"},
+        {std::string(40, '9'), "vexlo: signal 1 (f): the frequency " + std::string(40, '9') + " Hz is more than 1000000"},
+        {std::string(41, '9'), "vexlo: signal 1 (f): the frequency " + std::string(40, '9') + "... Hz is more than 1000000"},
         {"-38000", "vexlo: signal 1 (f): \"frequency: -38000\" is no line of a Flipper infrared file"},
     };
     for (const auto& c : frequencies) {
         SCOPED_TRACE(c.frequency);
-        const reading r = read_flipper(t, std::string("name: f\ntype: raw\nfrequency: ") + c.frequency + "\ndata: 844 844 844\n");
+        const reading r = read_flipper(t, "name: f\ntype: raw\nfrequency: " + c.frequency + "\ndata: 844 844 844\n");
         EXPECT_EQ(r.why, c.refusal);
         if (c.refusal.empty()) {
             EXPECT_EQ(std::to_string(r.frames.at(0).carrier_hz), c.frequency);
