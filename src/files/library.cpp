@@ -203,6 +203,10 @@ fault write_entry(run_context& run, library_entry& e, library_kind kind, code_fo
         sent.repeats = 0;
     }
     if (const fault f = caught(run, [&] { return write_form(run, form, sent); }); failed(f)) return f;
+    // A Pronto text ends with the space after its last word, as the command line writes it; a
+    // library's string holds the words alone.
+    if (form == FORM_PRONTO)
+        while (a.written_size != 0 && a.written[a.written_size - 1] == ' ') --a.written_size;
     const std::size_t size = form == FORM_BROADLINK_HEX ? hex_of_base64(a) : a.written_size;
     if (size > sizeof a.texts - a.texts_size) return {FAULT_LIBRARY_TEXTS_FULL, 0, {e.code.line, sizeof a.texts}};
     std::copy_n(a.written, size, a.texts + a.texts_size);
