@@ -23,6 +23,35 @@ namespace vexlo {
 }
 static_assert(whole_characters("caf\xc3\xa9", 4) == "caf" && whole_characters("caf\xc3\xa9", 5) == "caf\xc3\xa9");
 
+// A text with its control characters written out as a line of standard error writes them
+// ("\n", "\r", "\xHH"), into area, as much as it holds of whole characters and escapes; the
+// text itself where it holds none. controls_escaped("a\tb", area) -> "a\x09b"
+[[nodiscard]] constexpr std::string_view controls_escaped(std::string_view text, char* area, std::size_t room) {
+    bool any = false;
+    for (const char c : text) any = any || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    if (!any) return text;
+    std::size_t size = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool control = byte < 0x20 || byte == 0x7f;
+        const std::size_t n = !control ? 1 : (byte == '\n' || byte == '\r') ? 2 : 4;
+        if (size + n > room) break;
+        if (!control) {
+            area[size++] = c;
+        } else if (n == 2) {
+            area[size++] = '\\';
+            area[size++] = byte == '\n' ? 'n' : 'r';
+        } else {
+            constexpr char digits[] = "0123456789abcdef";
+            area[size++] = '\\';
+            area[size++] = 'x';
+            area[size++] = digits[byte >> 4];
+            area[size++] = digits[byte & 15];
+        }
+    }
+    return complete_characters({area, size});
+}
+
 // Where a text stops being UTF-8: the offset of the first byte that begins no character (a stray
 // continuation byte, an overlong form, a surrogate, beyond U+10FFFF, or a character cut short by
 // the end), or the text's size when it is UTF-8 throughout. first_not_utf8("caf\xc3") -> 3

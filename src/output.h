@@ -93,6 +93,29 @@ inline void put_char(channel& c, char ch) {
     c.text[c.size++] = ch;
 }
 
+// A text on a line of its own kind (a line of standard error, a comment, a Flipper name), its
+// control characters written out so that the line stays one line: a line feed as "\n", a
+// carriage return as "\r", any other as "\xHH". put_without_controls(c, "a\tb") -> "a\x09b"
+inline void put_without_controls(channel& c, std::string_view text) {
+    for (std::size_t start = 0, at = 0;; ++at) {
+        const bool end = at == text.size();
+        const auto byte = end ? 0 : static_cast<unsigned char>(text[at]);
+        if (!end && byte >= 0x20 && byte != 0x7f) continue;
+        put(c, {text.data() + start, at - start});
+        if (end) return;
+        if (byte == '\n') {
+            put(c, "\\n");
+        } else if (byte == '\r') {
+            put(c, "\\r");
+        } else {
+            char hex[4] = {'\\', 'x'};
+            put_hex_byte(hex + 2, byte);
+            put(c, {hex, 4});
+        }
+        start = at + 1;
+    }
+}
+
 // A number in decimal, without leading zeros: put_decimal(c, 6674) -> "6674".
 inline void put_decimal(channel& c, std::uint64_t value) { done(c, put_decimal(room(c, longest_decimal), value)); }
 

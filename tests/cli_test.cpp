@@ -38,12 +38,16 @@ const std::string usage =
     "         -sendir     Global Cach\u00e9 sendir command (iTach)\n"
     "         -tuya       Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)\n"
     "         -tasmota    Tasmota IRsend command or received RawData line\n"
+    "         -hajson     Home Assistant or Zigbee2MQTT JSON line of a code (MQTT)\n"
+    "         -hastore    Home Assistant Broadlink codes store (.storage), every code named\n"
+    "         -smartir    SmartIR device file (JSON), every code named by its path\n"
+    "         -wig        HAIR wig for Home Assistant's infrared platform (hair-wig/3)\n"
     "         -auto       any of the forms above, told by its form (a source only)\n"
     "         -svg        a timing diagram of the frames, an SVG picture (a target only)\n"
     "        to view the list of commands for Sapien v1, run vexlo -commands\n"
     "        to view the list of commands for Sapien v2, run vexlo -commandsv2\n"
     "        to write LIRC remote definitions for both robots, run vexlo -lircd\n"
-    "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd|zigbee2mqtt|tasmota [v1|v2] [ENTITY|DEVICE|TOPIC]\n"
+    "        to write a whole remote for a device, run vexlo -export flipper|esphome|arduino|homeassistant|lircd|zigbee2mqtt|tasmota|wig|hastore [v1|v2] [ENTITY|DEVICE|TOPIC]\n"
     "        a text or capture given as - is read from standard input, a line or a frame at a time\n";
 
 std::string hex_refusal(const std::string& op) { return "vexlo: argument " + op + ": expected hex-constant starting with 0x\n"; }

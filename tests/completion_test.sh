@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Drives the bash completion function as bash itself would, with COMP_WORDS and COMP_CWORD,
-# and checks COMPREPLY. Usage: completion_test.sh COMPLETION_SCRIPT VEXLO
+# and checks COMPREPLY. Usage: completion_test.sh COMPLETION_SCRIPT VEXLO TYPE_WORDS, the last
+# the program that gives the lists of the types from the tables.
 set -u
 # shellcheck source=/dev/null
 source "$1"
 vexlo=$(realpath "$2")
+words=$(realpath "$3")
 failures=0
 
 # The candidates for the last word of a command line, one line each.
@@ -39,7 +41,7 @@ expect_count() {  # count, then the words after the command
 # A file that "-?" would match if the options were globbed.
 cd "$(mktemp -d)" && touch -- -x && trap 'rm -rf "$PWD"' EXIT
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -auto -commands -commandsv2 -lircd -export -h --help -? /? -V --version" ""
+expect "$("$words")" ""
 expect "-V" "-V"
 expect "--help" "--h"
 expect "-lircd" "-l"
@@ -47,14 +49,12 @@ expect "" -lircd ""
 expect "-v1hex -v1cmd" "-v1"
 expect "-commands -commandsv2" "-c"
 expect "-?" "-?"
-expect "-v1cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -svg" -v1hex ""
-expect "-v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -svg" -v2hex ""
-expect "-v1hex -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -svg" -v1cmd ""
-expect "-v2hex -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -svg" -v2cmd ""
-expect "-v1hex -v2hex -v1cmd -v2cmd -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -svg" -uirt ""
 expect "-v1hex -v2hex -v1cmd -v2cmd" -pronto "-v"
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -broadlink -flipper -sendir -tuya -tasmota -svg" -raw ""
 expect "-raw" -pronto "-r"
+# Every source's targets, as the table pairs them.
+for source in $("$words"); do
+    targets=$("$words" "$source") && expect "$targets" "$source" ""
+done
 expect "-" -raw -v1cmd ""
 expect "" -raw -v1cmd "+6674"
 expect "" -commands ""

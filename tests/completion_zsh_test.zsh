@@ -1,9 +1,11 @@
 #!/usr/bin/env zsh
 # Runs the zsh completion function with words and CURRENT set as the completion system sets
 # them, compadd standing in to collect the candidates (the real one also filters them by the
-# typed prefix). Usage: completion_zsh_test.zsh COMPLETION_SCRIPT VEXLO
+# typed prefix). Usage: completion_zsh_test.zsh COMPLETION_SCRIPT VEXLO TYPE_WORDS, the last the
+# program that gives the lists of the types from the tables.
 script=${1:A}
 vexlo=${2:A}
+words=${3:A}
 failures=0
 
 compadd() {
@@ -39,11 +41,12 @@ expect() {  # expected (space-separated), then the words after the command
   fi
 }
 
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -auto -commands -commandsv2 -lircd -export -h --help -? /? -V --version" ""
+expect "$($words)" ""
 expect "" -lircd ""
-expect "-v1cmd -uirt -pronto -raw -broadlink -flipper -sendir -tuya -tasmota -svg" -v1hex ""
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -raw -broadlink -flipper -sendir -tuya -tasmota -svg" -pronto ""
-expect "-v1hex -v2hex -v1cmd -v2cmd -uirt -pronto -broadlink -flipper -sendir -tuya -tasmota -svg" -raw ""
+# Every source's targets, as the table pairs them.
+for source in ${=$($words)}; do
+  targets=$($words $source) && expect "$targets" $source ""
+done
 expect "-" -raw -v2cmd ""
 expect "" -commands ""
 expect "0x" -v2hex -uirt ""

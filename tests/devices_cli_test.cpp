@@ -242,8 +242,8 @@ TEST(DevicesCli, AutoTellsEachForm) {
                                                          "space 844\npulse 844\nspace 3324\npulse 844\nspace 3324\npulse 844\n"
                                                          "space 844\npulse 844\n"},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
-        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota\n"),
-        refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota\n"),
+        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
+        refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
         // Standard input whose first 64 KiB, read to tell the form, hold no line of one is durations all the same.
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "# " + std::string(65534, 'x') + "\n" + raw_86 + "\n"},
         // The first line decides, a byte-order mark, blank lines and blanks passed over, whatever follows.
@@ -360,7 +360,7 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
         expect_runs({{{"-flipper", "-" + robot + "cmd", "-"}, names, 0, run.out}});
     }
     const std::string export_usage = "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an "
-                                     "entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n";
+                                     "entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), wig (with v1 or v2), hastore, for v1, v2 or both robots\n";
     expect_runs({
         refused({"-export", "flipper"}, export_usage),
         refused({"-export", "nosuch", "v1"}, export_usage),
@@ -455,7 +455,7 @@ TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
     EXPECT_EQ(picture.status, 1);
     expect_runs({
         refused({"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant "
-                                        "(and an entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), for v1, v2 or both robots\n"),
+                                        "(and an entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), wig (with v1 or v2), hastore, for v1, v2 or both robots\n"),
     });
 }
 
@@ -527,14 +527,17 @@ TEST(Channels, SignalsKeepTheirNames) {
     const std::string lists = out_of({"-flipper", "-raw", two});
     EXPECT_EQ(lists, "# name: Fwd\n# carrier 38000 Hz\n" + raw_86 + "\n\n# name: Stop\n# carrier 38000 Hz\n" + raw_3aa + "\n");
     expect_run({{"-raw", "-v2cmd", "-"}, "stop\n", 1, {}, "vexlo: line 3: frame 1: a Sapien v1 command, not one of Sapien v2\n"}, lists);
-    // A list names a signal by its first 64 bytes, and a Flipper file holds names of 64 bytes:
-    // a longer name is cut between characters, the file's cut said.
+    // A list names a signal by its whole name, and a Flipper file holds names of 64 bytes: a
+    // longer name is cut between characters, the file's cut said.
     const std::string long_name = std::string(63, 'a') + "\u00e9", longest_name = std::string(62, 'a') + "\u00e9";
     auto named = [&](const std::string& name) { return flipper_head + "#\nname: " + name + "\ntype: raw\nfrequency: 38000\ndata: 100\n"; };
     auto written = [&](const std::string& name) {
         return flipper_head + "#\nname: " + name + "\ntype: raw\nfrequency: 38000\nduty_cycle: 0.330000\ndata: 100\n";
     };
-    EXPECT_EQ(out_of({"-flipper", "-raw", named(long_name)}), "# name: " + std::string(63, 'a') + "\n# carrier 38000 Hz\n+100\n");
+    EXPECT_EQ(out_of({"-flipper", "-raw", named(long_name)}), "# name: " + long_name + "\n# carrier 38000 Hz\n+100\n");
+    // The list's comment names the signal again where the list is read, for a target that names
+    // its signals.
+    EXPECT_EQ(out_of({"-raw", "-flipper", out_of({"-flipper", "-raw", named(longest_name)})}), written(longest_name));
     EXPECT_EQ(out_of({"-flipper", "-raw", named(longest_name)}), "# name: " + longest_name + "\n# carrier 38000 Hz\n+100\n");
     expect_runs({
         {{"-auto", "-flipper", named(longest_name)}, written(longest_name), 0},
@@ -662,6 +665,7 @@ TEST(Signals, CarriersAssumedAndSaid) {
         if (option == "-tasmota") return "IRsend " + hz + ",";
         if (option == "-pronto") return hz == "38000" ? "0000 006D " : "0000 006A ";
         if (option == "-raw") return "# carrier " + hz + " Hz, assumed: the text gives none\n";
+        if (option == "-hajson") return "\"modulation\":" + hz + ",";
         return "";
     };
     for (const std::string source : {"-broadlink", "-tuya", "-raw", "-uirt"}) {

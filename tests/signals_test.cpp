@@ -421,7 +421,7 @@ format_rounding rounding_of(const type_row& row, std::uint32_t hz) {
     if (option == "-uirt") return {uirt_word, 0};
     if (option == "-tuya") return {1, tuya_longest_duration};
     if (option == "-tasmota") return {1, tasmota_longest_duration};
-    if (option == "-raw" || option == "-flipper") return {};
+    if (option == "-raw" || option == "-flipper" || option == "-hajson") return {};
     ADD_FAILURE() << "no rounding stated for " << option;
     return {};
 }

@@ -66,11 +66,12 @@ status=$?
 [[ $status == 0 ]] || fail "-auto of an open stream ended with status $status"
 
 # An endless line on standard input is refused as longer than a line can be, and what vexlo
-# holds of it does not grow (the address space is capped far below the input's 100 MiB).
+# holds of it does not grow: the address space is capped far below the input's 1 GiB, though
+# above the run's fixed areas (a library file's 16 MiB among them, reserved, not touched).
 # A sanitizer reserves terabytes of address space up front, so there the cap is left off.
-cap=32768
+cap=$((192 * 1024))
 grep -q __asan_init "$vexlo" && { cap=unlimited; echo "NOTE: sanitized build, address space not capped"; }
-out=$(yes 2>/dev/null | tr -d '\n' | head -c 100M | (ulimit -v $cap && "$vexlo" -raw -v1hex - 2>&1))
+out=$(yes 2>/dev/null | tr -d '\n' | head -c 1G | (ulimit -v $cap && "$vexlo" -raw -v1hex - 2>&1))
 status=$?
 [[ $out == 'vexlo: line 1: longer than 65536 characters' && $status == 1 ]] ||
     fail "endless line: status $status, '$out'"

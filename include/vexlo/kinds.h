@@ -202,6 +202,34 @@ enum fault_kind : std::uint16_t {
     FAULT_JSON_NUMBER_FORM,        // refusal: a number (word) that goes on past JSON's grammar of one
     FAULT_JSON_NUMBER_LARGE,       // refusal: a number (word) of 10^1 or more
     FAULT_JSON_NUMBER_SMALL,       // refusal: a number (word) other than 0 but nearer it than 10^-1
+
+    // Code libraries (Home Assistant's Broadlink store, SmartIR files, HAIR wigs) and the JSON
+    // lines of Home Assistant and Zigbee2MQTT. A refusal of a file's layout stands on a line, its
+    // figure 0, and name is the path to the value at fault, as the JSON files' refusals say it.
+    FAULT_LIBRARY_UNREADABLE = 640,  // refusal: a library file (word) that could not be read, for the reason (name)
+    FAULT_LIBRARY_FIELD_MISSING,     // refusal: a file without the field (word) that its kind (name) needs
+    FAULT_LIBRARY_NOT_OBJECT,        // refusal: a value (name) that should be an object
+    FAULT_LIBRARY_NOT_STRING,        // refusal: a value (name) that should be a string
+    FAULT_LIBRARY_NOT_LIST,          // refusal: a value (name) that should be a list
+    FAULT_LIBRARY_ENCODING,          // refusal: a SmartIR controller and encoding (word) whose codes are not read (name: those that are)
+    FAULT_LIBRARY_WIG_FORMAT,        // refusal: a wig's format (word) that is not hair-wig/1 to hair-wig/1
+    FAULT_LIBRARY_TOO_MANY_CODES,    // refusal: a file of more than 1 codes
+    FAULT_LIBRARY_NAMES_FULL,        // refusal: a code whose name would take the names past 1 bytes
+    FAULT_LIBRARY_TEXTS_FULL,        // refusal: a code whose text would take the codes written past 1 bytes
+    FAULT_LIBRARY_CODE_NOT_TEXT,     // refusal: a code that is no string but a word
+    FAULT_LIBRARY_CODE_TOO_LONG,     // refusal: a code whose text is longer than 0 bytes
+    FAULT_LIBRARY_FIELD_RANGE,       // refusal: a code's field (name) whose value (word) is no whole number from 1 to 2
+    FAULT_LIBRARY_SECOND_PACKET,     // refusal: a code that holds a second packet, which one code of a library cannot
+    FAULT_LIBRARY_NAMES_STAY,        // note: the codes of a library (word) are written without their names, as the target (name) has none
+    FAULT_LIBRARY_NAME_NOT_UTF8,     // refusal: a name whose byte 0 begins no UTF-8 character, which a library cannot hold
+    FAULT_LIBRARY_WIG_EXCLUSIVE,     // warning: a wig signal with both ditto_count and bypass_protocol
+    FAULT_HAJSON_NO_CODE,            // refusal: a JSON line without "timings", "learned_ir_code" or "ir_code_to_send"
+    FAULT_HAJSON_TIMING,             // refusal: a timing (word) at place 1 that is no whole number of microseconds from -2 to 2 but 0
+    FAULT_HAJSON_MODULATION,         // refusal: a modulation (word) that is no carrier from 1 to 2 Hz
+    FAULT_HAJSON_REPEAT_COUNT,       // note: a repeat_count of 0, which the timings are taken to hold already, as Home Assistant takes them
+    FAULT_HAJSON_NO_PAYLOAD,         // refusal: a line (word) whose payload after the topic is no JSON object
+    FAULT_LIBRARY_PATHS_FULL,        // refusal: a code whose name would take the names and the paths they lie under past 1
+    FAULT_LIBRARY_ONE_FILE,          // refusal: a library source given more than one operand, the second (word)
 };
 
 // The field of a format that a fault names, where one does.

@@ -47,17 +47,26 @@ first_line first_line_of(std::string_view text) {
     }
 }
 
-// The type of a text by the form of its first line: the first row whose form it has, in the
-// table's order, else the type of what has none of the forms, when the text holds a digit or is
-// standard input.
+// The type of a text by the form of its first line: the first row whose form it has, or, for a
+// line that opens an object, whose mark the text holds, in the table's order; else the type of
+// what has none of the forms, when the text holds a digit or is standard input.
 const type_row* told_type(std::string_view text, bool stream) {
     const std::string_view line = first_line_of(text).text;
     const type_row* otherwise = nullptr;
     for (const type_row& row : types) {
         if (row.told == TOLD_BY_FORM && !line.empty() && row.tells(line)) return &row;
+        if (row.told == TOLD_BY_CONTENT && line.starts_with('{') && row.tells(text)) return &row;
         if (row.told == TOLD_OTHERWISE) otherwise = &row;
     }
     return otherwise != nullptr && (stream || otherwise->tells(text)) ? otherwise : nullptr;
+}
+
+// Whether the start of a text tells its form: its first line has ended, unless it opens an
+// object that goes on past it (a library file, whose mark comes later), when the told area is
+// full or the text has ended.
+bool is_told(std::string_view start) {
+    const first_line line = first_line_of(start);
+    return line.ended && !(line.text.starts_with('{') && !line.text.ends_with('}'));
 }
 
 }  // namespace
@@ -65,14 +74,15 @@ const type_row* told_type(std::string_view text, bool stream) {
 const type_row* type_of_form(std::string_view text) { return told_type(text, false); }
 
 // The form is told by operand 3, or by the start of standard input up to the end of its first
-// line that is no comment (or its first 64 KiB, or all of it when shorter), however it arrives;
-// the reader of that form then reads it again.
+// line that is no comment (or, for an object that goes on past that line, further; at most its
+// first 64 KiB, or all of it when shorter), however it arrives; the reader of that form then
+// reads it again.
 void read_auto(conversion& c) {
     std::string_view text = c.operand;
     const bool stream = is_stream(c.operands);
     if (stream) {
         std::size_t size = 0;
-        for (ssize_t n = 1; n != 0 && size < c.run.told.size() && !first_line_of({c.run.told.data(), size}).ended;) {
+        for (ssize_t n = 1; n != 0 && size < c.run.told.size() && !is_told({c.run.told.data(), size});) {
             n = read_input(c.run, c.run.told.data() + size, c.run.told.size() - size);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return refuse_with(c, fault{.kind = FAULT_READ_ERROR, .word = std::strerror(errno)});

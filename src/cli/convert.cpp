@@ -25,6 +25,25 @@ fault why_unwritten(const type_row& to, model robot, const raw_frame& frame, con
     return why;
 }
 
+// The most a code's or a name's text takes, which a writer writes without the channel handing
+// its buffer on.
+constexpr std::size_t longest_code_text = 64;
+
+// A code or a name written with the conversion's label before it ("tv/power: walk_forward"): a
+// writer that refuses writes nothing, so it is tried first where nothing hands the buffer on,
+// and what it wrote taken back before the label.
+fault write_labelled(conversion& c, const value& v) {
+    if (c.label.empty()) return write_as(c.to, c.run, v);
+    channel& out = c.run.out;
+    (void)room(out, longest_code_text);
+    const std::size_t mark = out.size;
+    if (const fault tried = write_as(c.to, c.run, v); failed(tried)) return tried;
+    out.size = mark;
+    put(out, c.label);
+    put(out, ": ");
+    return write_as(c.to, c.run, v);
+}
+
 // A signal's frames one by one as commands: the carrier warning a frame calls for, then its
 // command written as the target, or the fault that refuses it.
 void deliver_commands(conversion& c, const ir_signal& s) {
@@ -35,7 +54,7 @@ void deliver_commands(conversion& c, const ir_signal& s) {
         const frame_reading reading = read_robot_frame(frame);
         if (!reading.command) {
             refuse_with(c, reading.why, place_of(s));
-        } else if (const fault written = write_as(c.to, c.run, value{VALUE_CODE, reading.command->code, reading.command->robot, {}});
+        } else if (const fault written = write_labelled(c, value{VALUE_CODE, reading.command->code, reading.command->robot, {}});
                    !failed(written)) {
             answer(c, written);
         } else {
@@ -103,13 +122,22 @@ bool deliver(conversion& c, const value& v) {
         } else {
             add_to_picture(run.picture, code_signal(run.code_frame, v.code, v.robot));
         }
+    } else if (c.to.library != LIBRARY_NONE) {  // gathered, and written once all have come
+        if (v.kind == VALUE_SIGNAL) {
+            if (!is_sound(c, v.frames)) return true;
+            if (const fault f = gather_signal(run, c.to.library, v.frames); failed(f)) refuse_with(c, f, place_of(v.frames));
+        } else if (const fault why = code_fault(v); failed(why)) {
+            refuse_with(c, why);
+        } else if (const fault f = gather_signal(run, c.to.library, code_signal(run.code_frame, v.code, v.robot)); failed(f)) {
+            refuse_with(c, f);
+        }
     } else if (v.kind == VALUE_SIGNAL) {
         if (c.to.operand != OPERAND_SIGNAL)
             deliver_commands(c, v.frames);
         else if (is_sound(c, v.frames))
             answer(c, write_as(c.to, run, v));
     } else if (c.to.operand != OPERAND_SIGNAL) {
-        answer(c, write_as(c.to, run, v));
+        answer(c, write_labelled(c, v));
     } else if (const fault why = code_fault(v); failed(why)) {
         refuse_with(c, why);
     } else {
@@ -146,6 +174,10 @@ bool convert(run_context& run, const type_row& from, const type_row& to, std::sp
             put_char(run.out, '\n');
         }
     }
+    // A library of what another source gave, written once it has all come; none where nothing
+    // came but refusals. A library source writes its own.
+    if (to.library != LIBRARY_NONE && from.library == LIBRARY_NONE && &from != &auto_type && (run.library.count != 0 || !c.failed))
+        write_library(run, to.library, written_form(run.library, to.library), run.out);
     return !c.failed;
 }
 

@@ -21,6 +21,7 @@ struct conversion {
     std::span<const char* const> operands;
     bool failed = false;            // a line said why something asked for was not made
     std::uint32_t line = 0;         // the line of a stream being answered, named by its refusals; 0 for none
+    std::string_view label = {};    // written before each answer of a code or a name: a library code's name
 };
 
 // Ends an answer the writer wrote, or says why it wrote none: a refusal makes the run end with
@@ -42,6 +43,11 @@ bool deliver_reading(conversion& c, signal_reading r);
 
 // Standard input as texts of a UIRT or Pronto source, each read as operand 3 would be.
 void read_texts(conversion& c);
+
+// Codes of one line each, by a text reader; a line that is blank, a "#" comment, or one that
+// passed_over says holds no code, is passed over.
+using line_test = bool (*)(run_context& run, std::string_view line);
+void read_line_codes(conversion& c, text_reader parse, line_test passed_over = nullptr);
 
 // Converts operand 3 from one type to the other: false when any answer was refused.
 [[nodiscard]] bool convert(run_context& run, const type_row& from, const type_row& to, std::span<const char* const> operands);

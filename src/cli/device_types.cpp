@@ -10,13 +10,16 @@ namespace {
 // A line too long for the assembler is refused by its number.
 fault too_long(long_line l) { return {FAULT_RAW_LINE_TOO_LONG, 0, {l.number, line_capacity}}; }
 
-// Codes of one line each: every line that is neither blank nor a "#" comment is read as one code
-// and answered as it ends, its refusals naming it in a stream.
-void read_line_codes(conversion& c, text_reader parse) {
+}  // namespace
+
+// Every line that is neither blank nor a "#" comment is read as one code and answered as it
+// ends, its refusals naming it in a stream.
+void read_line_codes(conversion& c, text_reader parse, line_test passed_over) {
     bool any = false;
     const bool stream = is_stream(c.operands);
     auto on_line = [&](const text_line& line) {
         if (is_blank(line.text) || trimmed_front(line.text).starts_with('#')) return true;
+        if (passed_over != nullptr && passed_over(c.run, line.text)) return true;
         any = true;
         c.line = stream ? line.number : 0;
         const bool more = deliver_reading(c, parse(c.run, line.text)) || !stream;
@@ -32,8 +35,6 @@ void read_line_codes(conversion& c, text_reader parse) {
     if (failed(end.why)) return refuse_with(c, end.why);
     if (end.read && !any) refuse_with(c, {FAULT_NO_DEVICE_CODE});
 }
-
-}  // namespace
 
 void read_codes(conversion& c) { read_line_codes(c, c.from.read_one); }
 

@@ -40,6 +40,8 @@ inline constexpr export_row exports[] = {
     {"lircd",         "",           CHECK_NONE, "",                   false,     ".lircd.conf",  print_lircd_conf},
     {"zigbee2mqtt",   "device",     CHECK_DEVICE,  "ir_blaster",         false,     ".yaml",        print_zigbee2mqtt_scripts},
     {"tasmota",       "topic",      CHECK_TOPIC,   "tasmota",            false,     ".yaml",        print_tasmota_scripts},
+    {"wig",           "",           CHECK_NONE, "",                   true,      ".wig.json",    print_wig_remote},
+    {"hastore",       "",           CHECK_NONE, "",                   false,     "_codes",       print_hastore_remote},
 };
 
 // Why a name cannot stand as a format's field, or FAULT_NONE: an entity id that is no remote's,

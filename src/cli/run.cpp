@@ -51,7 +51,7 @@ int run_conversion(run_context& run, std::span<const char* const> operands) {
         say(run, {.kind = FAULT_UNKNOWN_TYPE, .word = !from ? operands[0] : operands[1]});
         return status_refused;
     }
-    if (joins_models(*from, *to) || to->role == SOURCE_ONLY || from->role == TARGET_ONLY || from == to) {
+    if (!converts(*from, *to)) {
         say(run, {FAULT_UNSUPPORTED});
         return status_refused;
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <new>
 
 #include "convert.h"
@@ -23,6 +24,8 @@ struct capture {
     bool open = false;     // a capture has begun
     bool refused = false;  // and was refused
     std::uint32_t line = 0;
+    char name[line_head_size] = {};  // what a list's comment named it
+    std::size_t name_size = 0;
 
     bool take(const raw_frame& frame) {
         signal_area& s = c.run.signal;
@@ -31,6 +34,10 @@ struct capture {
             open = true;
             refused = false;
             line = frame.line;
+            raw_reader& reader = c.run.raw.reader;
+            name_size = reader.named ? reader.name_size : 0;
+            std::copy_n(reader.name, name_size, name);
+            reader.named = false;
         }
         if (refused) {
         } else if (const auto why = text_fault(frame)) {
@@ -50,7 +57,9 @@ struct capture {
         if (failed(s.refusal)) {
             refuse_with(c, s.refusal);
         } else {
-            deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, ir_signal{s.frames, s.count, ORIGIN_CAPTURE}});
+            ir_signal captured{s.frames, s.count, ORIGIN_CAPTURE};
+            captured.signal_name = {name, name_size};
+            deliver(c, value{VALUE_SIGNAL, 0, MODEL_NONE, captured});
         }
         c.line = 0;
         return c.run.out.error == 0 || !stream;

@@ -15,6 +15,7 @@ void start_run(run_context& run, const output_sink& sink, std::string_view input
     run.carrier_said = false;
     start_flipper_names(run.names);
     start_picture(run.picture);
+    start_library(run.library);
 }
 
 }  // namespace vexlo

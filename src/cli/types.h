@@ -9,6 +9,8 @@
 #include "devices/sendir.h"
 #include "devices/tasmota.h"
 #include "devices/tuya.h"
+#include "files/hajson.h"
+#include "files/library.h"
 #include "faults/fault.h"
 #include "irtext/signals.h"
 #include "model.h"
@@ -52,9 +54,14 @@ enum type_role { SOURCE_AND_TARGET, SOURCE_ONLY, TARGET_ONLY };
 enum stream_kind { STREAM_NONE, STREAM_TEXTS, STREAM_INPUT };
 
 // How -auto tells the type: never, by the form of the first line (the types' tests are tried in
-// the table's order), or as what a text with a digit, or standard input, is when it has none of
-// the forms.
-enum tell_rule { TOLD_NEVER, TOLD_BY_FORM, TOLD_OTHERWISE };
+// the table's order), by what the start of a file holds (a library's mark), or as what a text
+// with a digit, or standard input, is when it has none of the forms.
+enum tell_rule { TOLD_NEVER, TOLD_BY_FORM, TOLD_BY_CONTENT, TOLD_OTHERWISE };
+
+// What becomes of a library's names in a target: they stay behind, or are written as its signals'
+// names (a Flipper file's, a list's comment, a picture's titles, a library's own), or before
+// each answer ("tv/power: walk_forward").
+enum names_kept { NAMES_LEFT, NAMES_KEPT, NAMES_LABELLED };
 
 // The readers and writers of the conversion path that the rows name.
 void read_hex(conversion& c);     // a code of the row's model
@@ -64,6 +71,8 @@ void read_codes(conversion& c);   // a code a line, each by the row's text reade
 void read_raw(conversion& c);     // durations, of the operands or standard input
 void read_flipper(conversion& c); // a Flipper file
 void read_auto(conversion& c);    // any of the forms, told by the rows' tests
+void read_hajson(conversion& c);  // Home Assistant's and Zigbee2MQTT's JSON lines
+void read_library(conversion& c); // a library file of the row's kind
 [[nodiscard]] fault write_v1hex(run_context& run, const value& v);
 [[nodiscard]] fault write_v2hex(run_context& run, const value& v);
 [[nodiscard]] fault write_v1cmd(run_context& run, const value& v);
@@ -75,9 +84,11 @@ void read_auto(conversion& c);    // any of the forms, told by the rows' tests
 // rows among themselves are that tool's own, cli/first_tool.h), what "-" reads, how -auto tells
 // it, its reader (and the text reader it calls, and the reader of the text's next code where
 // one text may hold several) and its writer of values, or the writer of
-// signals that writes its values; none for a target only or a source only. The rows stand in
-// the order of the usage text. The -svg target has no writer: the picture is drawn once the
-// source has been read (convert.cpp).
+// signals that writes its values; none for a target only or a source only. Then what becomes of
+// a library's names in it, the form a library holds its codes in, and, for a library, its kind.
+// The rows stand in the order of the usage text. The -svg target and the libraries have no
+// writer: the picture is drawn, and a library written, once the source has been read
+// (convert.cpp).
 struct type_row {
     char option[12];
     char usage[72];  // its description in the usage text
@@ -94,24 +105,31 @@ struct type_row {
     next_reader read_next;
     write_fn write;
     signal_writer write_signal;
+    names_kept names;
+    code_form held_as;
+    library_kind library;
 };
 
 inline constexpr type_row types[] = {
-    // option       usage text                                                              form         model       operand         role               legacy  "-" reads      -auto           form test            reader         text reader       next                   writer         signal writer
-    {"-v1hex",     "sapien v1 hex code (8 bit)",                                            "",          MODEL_V1,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          nullptr,                write_v1hex,   nullptr},
-    {"-v2hex",     "sapien v2 hex code (12 bit)",                                           "",          MODEL_V2,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          nullptr,                write_v2hex,   nullptr},
-    {"-v1cmd",     "sapien v1 human-readable command string",                               "",          MODEL_V1,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          nullptr,                write_v1cmd,   nullptr},
-    {"-v2cmd",     "sapien v2 human-readable command string",                               "",          MODEL_V2,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          nullptr,                write_v2cmd,   nullptr},
-    {"-uirt",      "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                    "UIRT",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_uirt_form,       read_text,     uirt_signal,      nullptr,                nullptr,       signal_uirt},
-    {"-pronto",    "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",               "Pronto",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_pronto_form,     read_text,     pronto_signal,    nullptr,                nullptr,       signal_pronto},
-    {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       "durations", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_OTHERWISE, has_digit,           read_raw,      nullptr,          nullptr,                nullptr,       signal_list},
-    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   "Broadlink", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_broadlink_form,  read_codes,    broadlink_signal, broadlink_next_signal,  nullptr,       signal_broadlink},
-    {"-flipper",   "Flipper Zero infrared file (.ir)",                                      "Flipper",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_flipper_form,    read_flipper,  nullptr,          nullptr,                nullptr,       signal_flipper},
-    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              "sendir",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_codes,    sendir_signal,    nullptr,                nullptr,       signal_sendir},
-    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           "Tuya",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tuya_form,       read_codes,    tuya_signal,      nullptr,                nullptr,       signal_tuya},
-    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       "Tasmota",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tasmota_form,    read_codes,    tasmota_signal,   nullptr,                nullptr,       signal_tasmota},
-    {"-auto",      "any of the forms above, told by its form (a source only)",              "",          MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY,       false,  STREAM_INPUT,  TOLD_NEVER,     nullptr,             read_auto,     nullptr,          nullptr,                nullptr,       nullptr},
-    {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        "",          MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY,       false,  STREAM_NONE,   TOLD_NEVER,     nullptr,             nullptr,       nullptr,          nullptr,                nullptr,       nullptr},
+    // option       usage text                                                              form         model       operand         role               legacy  "-" reads      -auto           form test            reader         text reader       next                   writer         signal writer  names           held as               library
+    {"-v1hex",     "sapien v1 hex code (8 bit)",                                            "",          MODEL_V1,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          nullptr,                write_v1hex,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
+    {"-v2hex",     "sapien v2 hex code (12 bit)",                                           "",          MODEL_V2,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          nullptr,                write_v2hex,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
+    {"-v1cmd",     "sapien v1 human-readable command string",                               "",          MODEL_V1,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          nullptr,                write_v1cmd,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
+    {"-v2cmd",     "sapien v2 human-readable command string",                               "",          MODEL_V2,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          nullptr,                write_v2cmd,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
+    {"-uirt",      "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                    "UIRT",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_uirt_form,       read_text,     uirt_signal,      nullptr,                nullptr,       signal_uirt, NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
+    {"-pronto",    "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",               "Pronto",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_pronto_form,     read_text,     pronto_signal,    nullptr,                nullptr,       signal_pronto, NAMES_LEFT,     FORM_PRONTO,           LIBRARY_NONE},
+    {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       "durations", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_OTHERWISE, has_digit,           read_raw,      nullptr,          nullptr,                nullptr,       signal_list, NAMES_KEPT,     FORM_NONE,             LIBRARY_NONE},
+    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   "Broadlink", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_broadlink_form,  read_codes,    broadlink_signal, broadlink_next_signal,  nullptr,       signal_broadlink, NAMES_LEFT,     FORM_BROADLINK_BASE64, LIBRARY_NONE},
+    {"-flipper",   "Flipper Zero infrared file (.ir)",                                      "Flipper",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_flipper_form,    read_flipper,  nullptr,          nullptr,                nullptr,       signal_flipper, NAMES_KEPT,     FORM_NONE,             LIBRARY_NONE},
+    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              "sendir",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_codes,    sendir_signal,    nullptr,                nullptr,       signal_sendir, NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
+    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           "Tuya",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tuya_form,       read_codes,    tuya_signal,      nullptr,                nullptr,       signal_tuya, NAMES_LEFT,     FORM_TUYA,             LIBRARY_NONE},
+    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       "Tasmota",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tasmota_form,    read_codes,    tasmota_signal,   nullptr,                nullptr,       signal_tasmota, NAMES_LEFT,     FORM_TASMOTA,          LIBRARY_NONE},
+    {"-hajson",    "Home Assistant or Zigbee2MQTT JSON line of a code (MQTT)",             "HA JSON",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_hajson_form,     read_hajson,   hajson_signal,    nullptr,                nullptr,       signal_hajson,    NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
+    {"-hastore",   "Home Assistant Broadlink codes store (.storage), every code named",     "HA store",  MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_CONTENT, has_hastore_form,   read_library,  nullptr,          nullptr,                nullptr,       nullptr,          NAMES_KEPT,     FORM_NONE,             LIBRARY_HASTORE},
+    {"-smartir",   "SmartIR device file (JSON), every code named by its path",              "SmartIR",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_CONTENT, has_smartir_form,   read_library,  nullptr,          nullptr,                nullptr,       nullptr,          NAMES_KEPT,     FORM_NONE,             LIBRARY_SMARTIR},
+    {"-wig",       "HAIR wig for Home Assistant's infrared platform (hair-wig/3)",          "HAIR wig",  MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_CONTENT, has_wig_form,       read_library,  nullptr,          nullptr,                nullptr,       nullptr,          NAMES_KEPT,     FORM_NONE,             LIBRARY_WIG},
+    {"-auto",      "any of the forms above, told by its form (a source only)",              "",          MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY,       false,  STREAM_INPUT,  TOLD_NEVER,     nullptr,             read_auto,     nullptr,          nullptr,                nullptr,       nullptr, NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
+    {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        "",          MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY,       false,  STREAM_NONE,   TOLD_NEVER,     nullptr,             nullptr,       nullptr,          nullptr,                nullptr,       nullptr, NAMES_KEPT,     FORM_NONE,             LIBRARY_NONE},
 };
 
 // The type an option names, matched whole and case-sensitively: "-v1hex" -> its row; "-V1HEX"
@@ -160,12 +178,13 @@ inline constexpr sole_row sole_operands[] = {
     return nullptr;
 }
 
-// A pair converts unless it joins two models, or a type to itself, or its target has no writer.
+// A pair converts unless it joins two models, or a type to itself (but for a library, which is
+// written again with its codes as its writer writes them), or its target has no writer.
 [[nodiscard]] constexpr bool joins_models(const type_row& from, const type_row& to) {
     return from.robot != MODEL_NONE && to.robot != MODEL_NONE && from.robot != to.robot;
 }
 [[nodiscard]] constexpr bool converts(const type_row& from, const type_row& to) {
-    return &from != &to && !joins_models(from, to) && from.role != TARGET_ONLY && to.role != SOURCE_ONLY;
+    return (&from != &to || from.library != LIBRARY_NONE) && !joins_models(from, to) && from.role != TARGET_ONLY && to.role != SOURCE_ONLY;
 }
 
 }  // namespace vexlo

@@ -255,7 +255,9 @@ std::string_view within(std::string_view name, std::size_t room) { return whole_
 // every "signal", takes "_2", "_3" ... (or "_1" on for "signal"), passing over any that is a
 // command's own name ("_head_and_upper_body_2").
 std::string_view signal_name(flipper_names& names, const ir_signal& s, char (&area)[flipper_longest_name]) {
-    std::string_view base = s.signal_name;
+    // A name's control characters are written out: a file's line holds none.
+    char escaped[4 * flipper_longest_name];
+    std::string_view base = controls_escaped(s.signal_name, escaped, sizeof escaped);
     std::optional<name_text> command;
     if (base.empty() && s.count != 0) {
         if (const frame_reading reading = read_robot_frame(s.frames[0]); reading.command)

@@ -224,6 +224,32 @@ constexpr fault_text fault_texts[] = {
     {FAULT_JSON_NUMBER_FORM,        "json_number_form",         refusal, "0nw", "{L}{N}: \"{w}\" is no JSON number"},
     {FAULT_JSON_NUMBER_LARGE,       "json_number_large",        refusal, "01nw","{L}{N}: the number {w} is 1e{1} or more, beyond what a number is read as"},
     {FAULT_JSON_NUMBER_SMALL,       "json_number_small",        refusal, "01nw","{L}{N}: the number {w} is nearer 0 than 1e-{1}, beyond what a number is read as"},
+
+    // Code libraries and the JSON lines.
+    {FAULT_LIBRARY_UNREADABLE,      "library_unreadable",       refusal, "wn",  "the file {W} could not be read: {N}"},
+    {FAULT_LIBRARY_FIELD_MISSING,   "library_field_missing",    refusal, "0wn", "{L}the file has no {W}, which {N} needs"},
+    {FAULT_LIBRARY_NOT_OBJECT,      "library_not_object",       refusal, "0n",  "{L}{N} should be a JSON object"},
+    {FAULT_LIBRARY_NOT_STRING,      "library_not_string",       refusal, "0n",  "{L}{N} should be a string"},
+    {FAULT_LIBRARY_NOT_LIST,        "library_not_list",         refusal, "0n",  "{L}{N} should be a list"},
+    {FAULT_LIBRARY_ENCODING,        "library_encoding",         refusal, "0wn", "{L}SmartIR codes of {W} are not read: vexlo reads those of {N}"},
+    {FAULT_LIBRARY_WIG_FORMAT,      "library_wig_format",       refusal, "012w","{L}the format {w} is not one vexlo reads: hair-wig/{1} to hair-wig/{2}"},
+    {FAULT_LIBRARY_TOO_MANY_CODES,  "library_too_many_codes",   refusal, "01",  "{L}more than {1} codes in the file"},
+    {FAULT_LIBRARY_NAMES_FULL,      "library_names_full",       refusal, "01",  "{L}the names of the codes take more than {1} bytes"},
+    {FAULT_LIBRARY_TEXTS_FULL,      "library_texts_full",       refusal, "01",  "{L}the codes as written take more than {1} bytes"},
+    {FAULT_LIBRARY_CODE_NOT_TEXT,   "library_code_not_text",    refusal, "w",   "a code should be a string, not {w}"},
+    {FAULT_LIBRARY_CODE_TOO_LONG,   "library_code_too_long",    refusal, "0",   "a code longer than {0} bytes, the most that is read"},
+    {FAULT_LIBRARY_FIELD_RANGE,     "library_field_range",      refusal, "12nw","{N} {w} is no whole number from {1} to {2}"},
+    {FAULT_LIBRARY_SECOND_PACKET,   "library_second_packet",    refusal, "",    "the code holds a second packet, which one code of a library cannot"},
+    {FAULT_LIBRARY_NAMES_STAY,      "library_names_stay",       note,    "n",   "the codes are written one a line, in the file's order, without their names, which {N} does not hold"},
+    {FAULT_LIBRARY_NAME_NOT_UTF8,   "library_name_not_utf8",    refusal, "0",   "the name's byte {0} begins no UTF-8 character, and a library holds names of UTF-8"},
+    {FAULT_LIBRARY_WIG_EXCLUSIVE,   "library_wig_exclusive",    warning, "",    "both ditto_count and bypass_protocol are set, which HAIR holds apart: the dittos are sent"},
+    {FAULT_HAJSON_NO_CODE,          "hajson_no_code",           refusal, "",    "the JSON line holds none of \"timings\", \"learned_ir_code\" and \"ir_code_to_send\""},
+    {FAULT_HAJSON_TIMING,           "hajson_timing",            refusal, "012w","timing {0}, {w}, is no whole number of microseconds from -{1} to {2} other than 0"},
+    {FAULT_HAJSON_MODULATION,       "hajson_modulation",        refusal, "12w", "the modulation {w} is no carrier from {1} to {2} Hz"},
+    {FAULT_HAJSON_REPEAT_COUNT,     "hajson_repeat_count",      note,    "0",   "repeat_count {0} is not sent again: the timings hold the signal whole, as Home Assistant's receiver takes them"},
+    {FAULT_HAJSON_NO_PAYLOAD,       "hajson_no_payload",        refusal, "w",   "no JSON object after the topic: {w}"},
+    {FAULT_LIBRARY_PATHS_FULL,      "library_paths_full",       refusal, "01",  "{L}more than {1} names and paths of names in the file"},
+    {FAULT_LIBRARY_ONE_FILE,        "library_one_file",         refusal, "w",   "a library is read from one file or text, and {w} follows it"},
 };
 
 // The last kind of each section of the list: the rows of a section run from its first kind to
@@ -232,6 +258,7 @@ constexpr fault_kind section_ends[] = {
     FAULT_NONE, FAULT_HEX_DIGITS, FAULT_CARRIER_GIVEN_NONE, FAULT_PRONTO_PAIRS_HIGH, FAULT_RAW_ZERO_DURATION,
     FAULT_BROADLINK_LENGTH_HIGH, FAULT_SENDIR_PERIODS_OVER, FAULT_TASMOTA_DURATION_OVER, FAULT_TUYA_DURATION_OVER,
     FAULT_FLIPPER_NAME_CUT, FAULT_FIELD_NOT_UTF8, FAULT_EXPORT_USAGE, FAULT_SVG_NO_FRAME, FAULT_JSON_NUMBER_SMALL,
+    FAULT_LIBRARY_ONE_FILE,
 };
 constexpr bool sections_whole() {
     std::size_t row = 0;
@@ -412,7 +439,8 @@ void fault_line(const fault& f, const fault_place& at, piece_sink sink) {
     const line_out out{sink};
     out.put("vexlo: ");
     const reason_text reason = reason_text_of(f.kind);
-    const std::uint64_t line_number = reason.names_its_line ? f.figures[0] : at.line;
+    // A line of its own of 0 is one the reader could not number (a JSON line of a stream): the place's.
+    const std::uint64_t line_number = reason.names_its_line && f.figures[0] != 0 ? f.figures[0] : at.line;
     if (line_number != 0) {
         out.put("line ");
         out.put_number(line_number);

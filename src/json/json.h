@@ -125,6 +125,9 @@ void for_each_element(const json_value& array, F&& f) {
 // another kind or an area too small. json_string({JSON_STRING, "\"a\\tb\""}, area) -> "a\tb".
 [[nodiscard]] std::optional<std::string_view> json_string(const json_value& value, std::span<char> area);
 
+// A string value's text as written between its quotes, escapes and all.
+[[nodiscard]] constexpr std::string_view json_written(const json_value& string) { return {string.text.data() + 1, string.text.size() - 2}; }
+
 // A number without fraction or exponent within std::int64_t: json_integer("-42") -> -42;
 // "4.0", "1e3" and "9223372036854775808" give std::nullopt, as does a value of another kind.
 [[nodiscard]] std::optional<std::int64_t> json_integer(const json_value& value);

@@ -417,6 +417,13 @@ void tell_line(raw_reader& r, bool whole) {
         r.replaying = r.head_size != 0;
         return;
     }
+    if (whole && line.starts_with(list_name_comment)) {
+        const std::string_view name = trimmed(text_from(line, list_name_comment.size()));
+        std::copy(name.begin(), name.end(), r.name);
+        r.name_size = name.size();
+        r.named = true;
+        return pass_over(r, true);
+    }
     const std::string_view counted = up_to_comment(line);
     const std::string_view first = first_word(line);
     const bool comment_or_block = (!first.empty() && first[0] == '#') || line.find("/*") != std::string_view::npos;

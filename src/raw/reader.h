@@ -96,7 +96,14 @@ struct raw_reader {
     bool until_bracket = false;  // the capture ends at the line's next "]", the rest of the line skipped
     bool note_ready = false;     // a line was passed over that looks like durations: note stands until the next feed_raw
     raw_fault note;              // that line, its first characters (word) and number (line)
+    char name[line_head_size];   // the name a list's comment gives the capture after it
+    std::size_t name_size = 0;
+    bool named = false;          // a name stands for the next capture
 };
+
+// The comment a list of durations names its signal by, on a line of its own before it, as the
+// list writer writes it and the reader reads it back: "# name: Power".
+inline constexpr std::string_view list_name_comment = "# name: ";
 
 // Reads from the text until it ends, a frame ends or a note is due; gives the characters taken.
 // When a frame has ended, reader.frame_ready is set and reader.frame holds it (frame_of(frame)) until the next

@@ -3,6 +3,7 @@
 #include "raw/ir_signal.h"
 #include "run/context.h"
 #include "run/say.h"
+#include "reader.h"
 #include "writer.h"
 
 namespace vexlo {
@@ -56,7 +57,6 @@ void put_frames(list_writer& w, const ir_signal& s) {
     w.finish();
 }
 
-constexpr std::size_t longest_listed_name = 64;  // a Flipper signal's name at most
 
 }  // namespace
 
@@ -97,8 +97,8 @@ fault signal_list(run_context& run, const ir_signal& s) {
     if (run.list_written) put_char(out, '\n');
     run.list_written = true;
     if (!s.signal_name.empty()) {
-        put(out, "# name: ");
-        put(out, whole_characters(s.signal_name, longest_listed_name));
+        put(out, list_name_comment);
+        put_without_controls(out, s.signal_name);
         put_char(out, '\n');
     }
     if (s.origin != ORIGIN_CODE) put_carrier_comment(out, carrier_of(s));

@@ -40,4 +40,12 @@ void print_zigbee2mqtt_scripts(run_context& run, remote_robots robots, std::stri
 // topic ("-export tasmota v2 tasmota_ir").
 void print_tasmota_scripts(run_context& run, remote_robots robots, std::string_view topic);
 
+// A HAIR wig of one robot for Home Assistant's infrared platform: every command a signal
+// ("-export wig v1").
+void print_wig_remote(run_context& run, remote_robots robot, std::string_view = {});
+
+// Home Assistant's Broadlink codes store: every command under its robot's device
+// ("-export hastore").
+void print_hastore_remote(run_context& run, remote_robots robots, std::string_view = {});
+
 }  // namespace vexlo

@@ -9,6 +9,7 @@
 #include "devices/flipper.h"
 #include "devices/tuya.h"
 #include "faults/lines.h"
+#include "files/library.h"
 #include "irtext/legacy_areas.h"
 #include "irtext/pronto_lines.h"
 #include "output.h"
@@ -58,6 +59,7 @@ struct run_context {
     bool list_written = false;    // a list of durations was written: the next stands apart
     bool carrier_said = false;    // a carrier assumed was said
     picture_area picture;         // the frames drawn
+    library_area library;         // a library file read, and the codes of one being written
 
     legacy_areas legacy;          // the first tool's texts
 };

@@ -11,26 +11,7 @@ void heard(const run_context& run, const fault& f, const fault_place& at) {
 }
 
 // A piece of a line on standard error, its control characters written out.
-void put_escaped(void* to, std::string_view piece) {
-    channel& c = *static_cast<channel*>(to);
-    for (std::size_t start = 0, at = 0;; ++at) {
-        const bool end = at == piece.size();
-        const auto byte = end ? 0 : static_cast<unsigned char>(piece[at]);
-        if (!end && byte >= 0x20 && byte != 0x7f) continue;
-        put(c, {piece.data() + start, at - start});
-        if (end) return;
-        if (byte == '\n') {
-            put(c, "\\n");
-        } else if (byte == '\r') {
-            put(c, "\\r");
-        } else {
-            char hex[4] = {'\\', 'x'};
-            put_hex_byte(hex + 2, byte);
-            put(c, {hex, 4});
-        }
-        start = at + 1;
-    }
-}
+void put_escaped(void* to, std::string_view piece) { put_without_controls(*static_cast<channel*>(to), piece); }
 
 void put_piece(void* to, std::string_view piece) { put(*static_cast<channel*>(to), piece); }
 

@@ -1,0 +1,32 @@
+// The words the completions offer, as the tables give them: with no operand, every source and
+// then the sole operands; with a source, every type it converts to. The completion tests take
+// their lists from here rather than from a hand list.
+//
+//   vexlo_type_words          ->  -v1hex -v2hex ... -export -h --help ...
+//   vexlo_type_words -v1hex   ->  -v1cmd -uirt ... -svg
+
+#include <cstdio>
+#include <string_view>
+
+#include "cli/types.h"
+
+int main(int argc, char** argv) {
+    using namespace vexlo;
+    const char* between = "";
+    auto put = [&between](std::string_view word) {
+        std::printf("%s%.*s", between, static_cast<int>(word.size()), word.data());
+        between = " ";
+    };
+    if (argc == 1) {
+        for (const type_row& row : types)
+            if (row.role != TARGET_ONLY) put(row.option);
+        for (const sole_row& row : sole_operands) put(row.option);
+    } else if (const type_row* from = find_type(argv[1])) {
+        for (const type_row& to : types)
+            if (converts(*from, to)) put(to.option);
+    } else {
+        return 1;
+    }
+    std::puts("");
+    return 0;
+}
