@@ -255,6 +255,47 @@ TEST(Library, SaysEachDiagnosticAsAValue) {
     }
 }
 
+// -auto reads a robot's names and codes as the binary does: a code of the target's robot up to
+// its largest (0xff, 0xfff) and refused one past it, a name of both robots' commands as the
+// target's robot's, and, where the target names no robot, a code or a name of both refused with
+// the two types that read it; each refusal a diagnostic with its figures.
+TEST(Library, AutoReadsTheNamesAndCodesOfTheTargetsRobot) {
+    const std::string pronto_86 = vexlo::convert("-v1cmd", "-pronto", "walk_forward").output;
+    const struct {
+        std::vector<std::string> operands;
+        std::string input, output;
+        std::string said;  // the one diagnostic, described, or ""
+        int status;
+    } cases[] = {
+        {{"-auto", "-v1hex", "0xff"}, "", "0xff\n", "", 0},
+        {{"-auto", "-v1hex", "0x100"}, "", "", "code_too_wide refusal {255 0 0} word \"0x100\" name \"Sapien v1\"", 1},
+        {{"-auto", "-v2hex", "0xfff"}, "", "0xfff\n", "", 0},
+        {{"-auto", "-v2hex", "0x1000"}, "", "", "code_too_wide refusal {4095 0 0} word \"0x1000\" name \"Sapien v2\"", 1},
+        {{"-auto", "-v1hex", "-"}, "0xff\n0x100\n0x86\n", "0xff\n0x86\n", "code_too_wide refusal {255 0 0} word \"0x100\" name \"Sapien v1\" line 2", 1},
+        {{"-auto", "-v2hex", "-"}, "0xfff\n0x1000\n0x303\n", "0xfff\n0x303\n", "code_too_wide refusal {4095 0 0} word \"0x1000\" name \"Sapien v2\" line 2", 1},
+        {{"-auto", "-v2cmd", "0x303"}, "", "D3_walking\n", "", 0},
+        {{"-auto", "-v1hex", "walk_forward"}, "", "0x86\n", "", 0},
+        {{"-auto", "-v1hex", "stop"}, "", "0x8e\n", "", 0},
+        {{"-auto", "-v2hex", "stop"}, "", "0x3aa\n", "", 0},
+        {{"-auto", "-pronto", "walk_forward"}, "", pronto_86, "", 0},
+        {{"-auto", "-v2cmd", "walk_forward"}, "", "", "name_of_other refusal {1 2 0} word \"walk_forward\"", 1},
+        {{"-auto", "-pronto", "stop"}, "", "", "name_of_both refusal {142 938 0} word \"stop\" name \"-v1cmd or -v2cmd\"", 1},
+        {{"-auto", "-pronto", "0x86"}, "", "", "code_of_either refusal {0 0 0} word \"0x86\" name \"-v1hex or -v2hex\"", 1},
+    };
+    for (const auto& c : cases) {
+        expect_as_binary(c.operands, c.input);
+        SCOPED_TRACE(join(c.operands));
+        const std::vector<std::string_view> views(c.operands.begin(), c.operands.end());
+        const vexlo::reply r = vexlo::run(views, c.input);
+        EXPECT_EQ(r.output, c.output);
+        EXPECT_EQ(r.status, c.status);
+        ASSERT_EQ(r.said.size(), c.said.empty() ? 0u : 1u);
+        if (!c.said.empty()) {
+            EXPECT_EQ(described(r.said[0]), c.said);
+        }
+    }
+}
+
 // Every run starts afresh: a Flipper file's header, a picture's frames, a piece of standard
 // input read to tell its form, and the channel of the notes are not left over from the last run.
 TEST(Library, NothingIsLeftOverFromTheRunBefore) {
