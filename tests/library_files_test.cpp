@@ -349,6 +349,30 @@ TEST(LibraryFiles, WigCountsAtTheirLimitsAndOnePast) {
     }
 }
 
+// A code sent three times (a Broadlink packet's repeat byte 2) into every library and every form
+// a SmartIR file holds (from the table of types), and read back: sent three times still, its
+// repeats a count where the form holds one and written out where it holds none (a Tasmota
+// payload, which follows no IRsend index, or an ESPHome list).
+TEST(LibraryFiles, RepeatsKeptInEveryLibraryAndEveryFormTheyHold) {
+    const std::string walk_us = "6674,3324,844,844,844,844,844,844,844,844,844,3324,844,3324,844,844,844";
+    std::string code = run_in({"-tasmota", "-broadlink", "IRsend3 39105," + walk_us}).out;
+    code.pop_back();
+    const std::string file = R"({"supportedController": "Broadlink", "commandsEncoding": "Base64", "commands": {"a": ")" + code + "\"}}";
+    ASSERT_EQ(signals_of(run_in({"-smartir", "-raw", file}).out).at(0).frames.frames.size(), 3u);
+    for (const type_row& to : types) {
+        const bool held = to.library == LIBRARY_NONE && to.held_as != FORM_NONE && holds_form(LIBRARY_SMARTIR, to.held_as);
+        if (to.library == LIBRARY_NONE && !held) continue;
+        SCOPED_TRACE(to.option);
+        const ran written = run_in({"-smartir", to.option, file});
+        EXPECT_EQ(written.status, 0) << written.err;
+        const ran back = run_in({library_type(held ? LIBRARY_SMARTIR : to.library).option, "-raw", "-"}, written.out);
+        EXPECT_EQ(back.status, 0) << back.err;
+        const std::vector<named_signal> read = signals_of(back.out);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].frames.frames.size(), 3u) << written.out;
+    }
+}
+
 // Home Assistant's JSON lines at their limits: a modulation from 1 to max_carrier_hz Hz, a
 // timing from -max_duration_us to max_duration_us other than 0, a repeat_count up to 65535
 // (said, not sent again); one past each is refused by its figure.
