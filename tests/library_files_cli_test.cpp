@@ -142,7 +142,7 @@ TEST(LibraryFilesCli, CodesRefusedOneByOneAndTheRestWritten) {
     const std::string walk_hex = "26001400db6d1c1c1c1c1c1c1c1c1c6d1c6d1c1c1c000d05";
     expect_run({{"-hastore", "-hastore", store(R"({"tv": {"a": ")" + walk_hex + walk_hex + "\"}}")},
                 "{\n  \"key\": \"broadlink_remote_0\",\n  \"data\": {\n    \"tv\": {\n      \"a\": \"" + walk + "\"\n    }\n  }\n}\n", 1, {},
-                "vexlo: line 1: signal 1 (tv/a): the code holds a second packet, which one code of a library cannot\n"});
+                "vexlo: line 1: signal 1 (tv/a): the code holds a second packet, which one code of a library cannot hold\n"});
     // An ESPHome code is a list of timings in a string, written again as SmartIR writes them.
     expect_run({{"-smartir", "-smartir", R"({"supportedController": "ESPHome", "commandsEncoding": "Raw", "commands": {"a": "[6674, -3324,844]",)" "\n" R"("b": "5"}})"},
                 "{\n  \"supportedController\": \"ESPHome\",\n  \"commandsEncoding\": \"Raw\",\n  \"commands\": {\n    \"a\": \"[6674, -3324, 844]\"\n  }\n}\n", 1, {},
