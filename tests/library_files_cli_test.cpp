@@ -73,6 +73,7 @@ TEST(LibraryFilesCli, FilesRefusedWhole) {
         {"-wig", R"({"format": "hair-wig/4", "name": "a", "signals": []})", "vexlo: line 1: the format \"hair-wig/4\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
         {"-wig", R"({"format": "hair-wig/0", "name": "a", "signals": []})", "vexlo: line 1: the format \"hair-wig/0\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
         {"-wig", R"({"format": "hair-wig/", "name": "a", "signals": []})", "vexlo: line 1: the format \"hair-wig/\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
+        {"-wig", R"({"format": "hair-wig/03", "name": "a", "signals": []})", "vexlo: line 1: the format \"hair-wig/03\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
         {"-wig", R"({"format": "hair-wig/4294967299", "name": "a", "signals": []})",  // 3 more than 2^32
          "vexlo: line 1: the format \"hair-wig/4294967299\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
         {"-wig", R"({"format": 3, "name": "a", "signals": []})", "vexlo: line 1: the format 3 is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
