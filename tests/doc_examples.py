@@ -113,12 +113,17 @@ for name, (transcripts, wildcard) in documents:
     if name.startswith("vexlo.1"):
         man_commands = seen
 
-# The man page shows every type of the table, a whole remote and a stream.
+# The man page shows every type of the table, a whole remote and a stream; doc/codes.md's table
+# of types has a row for each.
 words = " ".join(man_commands).split()
+rows = open(os.path.join(source, "doc", "codes.md"), encoding="utf-8").read()
 for option in subprocess.run([type_words, "-types"], capture_output=True, text=True, check=True).stdout.split():
     if option not in words:
         failures += 1
         print(f"FAIL: the man page's EXAMPLES show no command with {option}")
+    if f"\n| `{option}` |" not in rows:
+        failures += 1
+        print(f"FAIL: doc/codes.md's table of types has no row for {option}")
 for needed, what in (("-export", "a whole remote"), ("-", "a stream read from standard input")):
     if needed not in words:
         failures += 1
