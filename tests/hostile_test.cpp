@@ -56,8 +56,8 @@ struct hostile_operand {
     std::string text;
 };
 
-// What a failure says of the case: its label and its size, never its bytes.
-void PrintTo(const hostile_operand& operand, std::ostream* os) { *os << operand.label << " (" << operand.text.size() << " bytes)"; }
+// What a failure says of the case beside its label: its size, never its bytes.
+void PrintTo(const hostile_operand& operand, std::ostream* os) { *os << operand.text.size() << " bytes"; }
 
 std::vector<hostile_operand> hostile_operands() {
     return {
@@ -193,14 +193,15 @@ void expect_sound_run(const std::string& from, const std::string& to, const std:
     }
 }
 
-class HostileOperand : public ::testing::TestWithParam<hostile_operand> {};
+// Named "Hostile/Operand.EveryPairOfTypes/<label>": no longer than the suite's other names.
+class Operand : public ::testing::TestWithParam<hostile_operand> {};
 
-TEST_P(HostileOperand, ThroughEveryPairOfTypes) {
+TEST_P(Operand, EveryPairOfTypes) {
     for (const auto& from : types)
         for (const auto& to : types) expect_sound_run(from, to, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, HostileOperand, ::testing::ValuesIn(hostile_operands()),
+INSTANTIATE_TEST_SUITE_P(Hostile, Operand, ::testing::ValuesIn(hostile_operands()),
                          [](const ::testing::TestParamInfo<hostile_operand>& info) { return std::string(info.param.label); });
 
 // Every byte value of an echoed operand, on standard error and among the first tool's answers:
