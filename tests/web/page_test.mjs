@@ -23,9 +23,37 @@ function native(args) {
 }
 const out = (args) => native(args).output.toString('utf8');
 
+// The first tool's six types: their rows among themselves (or with a type unknown) print their
+// notes and refusals among their answers on the command line, where the library, and so the
+// page, gives the answers alone in output and the rest in diagnostics.
+const firstTool = ['-v1hex', '-v2hex', '-v1cmd', '-v2cmd', '-uirt', '-pronto'];
+const laterTypes = native(['-h']).output.toString('latin1').split('\n')
+  .map((l) => /^\s+(-[a-z0-9]+)\s/.exec(l)).filter((m) => m && !firstTool.includes(m[1])).map((m) => m[1]);
+const isFirstToolRow = (args) => args.length >= 2 && args[0] !== '-export' && !laterTypes.includes(args[0]) && !laterTypes.includes(args[1]);
+
+// A first tool's row as the library gives it: the binary's standard output and standard error
+// read as one stream in the order written, its lines of the target's form (or empty) the answer,
+// every other line a diagnostic that begins "vexlo: ", its control characters written out.
+function nativeApart(args) {
+  const r = spawnSync('sh', ['-c', '"$0" "$@" 2>&1', vexlo, ...args], { input: '' });
+  const to = args[1];
+  const form = /hex$/.test(to) ? /^0x[0-9a-f]+$/ : /cmd$/.test(to) ? /^\w+$/ : to === '-uirt' ? /^R[0-9A-Fa-f]*$/
+    : to === '-pronto' ? /^[0-9A-Fa-f]{4}( [0-9A-Fa-f]{4})* ?$/ : /(?!)/;
+  const shown = (line) => line.replace(/[\x00-\x1f\x7f]/g, (c) => (c === '\r' ? '\\r' : '\\x' + c.charCodeAt(0).toString(16).padStart(2, '0')));
+  let output = '', diagnostics = '';
+  const lines = r.stdout.toString('latin1').split('\n');
+  lines.forEach((line, i) => {
+    const last = i === lines.length - 1;
+    if (last && line === '') return;
+    if (line === '' || form.test(line)) output += line + (last ? '' : '\n');
+    else diagnostics += (line.startsWith('vexlo: ') ? '' : 'vexlo: ') + shown(line) + '\n';
+  });
+  return { output: Buffer.from(output, 'latin1'), diagnostics: Buffer.from(diagnostics, 'latin1'), status: r.status };
+}
+
 // Compares a page's {output, diagnostics, status} with the binary's run, as UTF-8 bytes.
 function expectSame(name, page, args) {
-  const want = native(args);
+  const want = isFirstToolRow(args) ? nativeApart(args) : native(args);
   const got = { output: Buffer.from(page.output, 'utf8'), diagnostics: Buffer.from(page.diagnostics, 'utf8'), status: page.status };
   for (const part of ['output', 'diagnostics'])
     if (!got[part].equals(want[part])) fail(`${name}: ${part} ${JSON.stringify(got[part].toString().slice(0, 200))}, the binary's ${JSON.stringify(want[part].toString().slice(0, 200))}`);
