@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/types.h"
 #include "run_binary.h"
 
 namespace {
@@ -14,18 +15,26 @@ namespace {
 using vexlo::testing::join;
 using vexlo::testing::run_vexlo_binary;
 
-const std::vector<std::string> types = {"-v1hex", "-v2hex",     "-v1cmd",   "-v2cmd",  "-uirt", "-pronto", "-raw",
-                                        "-broadlink", "-flipper", "-sendir", "-tuya", "-tasmota", "-auto", "-svg"};
+// Every type of the table, in its order.
+std::vector<std::string> every_type() {
+    std::vector<std::string> options;
+    for (const auto& row : vexlo::types) options.emplace_back(row.option);
+    return options;
+}
+const std::vector<std::string> types = every_type();
 
 constexpr std::size_t longest_argument = 32 * 4096 - 1;
 
 bool is_hex(const std::string& type) { return type == "-v1hex" || type == "-v2hex"; }
 bool is_name(const std::string& type) { return type == "-v1cmd" || type == "-v2cmd"; }
-// A pair of different models, or a target that is a source only.
+const vexlo::type_row& row_of(const std::string& option) { return *vexlo::find_type(option); }
+// A pair of different models, or a source that is a target only, or a target a source only.
 bool crosses_models(const std::string& from, const std::string& to) {
-    const char a = from[2], b = to[2];
-    return ((is_hex(from) || is_name(from)) && (is_hex(to) || is_name(to)) && a != b) || to == "-auto" || from == "-svg";
+    const vexlo::type_row &a = row_of(from), &b = row_of(to);
+    return vexlo::joins_models(a, b) || a.role == vexlo::TARGET_ONLY || b.role == vexlo::SOURCE_ONLY;
 }
+// A type into itself, which only a library converts (written again).
+bool into_itself(const std::string& from, const std::string& to) { return from == to && !vexlo::converts(row_of(from), row_of(to)); }
 
 std::string all_high_bytes() {
     std::string bytes;
@@ -170,7 +179,7 @@ void expect_sound_run(const std::string& from, const std::string& to, const std:
     } else if (is_hex(from) && !op.starts_with("0x")) {
         EXPECT_EQ(said, "vexlo: argument " + (apart ? as_one_line(op) : op) + ": expected hex-constant starting with 0x\n");
         EXPECT_EQ(result.status, 1);
-    } else if (from == to) {
+    } else if (into_itself(from, to)) {
         EXPECT_EQ(said, apart ? "vexlo: unsupported combination\n" : "unsupported combination\n");
         EXPECT_EQ(result.status, 1);
     } else {
@@ -266,16 +275,16 @@ TEST(Hostile, LongestOperandsConvertCompletely) {
     EXPECT_TRUE(back.out.ends_with("ffff\n"));
 }
 
-// The sources of durations and devices' codes read every operand from the third on, joined by
+// The sources of durations, devices' codes and JSON lines read every operand from the third on, joined by
 // spaces, as a shell splits an unquoted text.
 bool reads_every_operand(const std::string& type) {
-    return type == "-raw" || type == "-broadlink" || type == "-flipper" || type == "-sendir" || type == "-tuya" || type == "-tasmota" ||
+    return type == "-raw" || type == "-broadlink" || type == "-flipper" || type == "-sendir" || type == "-tuya" || type == "-tasmota" || type == "-hajson" ||
            type == "-auto";
 }
 
 // Zero to five operands for every pair: no operand and one give the usage text (a type alone is
 // no option: status 1), two run the checks that need only the types, and operands past the third
-// change nothing where the source reads operand 3 alone.
+// change nothing where the source reads operand 3 alone, and are refused after a library's.
 TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
     const auto usage = run_vexlo_binary({});
     for (const auto& from : types) {
@@ -291,7 +300,7 @@ TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
                     EXPECT_EQ(result.out, usage.out);
                     EXPECT_EQ(result.status, 1);
                 } else if (n == 2) {
-                    const bool same_without_operand = from == to && !is_hex(from) && from != "-pronto" && to != "-auto" && from != "-svg";
+                    const bool same_without_operand = into_itself(from, to) && !is_hex(from) && from != "-pronto" && to != "-auto" && from != "-svg";
                     const bool apart = !is_legacy(from) || !is_legacy(to);
                     const std::string expected = crosses_models(from, to) ? "vexlo: unsupported combination\n"
                                                  : same_without_operand  ? (apart ? "vexlo: unsupported combination\n" : "unsupported combination\n")
@@ -300,7 +309,12 @@ TEST(Hostile, ZeroToFiveOperandsForEveryPair) {
                     EXPECT_EQ(result.status, 1);
                 } else if (n == 3) {
                     three_operands = result.out + result.err;
-                } else if (!reads_every_operand(from) || crosses_models(from, to) || from == to) {
+                } else if (crosses_models(from, to) || into_itself(from, to)) {
+                    EXPECT_EQ(result.out + result.err, three_operands);
+                } else if (row_of(from).library != vexlo::LIBRARY_NONE) {  // one file or text, and nothing after it
+                    EXPECT_EQ(result.err, "vexlo: a library is read from one file or text, and %s%n follows it\n");
+                    EXPECT_EQ(result.status, 1);
+                } else if (!reads_every_operand(from)) {
                     EXPECT_EQ(result.out + result.err, three_operands);
                 }
             }
