@@ -2,9 +2,13 @@
 // and signal by signal, and -auto telling every form apart.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "catalogue/catalogue.h"
+#include "cli/types.h"
 #include "run_binary.h"
 
 namespace {
@@ -207,8 +211,9 @@ TEST(DevicesCli, EverySourceReadsStandardInput) {
 }
 
 // The form of the first line that is no blank or comment line decides the type, tried in the
-// table's order (UIRT, Pronto, Broadlink, Flipper, sendir, Tuya, Tasmota); a text of none of them
-// that holds a digit is durations. The type told reads the text as its own row does.
+// table's order (a robot's code or name, UIRT, Pronto, Broadlink, Flipper, sendir, Tuya, Tasmota);
+// a text of none of them that holds a digit is durations. The type told reads the text as its
+// own row does.
 TEST(DevicesCli, AutoTellsEachForm) {
     const std::string pronto = chomped(out_of({"-v1cmd", "-pronto", "walk_forward"}));
     const std::string esphome = "[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891, -800, 891, -800, 891, -800, 891, "
@@ -242,8 +247,8 @@ TEST(DevicesCli, AutoTellsEachForm) {
                                                          "space 844\npulse 844\nspace 3324\npulse 844\nspace 3324\npulse 844\n"
                                                          "space 844\npulse 844\n"},
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
-        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
-        refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
+        refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: v1 code, v2 code, v1 command, v2 command, UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
+        refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: v1 code, v2 code, v1 command, v2 command, UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
         // Standard input whose first 64 KiB, read to tell the form, hold no line of one is durations all the same.
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "# " + std::string(65534, 'x') + "\n" + raw_86 + "\n"},
         // The first line decides, a byte-order mark, blank lines and blanks passed over, whatever follows.
@@ -258,6 +263,96 @@ TEST(DevicesCli, AutoTellsEachForm) {
          "vexlo: line 3: the Pronto text's word 1, \"+6674\", is not four hexadecimal digits\n"},
         refused({"-v1cmd", "-auto", "walk_forward"}, "vexlo: unsupported combination\n"),
     });
+}
+
+std::string hex(std::int32_t code) {
+    std::ostringstream out;
+    out << "0x" << std::hex << code;
+    return out.str();
+}
+
+// The rows of a robot's codes and names, in the table's order: -v1hex and -v2hex, -v1cmd and -v2cmd.
+std::vector<const vexlo::type_row*> robot_rows(vexlo::operand_kind operand) {
+    std::vector<const vexlo::type_row*> rows;
+    for (const vexlo::type_row& row : vexlo::types)
+        if (row.robot != vexlo::MODEL_NONE && row.operand == operand) rows.push_back(&row);
+    return rows;
+}
+
+// A robot's code or name is told before every other form, and read one a line. Every command of
+// each robot, as names and as codes, through each type of codes and of names: a name of both
+// robots' commands is the target's robot's, and a code is read as the target's robot's, within
+// its width.
+TEST(DevicesCli, AutoReadsEveryNameAndCodeOfTheTargetsRobot) {
+    for (const vexlo::type_row& to : vexlo::types) {
+        if (to.robot == vexlo::MODEL_NONE || to.role == vexlo::SOURCE_ONLY) continue;
+        SCOPED_TRACE(to.option);
+        std::string names, codes;
+        for (std::int32_t code = 1; code < 1 << vexlo::code_bits(to.robot); ++code)
+            if (const auto name = vexlo::command_name(code, to.robot)) {
+                names += std::string(text(*name)) + "\n";
+                codes += hex(code) + "\n";
+            }
+        const std::string& answers = to.operand == vexlo::OPERAND_CODE ? codes : names;
+        for (const std::string& input : {names, codes}) {
+            const auto run = run_vexlo_binary({"-auto", to.option, "-"}, input);
+            EXPECT_EQ(run.out, answers);
+            EXPECT_EQ(run.err, "");
+            EXPECT_EQ(run.status, 0);
+        }
+    }
+}
+
+// Where the target names a robot, a code is held to that robot's width and a name of the other
+// robot's commands is refused as one; where it names none, a code and a name of both robots'
+// commands are refused with the types that read each, whatever the target. The first line tells
+// the robot of the lines after it.
+TEST(DevicesCli, AutoAsksWhichRobotWhereTheTargetNamesNone) {
+    const std::string raw_303 = out_of({"-v2cmd", "-raw", "D3_walking"});
+    expect_runs({
+        {{"-auto", "-v2cmd", "0x303"}, "D3_walking\n", 0},
+        {{"-auto", "-v1cmd", "0x86"}, "walk_forward\n", 0},
+        {{"-auto", "-v1hex", "0xff"}, "0xff\n", 0},
+        refused({"-auto", "-v1hex", "0x100"}, "vexlo: the code 0x100 is more than a Sapien v1 code holds (0xff)\n"),
+        {{"-auto", "-v2hex", "0xfff"}, "0xfff\n", 0},
+        refused({"-auto", "-v2hex", "0x1000"}, "vexlo: the code 0x1000 is more than a Sapien v2 code holds (0xfff)\n"),
+        refused({"-auto", "-v1cmd", "0xff"}, "vexlo: not recognized\n"),
+        refused({"-auto", "-v1cmd", "0x"}, "vexlo: argument 0x: expected hexadecimal digits after its 0x\n"),
+        refused({"-auto", "-v1cmd", "0x86zz"}, "vexlo: argument 0x86zz: expected hexadecimal digits after its 0x\n"),
+        refused({"-auto", "-v2hex", "walk_forward"}, "vexlo: walk_forward is a Sapien v1 command, not one of Sapien v2\n"),
+        refused({"-auto", "-v1cmd", "D3_walking"}, "vexlo: D3_walking is a Sapien v2 command, not one of Sapien v1\n"),
+        {{"-auto", "-raw", "D3_walking"}, raw_303, 0},
+        {{"-auto", "-raw", "\xef\xbb\xbf  # the robot's\n\n D3_walking \r\n"}, raw_303, 0},
+        {{"-auto", "-v2hex", "-"}, "0x303\n0x3aa\n", 1, "\xef\xbb\xbf" "D3_walking\n\n# a comment\nstop\nwalk_forward\nD3_walkng\n",
+         "vexlo: line 5: walk_forward is a Sapien v1 command, not one of Sapien v2\nvexlo: line 6: unrecognized command: D3_walkng\n"
+         "vexlo: did you mean D3_walking?\n"},
+        {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 1, "0x86\n0x100\nwalk_forward\n",
+         "vexlo: line 2: the code 0x100 is more than a Sapien v1 code holds (0xff)\n"
+         "vexlo: line 3: argument walk_forward: expected hex-constant starting with 0x\n"},
+        // Told by a name of Sapien v1's alone, the text is Sapien v1's: its stop is Sapien v1's.
+        {{"-auto", "-v1hex", "-"}, "0x86\n0x8e\n", 0, "walk_forward\nstop\n"},
+        {{"-auto", "-raw", "walk_forward\nstop"}, out_of({"-v1cmd", "-raw", "walk_forward"}) + "\n" + out_of({"-v1cmd", "-raw", "stop"}), 0},
+    });
+    const std::vector<const vexlo::type_row*> hex_rows = robot_rows(vexlo::OPERAND_CODE), name_rows = robot_rows(vexlo::OPERAND_NAME);
+    ASSERT_EQ(hex_rows.size(), 2u);
+    ASSERT_EQ(name_rows.size(), 2u);
+    const std::string read_as_code = std::string(hex_rows[0]->option) + " or " + hex_rows[1]->option;
+    const std::string read_as_name = std::string(name_rows[0]->option) + " or " + name_rows[1]->option;
+    // Every name of both robots' commands.
+    std::vector<std::pair<std::string, std::string>> both;
+    for (std::int32_t code = 1; code < 1 << vexlo::code_bits(vexlo::MODEL_V1); ++code)
+        if (const auto name = vexlo::command_name(code, vexlo::MODEL_V1))
+            if (const auto v2 = vexlo::find_command(text(*name), vexlo::MODEL_V2))
+                both.emplace_back(text(*name), "vexlo: " + std::string(text(*name)) + " is a command of both robots, Sapien v1's " + hex(code) +
+                                                   " and Sapien v2's " + hex(*v2) + ": read it as " + read_as_name + "\n");
+    EXPECT_EQ(both.size(), 6u);
+    for (const vexlo::type_row& to : vexlo::types) {
+        if (to.robot != vexlo::MODEL_NONE || to.role == vexlo::SOURCE_ONLY) continue;
+        SCOPED_TRACE(to.option);
+        for (const auto& [name, refusal] : both) expect_run(refused({"-auto", to.option, name}, refusal));
+        expect_run(refused({"-auto", to.option, "0x86"}, "vexlo: 0x86 could be a code of either robot: read it as " + read_as_code + "\n"));
+        expect_run(refused({"-auto", to.option, "-"}, "vexlo: 0x3aa could be a code of either robot: read it as " + read_as_code + "\n", "0x3aa\n0x86\n"));
+    }
 }
 
 // What people paste is read whole or refused whole with its figure and the limit, never wrapped,

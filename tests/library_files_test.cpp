@@ -168,7 +168,7 @@ TEST(LibraryFiles, RealFilesThroughEveryLibraryAndEveryFormTheyHold) {
     for (const char* sample : library_samples) {
         SCOPED_TRACE(sample);
         const std::string text = fixture(sample);
-        const type_row* from = type_of_form(text);
+        const type_row* from = type_of_form(text).type;
         ASSERT_NE(from, nullptr);
         ASSERT_NE(from->library, LIBRARY_NONE);
         const library_kind kind = from->library;
@@ -214,11 +214,11 @@ TEST(LibraryFiles, EveryWigWrittenIsOneHairTakes) {
     for (const char* robot : {"v1", "v2"}) wigs.push_back({std::string("-export wig ") + robot, false, run_in({"-export", "wig", robot})});
     for (const char* sample : library_samples) {
         const std::string text = fixture(sample);
-        const bool wig = type_of_form(text)->library == LIBRARY_WIG;
+        const bool wig = type_of_form(text).type->library == LIBRARY_WIG;
         if (wig) {
             EXPECT_EQ(hair_refusal(text), "") << sample;
         }
-        wigs.push_back({sample, wig, run_in({type_of_form(text)->option, "-wig", "-"}, text)});
+        wigs.push_back({sample, wig, run_in({type_of_form(text).type->option, "-wig", "-"}, text)});
     }
     wigs.push_back({"-hajson", false, run_in({"-hajson", "-wig", "-"}, fixture("ha-mqtt-infrared-emitter-payload.jsonl"))});
     wigs.push_back({"-raw", false, run_in({"-raw", "-wig", "+9000 -4500 +560 -40000 +9000 -2250 +560"})});

@@ -161,7 +161,16 @@ TEST(Library, ListsWhatTheToolTakes) {
     EXPECT_FALSE(vexlo::converts("-svg", "-raw"));
     EXPECT_FALSE(vexlo::converts("-nope", "-raw"));
     EXPECT_EQ(vexlo::type_of_text(run_vexlo_binary({"-v2cmd", "-sendir", "stop"}).out), "-sendir");
-    EXPECT_EQ(vexlo::type_of_text("walk_forward"), "");
+    // A robot's code or name is told as the target's robot reads it; without one, a code and a
+    // name of both robots' commands are told as neither.
+    EXPECT_EQ(vexlo::type_of_text("walk_forward"), "-v1cmd");
+    EXPECT_EQ(vexlo::type_of_text("D3_walking", "-pronto"), "-v2cmd");
+    EXPECT_EQ(vexlo::type_of_text("stop"), "");
+    EXPECT_EQ(vexlo::type_of_text("stop", "-v2hex"), "-v2cmd");
+    EXPECT_EQ(vexlo::type_of_text("walk_forward", "-v2hex"), "-v2cmd");  // which says it is Sapien v1's
+    EXPECT_EQ(vexlo::type_of_text("0x86"), "");
+    EXPECT_EQ(vexlo::type_of_text("0x86", "-v1cmd"), "-v1hex");
+    EXPECT_EQ(vexlo::type_of_text("walk_foward"), "");
     // Every command listed names its code, as the binary reads it.
     for (int robot : {1, 2})
         for (const vexlo::command_entry& c : vexlo::list_commands(robot)) {

@@ -39,6 +39,9 @@ enum fault_kind : std::uint16_t {
     FAULT_NO_DIRECTION,            // note: a direction (word) beyond D7, as in an example (name)
     FAULT_DIRECTION_LETTER,        // note: a letter (word) where a direction's digit stands, as in an example (name)
     FAULT_HEX_DIGITS,              // refusal: a code (word) whose 0x no hexadecimal digits alone follow
+    FAULT_NAME_OF_BOTH,            // refusal: a name (word) of both robots' commands, Sapien v1's 0 and Sapien v2's 1, told where no robot is named: read it as one of name
+    FAULT_CODE_OF_EITHER,          // refusal: a code (word) told where no robot is named: read it as one of name
+    FAULT_NAME_OF_OTHER,           // refusal: a name (word) of a command of Sapien v0, not of Sapien v1, whose codes are read
 
     // The first tool's carrier lines (their figure, a frequency in Hz, is the diagnostic's value).
     FAULT_FREQUENCY = 60,          // note: the frequency of a Pronto text is value

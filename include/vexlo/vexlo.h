@@ -80,9 +80,11 @@ struct type_entry {
 // Whether two types convert one into the other: "-v1cmd", "-v2hex" -> false.
 [[nodiscard]] bool converts(std::string_view from, std::string_view to);
 
-// The type a text is told to be by its form, as -auto tells it ("-pronto", "-raw", ...), or ""
-// for none of the forms.
-[[nodiscard]] std::string_view type_of_text(std::string_view text);
+// The type a text is told to be by its form, as -auto tells it where it converts to target
+// ("-pronto", "-raw", "-v1cmd", ...), or "" for none of the forms, and for a code, or a name of
+// both robots' commands, where the target names no robot (a type of signals, or none):
+// type_of_text("stop", "-v2hex") -> "-v2cmd"; type_of_text("stop") -> ""; type_of_text("walk_forward") -> "-v1cmd".
+[[nodiscard]] std::string_view type_of_text(std::string_view text, std::string_view target = {});
 
 // A robot's commands (robot 1 or 2) as the tool names them, with their codes; each Sapien v2
 // family of directions is listed member by member ("D0_walking" to "D7_walking").

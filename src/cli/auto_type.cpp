@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
 
+#include "catalogue/catalogue.h"
 #include "convert.h"
 #include "input.h"
+#include "irtext/put_text.h"
 #include "types.h"
 #include "text_from.h"
 #include "white_space.h"
@@ -47,18 +49,51 @@ first_line first_line_of(std::string_view text) {
     }
 }
 
+// The other robot's row of the same operand: -v2hex for -v1hex, -v1cmd for -v2cmd.
+constexpr const type_row& twin_of(const type_row& row) {
+    for (const type_row& other : types)
+        if (other.robot != MODEL_NONE && other.robot != row.robot && other.operand == row.operand) return other;
+    return row;
+}
+constexpr bool every_robot_row_has_its_twin() {
+    for (const type_row& row : types)
+        if (row.robot != MODEL_NONE && (&twin_of(row) == &row || &twin_of(twin_of(row)) != &row)) return false;
+    return true;
+}
+static_assert(every_robot_row_has_its_twin(), "each robot's row of codes or names has the other robot's beside it");
+
 // The type of a text by the form of its first line: the first row whose form it has, or, for a
 // line that opens an object, whose mark the text holds, in the table's order; else the type of
-// what has none of the forms, when the text holds a digit or is standard input.
-const type_row* told_type(std::string_view text, bool stream) {
+// what has none of the forms, when the text holds a digit or is standard input. A robot's code or
+// name is read by the target's robot where it has one (whose reader says where the line is the
+// other robot's), else by the robot whose form it has, unless it has both robots' forms.
+told_form told_type(std::string_view text, bool stream, model target) {
     const std::string_view line = first_line_of(text).text;
     const type_row* otherwise = nullptr;
     for (const type_row& row : types) {
-        if (row.told == TOLD_BY_FORM && !line.empty() && row.tells(line)) return &row;
-        if (row.told == TOLD_BY_CONTENT && line.starts_with('{') && row.tells(text)) return &row;
+        if (row.told == TOLD_BY_FORM && !line.empty() && row.tells(line)) {
+            if (row.robot == MODEL_NONE || row.robot == target) return {&row, nullptr};
+            const type_row& twin = twin_of(row);
+            if (target != MODEL_NONE) return {&twin, nullptr};
+            return {&row, twin.tells(line) ? &twin : nullptr};
+        }
+        if (row.told == TOLD_BY_CONTENT && line.starts_with('{') && row.tells(text)) return {&row, nullptr};
         if (row.told == TOLD_OTHERWISE) otherwise = &row;
     }
-    return otherwise != nullptr && (stream || otherwise->tells(text)) ? otherwise : nullptr;
+    return {otherwise != nullptr && (stream || otherwise->tells(text)) ? otherwise : nullptr, nullptr};
+}
+
+// The refusal of a line that is as much one robot's code or name as the other's, where the
+// target names neither: "stop is a command of both robots, ...: read it as -v1cmd or -v2cmd".
+// The two options are written into choices.
+fault of_either_robot(const told_form& told, std::string_view line, std::span<char> choices) {
+    char* end = put_text(choices.data(), told.type->option);
+    end = put_text(end, " or ");
+    end = put_text(end, told.also->option);
+    const std::string_view options(choices.data(), static_cast<std::size_t>(end - choices.data()));
+    if (told.type->operand == OPERAND_CODE) return {.kind = FAULT_CODE_OF_EITHER, .word = line, .name = options};
+    const auto code_of = [line](model robot) { return static_cast<std::uint64_t>(find_command(line, robot).value_or(0)); };
+    return {.kind = FAULT_NAME_OF_BOTH, .figures = {code_of(MODEL_V1), code_of(MODEL_V2)}, .word = line, .name = options};
 }
 
 // Whether the start of a text tells its form: its first line has ended, unless it opens an
@@ -71,7 +106,7 @@ bool is_told(std::string_view start) {
 
 }  // namespace
 
-const type_row* type_of_form(std::string_view text) { return told_type(text, false); }
+told_form type_of_form(std::string_view text, model target) { return told_type(text, false, target); }
 
 // The form is told by operand 3, or by the start of standard input up to the end of its first
 // line that is no comment (or, for an object that goes on past that line, further; at most its
@@ -91,15 +126,20 @@ void read_auto(conversion& c) {
         text = std::string_view(c.run.told.data(), size);
         c.run.again = text;
     }
-    const type_row* type = told_type(text, stream);
-    if (!type) return refuse_with(c, fault{.kind = FAULT_NO_FORM, .word = forms});
+    const told_form told = told_type(text, stream, c.to.robot);
+    if (!told.type) return refuse_with(c, fault{.kind = FAULT_NO_FORM, .word = forms});
+    char choices[2 * sizeof type_row::option + 4];
+    if (told.also) return refuse_with(c, of_either_robot(told, first_line_of(text).text, choices));
+    const type_row* const type = told.type;
     // An operand of one code is read from the line it was told by: the blank and comment lines
     // before it are no part of its form (standard input's readers pass over both themselves).
     // Durations and Flipper files read their own comments.
     const std::size_t at = !stream && type->read == read_text ? first_line_of(text).at : 0;
     const char* const from_line[] = {c.operand.data() + at};  // the operand is a C string: what follows it ends it
-    // Told, a text converts even to its own type: written again as that type writes it.
-    if (!convert(c.run, *type, c.to, at == 0 ? c.operands : std::span<const char* const>(from_line))) c.failed = true;
+    // Told, a text converts even to its own type: written again as that type writes it. A robot's
+    // codes and names are read one a line.
+    const read_fn read = type->operand == OPERAND_SIGNAL ? nullptr : read_commands;
+    if (!convert(c.run, *type, c.to, at == 0 ? c.operands : std::span<const char* const>(from_line), read)) c.failed = true;
 }
 
 }  // namespace vexlo

@@ -1,10 +1,12 @@
 #include "catalogue/catalogue.h"
 #include "convert.h"
 #include "hints.h"
+#include "input.h"
 #include "irtext/hex_scan.h"
 #include "irtext/put_text.h"
 #include "run/say.h"
 #include "types.h"
+#include "white_space.h"
 
 namespace vexlo {
 namespace {
@@ -77,6 +79,58 @@ void read_name(conversion& c) {
         return hint_at(c.run, c.operand, c.from.robot);
     }
     deliver(c, value{VALUE_CODE, *code, c.from.robot, {}});
+}
+
+bool has_code_form(std::string_view line) { return line.starts_with("0x"); }
+bool is_v1_name(std::string_view line) { return find_command(line, MODEL_V1).has_value(); }
+bool is_v2_name(std::string_view line) { return find_command(line, MODEL_V2).has_value(); }
+
+namespace {
+
+constexpr model other_robot(model robot) { return robot == MODEL_V1 ? MODEL_V2 : MODEL_V1; }
+
+// One line's code or name of the row's model, delivered, or the fault that refuses it: a name
+// of the other robot's commands is said to be one, a name of neither with what may have been meant.
+bool read_command_line(conversion& c, std::string_view line) {
+    const model robot = c.from.robot;
+    if (c.from.operand == OPERAND_CODE) {
+        const code_reading r = code_of(line, robot);
+        if (failed(r.why)) {
+            refuse_with(c, r.why);
+            return c.run.out.error == 0;
+        }
+        return deliver(c, value{VALUE_CODE, r.code, robot, {}});
+    }
+    if (const auto code = find_command(line, robot)) return deliver(c, value{VALUE_CODE, *code, robot, {}});
+    const model other = other_robot(robot);
+    if (find_command(line, other)) {
+        refuse_with(c, {.kind = FAULT_NAME_OF_OTHER, .figures = {static_cast<std::uint64_t>(other), static_cast<std::uint64_t>(robot)}, .word = line});
+    } else {
+        refuse_with(c, {.kind = FAULT_UNKNOWN_NAME, .word = line});
+        hint_at(c.run, line, robot);
+    }
+    return c.run.out.error == 0;
+}
+
+}  // namespace
+
+// Every line that is neither blank nor a "#" comment is one code or name, without the white
+// space around it, answered as it ends; its refusals name it in a stream.
+void read_commands(conversion& c) {
+    const bool stream = is_stream(c.operands);
+    auto on_line = [&](const text_line& line) {
+        if (is_blank(line.text) || trimmed_front(line.text).starts_with('#')) return true;
+        c.line = stream ? line.number : 0;
+        const bool more = read_command_line(c, trimmed(line.text)) || !stream;
+        c.line = 0;
+        return more;
+    };
+    auto on_long = [&](long_line l) {
+        refuse_with(c, {FAULT_RAW_LINE_TOO_LONG, 0, {l.number, line_capacity}});
+        return c.run.out.error == 0 || !stream;
+    };
+    const source_end end = read_lines(c.run, c.operands, c.run.lines, on_line, on_long);
+    if (failed(end.why)) refuse_with(c, end.why);
 }
 
 namespace {

@@ -158,9 +158,11 @@ bool deliver_reading(conversion& c, signal_reading r) {
     }
 }
 
-bool convert(run_context& run, const type_row& from, const type_row& to, std::span<const char* const> operands) {
+bool convert(run_context& run, const type_row& from, const type_row& to, std::span<const char* const> operands, read_fn read) {
     conversion c{run, from, to, operands.empty() ? std::string_view() : without_bom(operands[0]), operands};
-    if (from.stream == STREAM_TEXTS && is_stream(operands))
+    if (read != nullptr)
+        read(c);
+    else if (from.stream == STREAM_TEXTS && is_stream(operands))
         read_texts(c);
     else
         read_as(from, c);

@@ -49,7 +49,10 @@ void read_texts(conversion& c);
 using line_test = bool (*)(run_context& run, std::string_view line);
 void read_line_codes(conversion& c, text_reader parse, line_test passed_over = nullptr);
 
-// Converts operand 3 from one type to the other: false when any answer was refused.
-[[nodiscard]] bool convert(run_context& run, const type_row& from, const type_row& to, std::span<const char* const> operands);
+// Converts operand 3 from one type to the other: false when any answer was refused. The source
+// is read by its row's reader, or by read where one is given (-auto reads a robot's codes and
+// names one a line: read_commands).
+[[nodiscard]] bool convert(run_context& run, const type_row& from, const type_row& to, std::span<const char* const> operands,
+                           read_fn read = nullptr);
 
 }  // namespace vexlo

@@ -55,7 +55,9 @@ enum stream_kind { STREAM_NONE, STREAM_TEXTS, STREAM_INPUT };
 
 // How -auto tells the type: never, by the form of the first line (the types' tests are tried in
 // the table's order), by what the start of a file holds (a library's mark), or as what a text
-// with a digit, or standard input, is when it has none of the forms.
+// with a digit, or standard input, is when it has none of the forms. A robot's code or name is
+// read as the target's robot where the target has one, and otherwise as the one robot whose form
+// the line has; a line of both robots' forms is told as neither.
 enum tell_rule { TOLD_NEVER, TOLD_BY_FORM, TOLD_BY_CONTENT, TOLD_OTHERWISE };
 
 // What becomes of a library's names in a target: they stay behind, or are written as its signals'
@@ -73,10 +75,18 @@ void read_flipper(conversion& c); // a Flipper file
 void read_auto(conversion& c);    // any of the forms, told by the rows' tests
 void read_hajson(conversion& c);  // Home Assistant's and Zigbee2MQTT's JSON lines
 void read_library(conversion& c); // a library file of the row's kind
+void read_commands(conversion& c); // names or codes of the row's model, one a line, as -auto reads them
 [[nodiscard]] fault write_v1hex(run_context& run, const value& v);
 [[nodiscard]] fault write_v2hex(run_context& run, const value& v);
 [[nodiscard]] fault write_v1cmd(run_context& run, const value& v);
 [[nodiscard]] fault write_v2cmd(run_context& run, const value& v);
+
+// The forms of a robot's codes and names, as -auto tells them: a line that begins with "0x" is a
+// code, of whichever robot; a name is one of the model's commands. has_code_form("0x86") -> true;
+// is_v1_name("walk_forward") -> true; is_v2_name("walk_forward") -> false.
+[[nodiscard]] bool has_code_form(std::string_view line);
+[[nodiscard]] bool is_v1_name(std::string_view line);
+[[nodiscard]] bool is_v2_name(std::string_view line);
 
 // A type is one row: its option and usage text, the name of its form where -auto lists the forms
 // it reads, the model its codes and names belong to (MODEL_NONE for a signal), what its operand
@@ -111,25 +121,25 @@ struct type_row {
 };
 
 inline constexpr type_row types[] = {
-    // option       usage text                                                              form         model       operand         role               legacy  "-" reads      -auto           form test            reader         text reader       next                   writer         signal writer  names           held as               library
-    {"-v1hex",     "sapien v1 hex code (8 bit)",                                            "",          MODEL_V1,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          nullptr,                write_v1hex,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
-    {"-v2hex",     "sapien v2 hex code (12 bit)",                                           "",          MODEL_V2,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_hex,      nullptr,          nullptr,                write_v2hex,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
-    {"-v1cmd",     "sapien v1 human-readable command string",                               "",          MODEL_V1,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          nullptr,                write_v1cmd,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
-    {"-v2cmd",     "sapien v2 human-readable command string",                               "",          MODEL_V2,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_NEVER,     nullptr,             read_name,     nullptr,          nullptr,                write_v2cmd,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
-    {"-uirt",      "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                    "UIRT",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_uirt_form,       read_text,     uirt_signal,      nullptr,                nullptr,       signal_uirt, NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
-    {"-pronto",    "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",               "Pronto",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_pronto_form,     read_text,     pronto_signal,    nullptr,                nullptr,       signal_pronto, NAMES_LEFT,     FORM_PRONTO,           LIBRARY_NONE},
-    {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       "durations", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_OTHERWISE, has_digit,           read_raw,      nullptr,          nullptr,                nullptr,       signal_list, NAMES_KEPT,     FORM_NONE,             LIBRARY_NONE},
-    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   "Broadlink", MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_broadlink_form,  read_codes,    broadlink_signal, broadlink_next_signal,  nullptr,       signal_broadlink, NAMES_LEFT,     FORM_BROADLINK_BASE64, LIBRARY_NONE},
-    {"-flipper",   "Flipper Zero infrared file (.ir)",                                      "Flipper",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_flipper_form,    read_flipper,  nullptr,          nullptr,                nullptr,       signal_flipper, NAMES_KEPT,     FORM_NONE,             LIBRARY_NONE},
-    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              "sendir",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_codes,    sendir_signal,    nullptr,                nullptr,       signal_sendir, NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
-    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           "Tuya",      MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tuya_form,       read_codes,    tuya_signal,      nullptr,                nullptr,       signal_tuya, NAMES_LEFT,     FORM_TUYA,             LIBRARY_NONE},
-    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       "Tasmota",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tasmota_form,    read_codes,    tasmota_signal,   nullptr,                nullptr,       signal_tasmota, NAMES_LEFT,     FORM_TASMOTA,          LIBRARY_NONE},
-    {"-hajson",    "Home Assistant or Zigbee2MQTT JSON line of a code (MQTT)",             "HA JSON",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_hajson_form,     read_hajson,   hajson_signal,    nullptr,                nullptr,       signal_hajson,    NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
-    {"-hastore",   "Home Assistant Broadlink codes store (.storage), every code named",     "HA store",  MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_CONTENT, has_hastore_form,   read_library,  nullptr,          nullptr,                nullptr,       nullptr,          NAMES_KEPT,     FORM_NONE,             LIBRARY_HASTORE},
-    {"-smartir",   "SmartIR device file (JSON), every code named by its path",              "SmartIR",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_CONTENT, has_smartir_form,   read_library,  nullptr,          nullptr,                nullptr,       nullptr,          NAMES_KEPT,     FORM_NONE,             LIBRARY_SMARTIR},
-    {"-wig",       "HAIR wig for Home Assistant's infrared platform (hair-wig/3)",          "HAIR wig",  MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_CONTENT, has_wig_form,       read_library,  nullptr,          nullptr,                nullptr,       nullptr,          NAMES_KEPT,     FORM_NONE,             LIBRARY_WIG},
-    {"-auto",      "any of the forms above, told by its form (a source only)",              "",          MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY,       false,  STREAM_INPUT,  TOLD_NEVER,     nullptr,             read_auto,     nullptr,          nullptr,                nullptr,       nullptr, NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
-    {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        "",          MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY,       false,  STREAM_NONE,   TOLD_NEVER,     nullptr,             nullptr,       nullptr,          nullptr,                nullptr,       nullptr, NAMES_KEPT,     FORM_NONE,             LIBRARY_NONE},
+    // option       usage text                                                              form          model       operand         role               legacy  "-" reads      -auto           form test            reader         text reader       next                   writer         signal writer  names           held as               library
+    {"-v1hex",     "sapien v1 hex code (8 bit)",                                            "v1 code",    MODEL_V1,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_BY_FORM,   has_code_form,       read_hex,      nullptr,          nullptr,                write_v1hex,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
+    {"-v2hex",     "sapien v2 hex code (12 bit)",                                           "v2 code",    MODEL_V2,   OPERAND_CODE,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_BY_FORM,   has_code_form,       read_hex,      nullptr,          nullptr,                write_v2hex,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
+    {"-v1cmd",     "sapien v1 human-readable command string",                               "v1 command", MODEL_V1,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_BY_FORM,   is_v1_name,          read_name,     nullptr,          nullptr,                write_v1cmd,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
+    {"-v2cmd",     "sapien v2 human-readable command string",                               "v2 command", MODEL_V2,   OPERAND_NAME,   SOURCE_AND_TARGET, true,   STREAM_NONE,   TOLD_BY_FORM,   is_v2_name,          read_name,     nullptr,          nullptr,                write_v2cmd,   nullptr, NAMES_LABELLED, FORM_NONE,             LIBRARY_NONE},
+    {"-uirt",      "UIRT device specific format (UUIRTDRV_IRFMT_UUIRT)",                    "UIRT",       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_uirt_form,       read_text,     uirt_signal,      nullptr,                nullptr,       signal_uirt, NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
+    {"-pronto",    "universal Pronto IR code format (UUIRTDRV_IRFMT_PRONTO)",               "Pronto",     MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, true,   STREAM_TEXTS,  TOLD_BY_FORM,   has_pronto_form,     read_text,     pronto_signal,    nullptr,                nullptr,       signal_pronto, NAMES_LEFT,     FORM_PRONTO,           LIBRARY_NONE},
+    {"-raw",       "pulse and space durations in microseconds (ir-ctl, LIRC mode2)",       "durations",  MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_OTHERWISE, has_digit,           read_raw,      nullptr,          nullptr,                nullptr,       signal_list, NAMES_KEPT,     FORM_NONE,             LIBRARY_NONE},
+    {"-broadlink", "Broadlink IR packet in base64 (Home Assistant remote.send_command)",   "Broadlink",  MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_broadlink_form,  read_codes,    broadlink_signal, broadlink_next_signal,  nullptr,       signal_broadlink, NAMES_LEFT,     FORM_BROADLINK_BASE64, LIBRARY_NONE},
+    {"-flipper",   "Flipper Zero infrared file (.ir)",                                      "Flipper",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_flipper_form,    read_flipper,  nullptr,          nullptr,                nullptr,       signal_flipper, NAMES_KEPT,     FORM_NONE,             LIBRARY_NONE},
+    {"-sendir",    "Global Cach\u00e9 sendir command (iTach)",                              "sendir",     MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_sendir_form,     read_codes,    sendir_signal,    nullptr,                nullptr,       signal_sendir, NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
+    {"-tuya",      "Tuya Zigbee IR code in base64 (Zigbee2MQTT ir_code_to_send)",           "Tuya",       MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tuya_form,       read_codes,    tuya_signal,      nullptr,                nullptr,       signal_tuya, NAMES_LEFT,     FORM_TUYA,             LIBRARY_NONE},
+    {"-tasmota",   "Tasmota IRsend command or received RawData line",                       "Tasmota",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_tasmota_form,    read_codes,    tasmota_signal,   nullptr,                nullptr,       signal_tasmota, NAMES_LEFT,     FORM_TASMOTA,          LIBRARY_NONE},
+    {"-hajson",    "Home Assistant or Zigbee2MQTT JSON line of a code (MQTT)",             "HA JSON",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_FORM,   has_hajson_form,     read_hajson,   hajson_signal,    nullptr,                nullptr,       signal_hajson,    NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
+    {"-hastore",   "Home Assistant Broadlink codes store (.storage), every code named",     "HA store",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_CONTENT, has_hastore_form,   read_library,  nullptr,          nullptr,                nullptr,       nullptr,          NAMES_KEPT,     FORM_NONE,             LIBRARY_HASTORE},
+    {"-smartir",   "SmartIR device file (JSON), every code named by its path",              "SmartIR",    MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_CONTENT, has_smartir_form,   read_library,  nullptr,          nullptr,                nullptr,       nullptr,          NAMES_KEPT,     FORM_NONE,             LIBRARY_SMARTIR},
+    {"-wig",       "HAIR wig for Home Assistant's infrared platform (hair-wig/3)",          "HAIR wig",   MODEL_NONE, OPERAND_SIGNAL, SOURCE_AND_TARGET, false,  STREAM_INPUT,  TOLD_BY_CONTENT, has_wig_form,       read_library,  nullptr,          nullptr,                nullptr,       nullptr,          NAMES_KEPT,     FORM_NONE,             LIBRARY_WIG},
+    {"-auto",      "any of the forms above, told by its form (a source only)",              "",           MODEL_NONE, OPERAND_SIGNAL, SOURCE_ONLY,       false,  STREAM_INPUT,  TOLD_NEVER,     nullptr,             read_auto,     nullptr,          nullptr,                nullptr,       nullptr, NAMES_LEFT,     FORM_NONE,             LIBRARY_NONE},
+    {"-svg",       "a timing diagram of the frames, an SVG picture (a target only)",        "",           MODEL_NONE, OPERAND_SIGNAL, TARGET_ONLY,       false,  STREAM_NONE,   TOLD_NEVER,     nullptr,             nullptr,       nullptr,          nullptr,                nullptr,       nullptr, NAMES_KEPT,     FORM_NONE,             LIBRARY_NONE},
 };
 
 // The type an option names, matched whole and case-sensitively: "-v1hex" -> its row; "-V1HEX"
@@ -154,8 +164,16 @@ void read_as(const type_row& type, conversion& c);
 [[nodiscard]] fault write_as(const type_row& type, run_context& run, const value& v);
 
 // The type -auto tells a text to be by the form of its first line that is no blank or comment
-// line, or nothing for none of the forms it reads: type_of_form("0000 006A ...") -> the row of -pronto.
-[[nodiscard]] const type_row* type_of_form(std::string_view text);
+// line, converted to a target of a robot's model (MODEL_NONE for a target of signals):
+// type_of_form("0000 006A ...") -> the row of -pronto; type_of_form("stop", MODEL_V1) -> the row
+// of -v1cmd. Where the line has the form of both robots' codes or names and the target names
+// neither robot, the type is the first robot's and also the other's: type_of_form("0x86") ->
+// {-v1hex, -v2hex}. For none of the forms -auto reads, nothing.
+struct told_form {
+    const type_row* type;
+    const type_row* also;  // the other robot's row the line is as much, or nullptr
+};
+[[nodiscard]] told_form type_of_form(std::string_view text, model target = MODEL_NONE);
 
 // The operands that ask for something other than a conversion, and what each asks for: a
 // listing, the LIRC file, the help and the version stand alone; -export takes its format and

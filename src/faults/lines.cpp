@@ -63,6 +63,9 @@ constexpr fault_text fault_texts[] = {
     {FAULT_NO_DIRECTION,            "no_direction",             note,    "wn",  "{W} is no direction: D0 to D7, as in {N}"},
     {FAULT_DIRECTION_LETTER,        "direction_letter",         note,    "wn",  "{W} stands for a direction, D0 to D7: {N}"},
     {FAULT_HEX_DIGITS,              "hex_digits",               refusal, "w",   "argument {W}: expected hexadecimal digits after its 0x"},
+    {FAULT_NAME_OF_BOTH,            "name_of_both",             refusal, "01wn","{W} is a command of both robots, Sapien v1's 0x{h0} and Sapien v2's 0x{h1}: read it as {N}"},
+    {FAULT_CODE_OF_EITHER,          "code_of_either",           refusal, "wn",  "{w} could be a code of either robot: read it as {N}"},
+    {FAULT_NAME_OF_OTHER,           "name_of_other",            refusal, "01w", "{W} is a Sapien v{0} command, not one of Sapien v{1}"},
 
     // The first tool's carrier lines.
     {FAULT_FREQUENCY,               "frequency",                note,    "r",   "the frequency is {r}Hz"},
@@ -255,7 +258,7 @@ constexpr fault_text fault_texts[] = {
 // The last kind of each section of the list: the rows of a section run from its first kind to
 // its last, each once, in order.
 constexpr fault_kind section_ends[] = {
-    FAULT_NONE, FAULT_HEX_DIGITS, FAULT_CARRIER_GIVEN_NONE, FAULT_PRONTO_PAIRS_HIGH, FAULT_RAW_ZERO_DURATION,
+    FAULT_NONE, FAULT_NAME_OF_OTHER, FAULT_CARRIER_GIVEN_NONE, FAULT_PRONTO_PAIRS_HIGH, FAULT_RAW_ZERO_DURATION,
     FAULT_BROADLINK_LENGTH_HIGH, FAULT_SENDIR_PERIODS_OVER, FAULT_TASMOTA_DURATION_OVER, FAULT_TUYA_DURATION_OVER,
     FAULT_FLIPPER_NAME_CUT, FAULT_FIELD_NOT_UTF8, FAULT_EXPORT_USAGE, FAULT_SVG_NO_FRAME, FAULT_JSON_NUMBER_SMALL,
     FAULT_LIBRARY_ONE_FILE,

@@ -25,9 +25,10 @@ bool converts(std::string_view from, std::string_view to) {
     return a != nullptr && b != nullptr && converts(*a, *b);
 }
 
-std::string_view type_of_text(std::string_view text) {
-    const type_row* row = type_of_form(text);
-    return row ? std::string_view(row->option) : std::string_view();
+std::string_view type_of_text(std::string_view text, std::string_view target) {
+    const type_row* to = find_type(target);
+    const told_form told = type_of_form(text, to ? to->robot : MODEL_NONE);
+    return told.type && !told.also ? std::string_view(told.type->option) : std::string_view();
 }
 
 // Sapien v2's families stand in its table once, by the name after the direction ("_walking").
