@@ -236,11 +236,15 @@ try {
       const own = /^# name: (.*)$/m.exec(blocks[i]);
       if (!own || name !== own[1]) fail(`${file}: signal ${i + 1} is named ${short(name)}, the file's ${short(own && own[1])}`);
       const said = [];
+      let why = '';
       for (const robot of [1, 2]) {
         const command = native(['-raw', `-v${robot}cmd`], blocks[i]), code = native(['-raw', `-v${robot}hex`], blocks[i]);
         if (command.status === 0 && code.status === 0) { said.push(answerOf(command).trim(), answerOf(code).trim()); robotOf[i] = robot; }
+        else why = why || words(command)[0];
       }
-      if (said.length ? !said.every((w) => what.includes(w)) : !what.startsWith('no Sapien command')) fail(`${file}: signal ${name} names ${short(what)}, the binary ${short(said.join(', '))}`);
+      // A signal of no robot says why, with or without the frame the binary names.
+      const refused = [why, why.replace(/^frame \d+: /, '')].map((w) => 'no Sapien command: ' + w);
+      if (said.length ? !said.every((w) => what.includes(w)) : !refused.includes(what)) fail(`${file}: signal ${name} names ${short(what)}, the binary ${short(said.join(', ') || why)}`);
     });
     // A signal's own forms, opened from its row.
     await page.click('#signal-rows > [role=row]:nth-child(2) button.forms-toggle');
