@@ -95,25 +95,30 @@ inline void put_char(channel& c, char ch) {
 
 // A text on a line of its own kind (a line of standard error, a comment, a Flipper name), its
 // control characters written out so that the line stays one line: a line feed as "\n", a
-// carriage return as "\r", any other as "\xHH". put_without_controls(c, "a\tb") -> "a\x09b"
-inline void put_without_controls(channel& c, std::string_view text) {
+// carriage return as "\r", any other as "\xHH", each piece handed to put(piece), or into a
+// channel. put_without_controls(c, "a\tb") -> "a\x09b"
+template <typename Put>
+void put_pieces_without_controls(Put&& put, std::string_view text) {
     for (std::size_t start = 0, at = 0;; ++at) {
         const bool end = at == text.size();
         const auto byte = end ? 0 : static_cast<unsigned char>(text[at]);
         if (!end && byte >= 0x20 && byte != 0x7f) continue;
-        put(c, {text.data() + start, at - start});
+        put(std::string_view(text.data() + start, at - start));
         if (end) return;
         if (byte == '\n') {
-            put(c, "\\n");
+            put(std::string_view("\\n"));
         } else if (byte == '\r') {
-            put(c, "\\r");
+            put(std::string_view("\\r"));
         } else {
             char hex[4] = {'\\', 'x'};
             put_hex_byte(hex + 2, byte);
-            put(c, {hex, 4});
+            put(std::string_view(hex, 4));
         }
         start = at + 1;
     }
+}
+inline void put_without_controls(channel& c, std::string_view text) {
+    put_pieces_without_controls([&c](std::string_view piece) { put(c, piece); }, text);
 }
 
 // A number in decimal, without leading zeros: put_decimal(c, 6674) -> "6674".

@@ -28,9 +28,8 @@ std::vector<std::string> wrapper_words() {
     return words;
 }
 
-}  // namespace
-
-run_result run_vexlo_binary(const std::vector<std::string>& operands, const std::optional<std::string>& input) {
+// A run of the binary; with one_stream, standard error is the pipe of standard output.
+run_result run(const std::vector<std::string>& operands, const std::optional<std::string>& input, bool one_stream) {
     std::vector<std::string> words = wrapper_words();
     words.emplace_back(VEXLO_BINARY);
     words.insert(words.end(), operands.begin(), operands.end());
@@ -43,7 +42,7 @@ run_result run_vexlo_binary(const std::vector<std::string>& operands, const std:
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, one_stream ? out[1] : err[1], STDERR_FILENO);
     for (int fd : {out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
     if (input) {
         posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
@@ -98,6 +97,16 @@ run_result run_vexlo_binary(const std::vector<std::string>& operands, const std:
     }
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     return result;
+}
+
+}  // namespace
+
+run_result run_vexlo_binary(const std::vector<std::string>& operands, const std::optional<std::string>& input) {
+    return run(operands, input, false);
+}
+
+run_result run_vexlo_binary_one_stream(const std::vector<std::string>& operands, const std::optional<std::string>& input) {
+    return run(operands, input, true);
 }
 
 std::string join(const std::vector<std::string>& operands) {

@@ -19,6 +19,11 @@ struct run_result {
 [[nodiscard]] run_result run_vexlo_binary(const std::vector<std::string>& operands,
                                           const std::optional<std::string>& input = std::nullopt);
 
+// The same run with standard output and standard error one pipe, in out: every line in the
+// order the binary wrote it (err is empty).
+[[nodiscard]] run_result run_vexlo_binary_one_stream(const std::vector<std::string>& operands,
+                                                     const std::optional<std::string>& input = std::nullopt);
+
 // The operands joined with spaces, for naming a case in a failure message.
 [[nodiscard]] std::string join(const std::vector<std::string>& operands);
 

@@ -1,11 +1,21 @@
 #pragma once
 
 // vexlo as a library: the command-line tool's one conversion path, run inside a program. A run
-// gives what the tool would write on standard output and on standard error, and its exit status,
-// byte for byte, and every note, warning and refusal it said as a value:
+// gives the answer that the tool would write on standard output, the diagnostics it would write
+// on standard error, and its exit status, byte for byte, and every note, warning and refusal it
+// said as a value:
 //
 //     const vexlo::reply r = vexlo::convert("-v1cmd", "-pronto", "walk_forward");
 //     // r.output "0000 006A 0000 0009 0105 0082 ...\n", r.diagnostics "", r.status 0, r.said {}
+//
+// The answer stands alone for every row. The first tool's rows (between -v1hex, -v2hex, -v1cmd,
+// -v2cmd, -uirt and -pronto), whose command line prints their notes and refusals among the
+// answers, give them in diagnostics, each a line beginning "vexlo: " as every other row's:
+//
+//     vexlo::convert("-v1cmd", "-v1hex", "walk_foward")
+//     // r.output "0x0\n", r.diagnostics "vexlo: unrecognized command: walk_foward\n"
+//     //                                  "vexlo: did you mean walk_forward?\n", r.status 1
+//     // (the command line: "vexlo: unrecognized command: walk_foward\n0x0\n" on standard output)
 //
 // A run is a value: it works in a context of its own, made for it and gone with it, so that runs
 // in several threads at once share nothing and give what they would one after the other. Nothing
@@ -44,10 +54,10 @@ struct diagnostic {
 };
 
 // What a run wrote on each channel, its exit status (0, or 1 when anything was refused), and what
-// it said. The first tool's rows say theirs among their answers, on output; their diagnostics are
-// in said all the same.
+// it said, in the order said: each of said is a line of diagnostics, and each line of diagnostics
+// is one of said.
 struct reply {
-    std::string output;       // standard output: the answer
+    std::string output;       // standard output: the answer alone
     std::string diagnostics;  // standard error: notes, warnings and refusals, one line each
     int status;
     std::vector<diagnostic> said;
@@ -61,10 +71,13 @@ struct reply {
 [[nodiscard]] reply run(std::initializer_list<std::string_view> operands, std::string_view input = {});
 
 // "vexlo FROM TO TEXT": convert("-v1hex", "-v1cmd", "0x86") -> {"walk_forward\n", "", 0};
-// convert("-raw", "-v1cmd", "1 2 3") -> {"", "vexlo: frame 1: 1 bit, where the robots send 8 or 12\n", 1}.
+// convert("-raw", "-v1cmd", "1 2 3") -> {"", "vexlo: frame 1: 1 bit, where the robots send 8 or 12\n", 1};
+// convert("-v1hex", "-v1cmd", "0x8f") -> {"", "vexlo: unrecongized code\n", 1} (on the command line,
+// "unrecongized code" among the answers).
 [[nodiscard]] reply convert(std::string_view from, std::string_view to, std::string_view text);
 
-// The tool itself, on the process's standard input, output and error: what main calls.
+// The tool itself, on the process's standard input, output and error: what main calls. The first
+// tool's rows print their notes and refusals among their answers, as that tool did.
 [[nodiscard]] int run_tool(int argc, const char* const* argv);
 
 // The types, in the order of the usage text: "-v1hex", "sapien v1 hex code (8 bit)", ...
@@ -74,6 +87,8 @@ struct type_entry {
     bool source;  // it may stand first (FROM)
     bool target;  // it may stand second (TO)
     int robot;    // 1 or 2 for a robot's codes and names, 0 for a signal's texts
+    bool first_tool;  // one of the first tool's six: its rows among them print their notes among
+                      // their answers on the command line, and give them in diagnostics here
 };
 [[nodiscard]] std::vector<type_entry> list_types();
 

@@ -13,7 +13,8 @@ struct type_row;
 // the result-level refusals without "vexlo: " ("unrecognized", "not recognized", "unrecongized
 // code", "unsupported combination"), a name that names nothing is converted as the code 0 after
 // its line, and the texts are read and written by that tool's converters. Only the hints of a
-// name that names nothing go to standard error.
+// name that names nothing go to standard error. A run whose notes are apart (the library's)
+// says them all on standard error, as every other row does, and answers alone on standard output.
 //
 // run_first_tool(run, {"-v1cmd", "-v1hex", "walk_foward"}) writes
 //     "vexlo: unrecognized command: walk_foward\n0x0\n" and gives 1.

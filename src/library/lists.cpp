@@ -15,7 +15,7 @@ namespace vexlo {
 std::vector<type_entry> list_types() {
     std::vector<type_entry> list;
     for (const type_row& row : types)
-        list.push_back({row.option, row.usage, row.role != TARGET_ONLY, row.role != SOURCE_ONLY, static_cast<int>(row.robot)});
+        list.push_back({row.option, row.usage, row.role != TARGET_ONLY, row.role != SOURCE_ONLY, static_cast<int>(row.robot), is_legacy(row)});
     return list;
 }
 

@@ -15,7 +15,10 @@ void take(void* to, int fd, std::string_view bytes) {
     (fd == STDERR_FILENO ? r.diagnostics : r.output).append(bytes);
 }
 
-void append(void* to, std::string_view piece) { static_cast<std::string*>(to)->append(piece); }
+// A piece of a diagnostic's line, its control characters written out as standard error shows them.
+void append(void* to, std::string_view piece) {
+    put_pieces_without_controls([to](std::string_view part) { static_cast<std::string*>(to)->append(part); }, piece);
+}
 
 // Every fault said, as a diagnostic: its line made again into the diagnostic's text.
 void heard(void* to, const fault& f, const fault_place& at) {
@@ -33,7 +36,7 @@ reply run(std::span<const std::string_view> operands, std::string_view input) {
     reply r{{}, {}, 0, {}};
     const std::unique_ptr<run_context> context(new run_context);
     run_context& run = *context;
-    start_run(run, output_sink{take, &r}, input, fault_listener{heard, &r});
+    start_run(run, output_sink{take, &r}, input, fault_listener{heard, &r}, NOTES_APART);
     for (const std::string_view op : operands)
         if (const std::size_t nul = op.find('\0'); nul != std::string_view::npos) {
             say(run, {FAULT_OPERAND_NUL, 0, {nul + 1}});

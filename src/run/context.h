@@ -28,6 +28,11 @@ struct fault_listener {
     void* to = nullptr;
 };
 
+// Where the first tool's rows say their notes and refusals: among the answers on standard output,
+// as that tool printed them, or apart, on standard error as every other row says its own, for a
+// caller that reads the answer alone (the library).
+enum first_tool_notes { NOTES_AMONG_ANSWERS, NOTES_APART };
+
 // A run is a value: everything it changes lives here, and every reader and writer works through
 // the context it is handed, so that two runs, one after the other or at once in two threads,
 // share nothing but constant tables. Its areas are fixed: nothing is allocated while it runs.
@@ -41,6 +46,7 @@ struct run_context {
     std::string_view input;       // standard input's text, where the sink takes the bytes
     std::string_view again;       // what was read of standard input to tell its form, read again first
     bool given_input = false;     // standard input is the text input, not the process's
+    first_tool_notes notes = NOTES_AMONG_ANSWERS;  // where the first tool's rows say theirs
 
     // The sources' state, made new for each source read.
     raw_lines raw;                // durations, and the line assembler they are read through

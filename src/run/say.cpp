@@ -26,12 +26,14 @@ void say(run_context& run, const fault& f, const fault_place& at) {
 }
 
 void say_among_answers(run_context& run, const fault& f, const fault_place& at) {
+    if (run.notes == NOTES_APART) return say(run, f, at);
     heard(run, f, at);
     fault_line(f, at, {put_piece, &run.out});
     put_char(run.out, '\n');
 }
 
 void say_bare(run_context& run, const fault& f) {
+    if (run.notes == NOTES_APART) return say(run, f);
     heard(run, f, {});
     fault_reason(f, {put_piece, &run.out});
     put_char(run.out, '\n');

@@ -18,7 +18,8 @@ void say(run_context& run, const fault& f, const fault_place& at = {});
 
 // Among the answers on standard output, as the first tool's rows say theirs: the whole line
 // ("vexlo: unrecognized command: walk_foward"), or the reason alone (bare), as that tool printed
-// it ("unrecognized"), each with its newline.
+// it ("unrecognized"), each with its newline. A run whose notes are apart (the library's) says
+// both as say does, the reason as a whole line: "vexlo: unrecognized".
 void say_among_answers(run_context& run, const fault& f, const fault_place& at = {});
 void say_bare(run_context& run, const fault& f);
 

@@ -26,8 +26,34 @@ function native(args, text) {
   return { output: r.stdout, diagnostics: r.stderr, status: r.status };
 }
 const out = (...args) => native(args).output.toString('utf8');
-// The answer of a run: its standard output without the notes that the first tool's rows write there.
-const answerOf = (r) => r.output.toString('utf8').split(/(?<=\n)/).filter((l) => !l.startsWith('vexlo: ')).join('');
+// The first tool's six types: their rows among themselves print their notes and refusals among
+// their answers on standard output, where the library, and so the page, gives the answers alone
+// in output and the rest in diagnostics.
+const firstTool = ['-v1hex', '-v2hex', '-v1cmd', '-v2cmd', '-uirt', '-pronto'];
+const isFirstToolRow = (args) => args.length >= 2 && firstTool.includes(args[0]) && firstTool.includes(args[1]);
+// A first tool's row as the library gives it: the binary's standard output and standard error
+// read as one stream in the order written, its lines of the target's form (or empty) the answer,
+// every other line a diagnostic that begins "vexlo: ", its control characters written out.
+function nativeApart(args) {
+  const r = spawnSync('sh', ['-c', '"$0" "$@" 2>&1', vexlo, ...args], { input: '' });
+  const to = args[1];
+  const form = /hex$/.test(to) ? /^0x[0-9a-f]+$/ : /cmd$/.test(to) ? /^\w+$/ : to === '-uirt' ? /^R[0-9A-Fa-f]*$/
+    : to === '-pronto' ? /^[0-9A-Fa-f]{4}( [0-9A-Fa-f]{4})* ?$/ : /(?!)/;
+  const shown = (line) => line.replace(/[\x00-\x1f\x7f]/g, (c) => (c === '\r' ? '\\r' : '\\x' + c.charCodeAt(0).toString(16).padStart(2, '0')));
+  let output = '', diagnostics = '';
+  const lines = r.stdout.toString('latin1').split('\n');
+  lines.forEach((line, i) => {
+    const last = i === lines.length - 1;
+    if (last && line === '') return;
+    if (line === '' || form.test(line)) output += line + (last ? '' : '\n');
+    else diagnostics += (line.startsWith('vexlo: ') ? '' : 'vexlo: ') + shown(line) + '\n';
+  });
+  return { output: Buffer.from(output, 'latin1'), diagnostics: Buffer.from(diagnostics, 'latin1'), status: r.status };
+}
+// A run as the library gives it.
+const apart = (args, text) => (isFirstToolRow(args) ? nativeApart(text === undefined ? args : [...args, text]) : native(args, text));
+// The answer of a run.
+const answerOf = (r) => r.output.toString('utf8');
 const prefixed = (prefix, text) => (prefix ? text.split(/(?<=\n)/).map((l) => (l.trim() === '' ? l : prefix + l)).join('') : text);
 // What a run said: its standard error, or the first tool's words on its standard output.
 const lines = (b) => b.toString('utf8').split('\n').filter((l) => l !== '');
@@ -119,7 +145,7 @@ async function expectForms(name, view, source, text, robots, signals) {
   for (const row of view.rows) {
     const what = `${name}: ${row.label}`;
     if (/^-|UUIRTDRV/.test(row.label) || row.label.includes(row.option)) fail(`${what}: a label of the usage text`);
-    const want = native([source, row.option], text);
+    const want = apart([source, row.option], text);
     if (row.refused) {
       if (want.status === 0 || signals > 1) fail(`${what}: refused (${short(row.text)}), where the binary writes ${short(want.output)}`);
       else if (!words(want).some((w) => row.text.includes(w))) fail(`${what}: ${short(row.text)}, the binary says ${short(words(want).join('; '))}`);
@@ -171,7 +197,7 @@ try {
     if (Boolean(view.question) !== asked) fail(`typed ${text}: ${asked ? 'no question' : 'the question ' + short(view.question)} of its robot`);
     await expectForms('typed ' + text, view, source, text, [robot], 1);
     // A code's file is named after its command, a whole device's file after the robots.
-    const command = source === `-v${robot}cmd` ? text : answerOf(native([source, `-v${robot}cmd`], text)).trim();
+    const command = source === `-v${robot}cmd` ? text : answerOf(apart([source, `-v${robot}cmd`], text)).trim();
     for (const row of view.rows.filter((r) => r.download)) {
       const stem = row.option === '-flipper' || row.option === '-svg' ? command : 'sapien';
       if (!row.download.name.startsWith(stem + '.') && !row.download.name.startsWith(stem + '_')) fail(`typed ${text}: its ${row.label} downloads as ${row.download.name}`);
@@ -374,7 +400,7 @@ try {
     ['-commandsv2'], ['-export', 'homeassistant', 'v2', 'remote.den']]) {
     const hook = args[0] === '-export' ? [args[0], args[1], args.slice(2).join(' ')] : args;
     const got = await page.evaluate((h) => window.vexlo.convert(...h), hook);
-    const want = native(args);
+    const want = apart(args);
     if (got.output !== want.output.toString() || got.diagnostics !== want.diagnostics.toString() || got.status !== want.status)
       fail(`the hook ${args.join(' ')}: ${short(got.output + got.diagnostics)}, the binary's ${short(want.output.toString() + want.diagnostics.toString())}`);
   }
