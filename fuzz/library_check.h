@@ -40,21 +40,6 @@ inline const type_row& row_of(library_kind kind) {
     std::abort();
 }
 
-inline vexlo::testing::format_rounding rounding_of(code_form form, std::uint32_t hz) {
-    const long double tick = 1e6L / broadlink_ticks_per_second;
-    const long double word = 1e6L * frequency_word_of(hz).value_or(sapien_frequency_word) / 4145146.0L;
-    switch (form) {
-    case FORM_BROADLINK_BASE64:
-    case FORM_BROADLINK_HEX: return {tick, largest_broadlink_ticks * tick};
-    case FORM_PRONTO: return {word, 0xffff * word};
-    case FORM_TUYA: return {1, tuya_longest_duration};
-    case FORM_TASMOTA: return {1, tasmota_longest_duration};
-    case FORM_ESPHOME:
-    case FORM_NONE: break;
-    }
-    return {};
-}
-
 // Every line of a text a "vexlo: " line.
 inline bool all_said(const std::string& err) {
     for (const std::string& line : vexlo::testing::lines_of(err))
@@ -142,7 +127,7 @@ inline void check_library(library_kind kind, const unsigned char* data, std::siz
         FUZZ_CHECK(found != by_name.end());
         vexlo::testing::frames_copy there = found->second->frames, here = got.frames;
         const std::uint32_t hz = here.frames.empty() ? 0 : here.frames[0].carrier_hz;
-        FUZZ_CHECK(vexlo::testing::frames_differ(there.signal(), here.signal(), rounding_of(form, hz)).empty());
+        FUZZ_CHECK(vexlo::testing::frames_differ(there.signal(), here.signal(), vexlo::testing::rounding_of(form, hz).value_or(vexlo::testing::format_rounding{})).empty());
     }
     if (to.library == LIBRARY_WIG && kind != LIBRARY_WIG) FUZZ_CHECK(vexlo::testing::hair_refusal(r.out).find("pronto") == std::string::npos);
 }

@@ -33,6 +33,7 @@ done >keys
 "$vexlo" -export tasmota tasmota_ir >tasmota.yaml || fail "-export tasmota ended with status $?"
 python3 - <<'PY' || fail "the YAML files do not hold what the keys say"
 import base64, json, re, sys, yaml
+from tuya_peer import tuya_durations
 keys = [line.split() for line in open("keys")]
 failed = False
 def check(ok, what):
@@ -76,23 +77,6 @@ for (script_id, script), (robot, name, *durations) in zip(scripts.items(), keys)
     check(len(ticks) - 1 == len(us) and all(abs(t * 1e6 / 32768 - u) <= 1e6 / 32768 for t, u in zip(ticks, us)),
           f"{name}: ticks {ticks} against {us}")
 
-# A Tuya code as the blasters read it: FastLZ blocks (top three bits 0: that many literal bytes
-# plus one; else a copy of that many bytes plus two, 7 taking one more length byte, from the low
-# five bits and the next byte plus one back), then durations of two bytes little-endian.
-def tuya_durations(code):
-    stream, made, at = base64.b64decode(code, validate=True), bytearray(), 0
-    while at < len(stream):
-        kind, low = stream[at] >> 5, stream[at] & 0x1f
-        at += 1
-        if kind == 0:
-            made += stream[at:at + low + 1]; at += low + 1
-            continue
-        if kind == 7:
-            kind += stream[at]; at += 1
-        back = (low << 8 | stream[at]) + 1; at += 1
-        for _ in range(kind + 2):
-            made.append(made[-back])
-    return [made[i] | made[i + 1] << 8 for i in range(0, len(made), 2)]
 
 def check_mqtt_scripts(path, topic, durations_of):
     scripts = yaml.safe_load(open(path))

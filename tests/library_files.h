@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "cli/vexlo.h"
+#include "devices/broadlink.h"
+#include "devices/tasmota.h"
+#include "devices/tuya.h"
+#include "files/library.h"
 #include "json/json.h"
 #include "raw/stream.h"
 #include "run/context.h"
@@ -21,6 +25,23 @@
 #include "frames.h"
 
 namespace vexlo::testing {
+
+// The unit a form holds durations in at a carrier, and the longest space it holds; none for a
+// form that holds none.
+inline std::optional<format_rounding> rounding_of(code_form form, std::uint32_t hz) {
+    const long double tick = 1e6L / broadlink_ticks_per_second;
+    const long double word = 1e6L * frequency_word_of(hz).value_or(sapien_frequency_word) / 4145146.0L;
+    switch (form) {
+    case FORM_BROADLINK_BASE64:
+    case FORM_BROADLINK_HEX: return format_rounding{tick, largest_broadlink_ticks * tick};
+    case FORM_PRONTO: return format_rounding{word, 0xffff * word};
+    case FORM_TUYA: return format_rounding{1, tuya_longest_duration};
+    case FORM_TASMOTA: return format_rounding{1, tasmota_longest_duration};
+    case FORM_ESPHOME: return format_rounding{};
+    case FORM_NONE: break;
+    }
+    return std::nullopt;
+}
 
 // A run's two channels and its status.
 struct ran {

@@ -76,21 +76,11 @@ gathered_file gather(std::string_view text, library_kind kind) {
     return g;
 }
 
-// The unit a form holds durations in at a carrier, and the longest space it holds.
-format_rounding rounding_of(code_form form, std::uint32_t hz) {
-    const long double tick = 1e6L / broadlink_ticks_per_second;
-    const long double word = 1e6L * frequency_word_of(hz).value_or(sapien_frequency_word) / 4145146.0L;
-    switch (form) {
-    case FORM_BROADLINK_BASE64:
-    case FORM_BROADLINK_HEX: return {tick, largest_broadlink_ticks * tick};
-    case FORM_PRONTO: return {word, 0xffff * word};
-    case FORM_TUYA: return {1, tuya_longest_duration};
-    case FORM_TASMOTA: return {1, tasmota_longest_duration};
-    case FORM_ESPHOME: return {};
-    case FORM_NONE: break;
-    }
-    ADD_FAILURE() << "no rounding stated for form " << int{form};
-    return {};
+// A form's rounding, which every form a library holds states.
+format_rounding rounding(code_form form, std::uint32_t hz) {
+    const std::optional<format_rounding> r = vexlo::testing::rounding_of(form, hz);
+    if (!r) ADD_FAILURE() << "no rounding stated for form " << int{form};
+    return r.value_or(format_rounding{});
 }
 
 // A code's name as a library of a kind holds it: a store files a name without a device under
@@ -107,7 +97,7 @@ void expect_same_signals(const std::vector<named_signal>& sent, std::vector<name
         SCOPED_TRACE(sent[i].name);
         EXPECT_EQ(back[i].name, name_in(kind, sent[i].name));
         named_signal source = sent[i];
-        EXPECT_EQ(frames_differ(source.frames.signal(), back[i].frames.signal(), rounding_of(form, back[i].carrier_hz)), "");
+        EXPECT_EQ(frames_differ(source.frames.signal(), back[i].frames.signal(), rounding(form, back[i].carrier_hz)), "");
     }
 }
 

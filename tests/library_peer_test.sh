@@ -53,6 +53,7 @@ done
 
 python3 - "${written[@]}" <<'PY' || fail "the libraries written do not hold what vexlo's -raw says"
 import base64, glob, json, sys
+from tuya_peer import tuya_durations
 failed = False
 def check(ok, what):
     global failed
@@ -119,23 +120,6 @@ for store in glob.glob("store-*.json"):
     check_store(store, store[:-5] + ".raw")
 check_store("broadlink_remote_vexlo_codes", "store.raw")
 
-# A Tuya code as the blasters read it: FastLZ blocks (top three bits 0: that many literal bytes
-# plus one; else a copy of that many bytes plus two, 7 taking one more length byte, from the low
-# five bits and the next byte plus one back), then durations of two bytes little-endian.
-def tuya_durations(code):
-    stream, made, at = base64.b64decode(code, validate=True), bytearray(), 0
-    while at < len(stream):
-        kind, low = stream[at] >> 5, stream[at] & 0x1f
-        at += 1
-        if kind == 0:
-            made += stream[at:at + low + 1]; at += low + 1
-            continue
-        if kind == 7:
-            kind += stream[at]; at += 1
-        back = (low << 8 | stream[at]) + 1; at += 1
-        for _ in range(kind + 2):
-            made.append(made[-back])
-    return [made[i] | made[i + 1] << 8 for i in range(0, len(made), 2)]
 
 def nested_codes(value, path=""):
     if isinstance(value, dict):
