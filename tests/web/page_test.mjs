@@ -147,7 +147,7 @@ async function expectForms(name, view, source, text, robots, signals) {
     if (/^-|UUIRTDRV/.test(row.label) || row.label.includes(row.option)) fail(`${what}: a label of the usage text`);
     const want = apart([source, row.option], text);
     if (row.refused) {
-      if (want.status === 0 || signals > 1) fail(`${what}: refused (${short(row.text)}), where the binary writes ${short(want.output)}`);
+      if (want.status === 0 || (signals > 1 && answerOf(want).trim() !== '')) fail(`${what}: refused (${short(row.text)}), where the binary writes ${short(want.output)}`);
       else if (!words(want).some((w) => row.text.includes(w))) fail(`${what}: ${short(row.text)}, the binary says ${short(words(want).join('; '))}`);
       continue;
     }
@@ -213,6 +213,17 @@ try {
     const want = words(native(['-auto', '-v1hex', text])).concat(words(native(['-v1cmd', '-v1hex', text])));
     if (!view.status.startsWith('refused: ') || view.rows.length !== 0) fail(`typed ${text}: ${short(view.status)} with ${view.rows.length} rows`);
     else if (!want.some((w) => view.status.includes(w.split(':')[0]))) fail(`typed ${text}: ${short(view.status)}, the binary says ${short(want.join('; '))}`);
+  }
+
+  // Codes one a line, which -auto leaves to the robots: the robot asked, each line read as its
+  // code, every form the binary's of the lines' durations.
+  for (const robot of [1, 2]) {
+    await paste('0x86\n0x87\n');
+    if (robot === 2) await page.click('#robot-choice-2');
+    const lined = await shown();
+    if (lined.question !== 'Which robot are these 2 lines for?') fail(`codes one a line: the question ${short(lined.question)}`);
+    const durations = ['0x86', '0x87'].map((c) => out(`-v${robot}hex`, '-raw', c).trim()).join('\n\n') + '\n';
+    await expectForms(`codes one a line as Sapien v${robot}`, lined, '-raw', durations, [robot], 2);
   }
 
   // ---- A command picked from a robot's list fills the box; a Broadlink code pasted next is read
