@@ -95,8 +95,8 @@ inline void put_char(channel& c, char ch) {
 
 // A text on a line of its own kind (a line of standard error, a comment, a Flipper name), its
 // control characters written out so that the line stays one line: a line feed as "\n", a
-// carriage return as "\r", any other as "\xHH", each piece handed to put(piece), or into a
-// channel. put_without_controls(c, "a\tb") -> "a\x09b"
+// carriage return as "\r", any other as "\xHH": the pieces are handed to put one by one, or
+// written into a channel. put_without_controls(c, "a\tb") -> "a\x09b"
 template <typename Put>
 void put_pieces_without_controls(Put&& put, std::string_view text) {
     for (std::size_t start = 0, at = 0;; ++at) {
