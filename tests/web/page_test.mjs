@@ -246,14 +246,15 @@ try {
   await paste(broadlink);
   if ((await page.$eval('#read-as', (e) => e.value)) !== '') fail('a paste leaves "read it as" chosen');
 
-  // ---- Files dropped: a Flipper file of several signals (one no robot's), a code library and a
-  // mode2 capture of two frames. Each is shown whole, and a file of several as a row a signal.
+  // ---- Files dropped: a Flipper file of several signals (one no robot's), a code library (a wig
+  // of three Sapien v2 commands) and a mode2 capture of two frames. Each is shown whole, and a file of several as a row a signal.
   const tvPower = '#\nname: tv_power\ntype: raw\nfrequency: 38000\nduty_cycle: 0.330000\ndata: 9000 4500 560 560 560 1690 560\n';
   const flipper = out('-v1cmd', '-flipper', 'walk_forward') + out('-v2cmd', '-flipper', 'D3_walking').replace(/^[^#]*/, '') + tvPower;
-  const library = out('-export', 'wig', 'v2');
+  const ofRobot2 = ['D3_walking', 'stop', 'high_5'].map((name, i) => out('-v2cmd', '-flipper', name).replace(i ? /^[^#]*/ : /(?!)/, '')).join('');
+  const library = out('-auto', '-wig', ofRobot2);
   const mode2 = (name, robot) => out(`-v${robot}cmd`, '-raw', name).trim().split(' ').map((d) => (d[0] === '+' ? 'pulse ' : 'space ') + d.slice(1)).join('\n') + '\nspace 40000\n';
   const capture = mode2('walk_forward', 1) + mode2('turn_right', 1);
-  for (const [file, text, signals, robots] of [['robot.ir', flipper, 3, [1, 2]], ['sapien.wig.json', library, catalogue.commands[2].length, [2]],
+  for (const [file, text, signals, robots] of [['robot.ir', flipper, 3, [1, 2]], ['sapien.wig.json', library, 3, [2]],
     ['walk.mode2', capture, 1, [1]]]) {
     await drop(file, text);
     view = await shown();
