@@ -138,14 +138,14 @@ const typeOf = (option) => catalogue.types.find((t) => t.option === option);
 async function expectForms(name, view, source, text, robots, signals) {
   const options = view.rows.map((r) => r.option);
   for (const t of catalogue.types) {
-    if (!t.target || t.option === '-svg' || t.option === source) continue;
+    if (!t.target || t.option === '-svg' || (t.option === source && t.robot === 0)) continue;
     const wanted = t.robot === 0 || robots.includes(t.robot);
     if (wanted !== options.includes(t.option)) fail(`${name}: the row of ${t.option} is ${wanted ? 'missing' : 'shown'}`);
   }
   for (const row of view.rows) {
     const what = `${name}: ${row.label}`;
     if (/^-|UUIRTDRV/.test(row.label) || row.label.includes(row.option)) fail(`${what}: a label of the usage text`);
-    const want = apart([source, row.option], text);
+    const want = row.option === source ? native(['-auto', source], text) : apart([source, row.option], text);
     if (row.refused) {
       if (want.status === 0 || (signals > 1 && answerOf(want).trim() !== '')) fail(`${what}: refused (${short(row.text)}), where the binary writes ${short(want.output)}`);
       else if (!words(want).some((w) => row.text.includes(w))) fail(`${what}: ${short(row.text)}, the binary says ${short(words(want).join('; '))}`);
