@@ -215,6 +215,7 @@ TEST(DevicesCli, EverySourceReadsStandardInput) {
 // a text of none of them that holds a digit is durations. The type told reads the text as its
 // own row does.
 TEST(DevicesCli, AutoTellsEachForm) {
+    const std::string none_of_the_forms = "vexlo: the text is none of the forms read: v1 code, v2 code, v1 command, v2 command, UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n";
     const std::string pronto = chomped(out_of({"-v1cmd", "-pronto", "walk_forward"}));
     const std::string esphome = "[12:34:56][I][remote.raw:041]: Received Raw: 6725, -3276, 891, -800, 891, -800, 891, -800, 891, "
                                 "-800, 891, -3276, 891, -3276, 891, -800, 891";
@@ -249,6 +250,12 @@ TEST(DevicesCli, AutoTellsEachForm) {
         {{"-auto", "-v1cmd", "-"}, "walk_forward\nwalk_forward\n", 0, broadlink_86 + "\n" + broadlink_86 + "\n"},
         refused({"-auto", "-v1cmd", "hello"}, "vexlo: the text is none of the forms read: v1 code, v2 code, v1 command, v2 command, UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
         refused({"-auto", "-v1cmd", "\n# nothing\n"}, "vexlo: the text is none of the forms read: v1 code, v2 code, v1 command, v2 command, UIRT, Pronto, durations, Broadlink, Flipper, sendir, Tuya, Tasmota, HA JSON, HA store, SmartIR, HAIR wig\n"),
+        // A word of none of the forms may be a name mistyped: the nearest names of the target's
+        // robot, or of each robot where the target has none, said once where they are the same.
+        refused({"-auto", "-v1cmd", "walk_foward"}, none_of_the_forms + "vexlo: did you mean walk_forward?\n"),
+        refused({"-auto", "-v2hex", "stop_"}, none_of_the_forms + "vexlo: did you mean stop?\n"),
+        refused({"-auto", "-pronto", "stp"}, none_of_the_forms + "vexlo: did you mean stop?\n"),
+        refused({"-auto", "-pronto", "walk foward"}, none_of_the_forms),  // no word
         // Standard input whose first 64 KiB, read to tell the form, hold no line of one is durations all the same.
         {{"-auto", "-v1cmd", "-"}, "walk_forward\n", 0, "# " + std::string(65534, 'x') + "\n" + raw_86 + "\n"},
         // The first line decides, a byte-order mark, blank lines and blanks passed over, whatever follows.

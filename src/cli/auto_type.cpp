@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogue.h"
 #include "convert.h"
+#include "hints.h"
 #include "input.h"
 #include "irtext/put_text.h"
 #include "types.h"
@@ -104,6 +105,22 @@ bool is_told(std::string_view start) {
     return line.ended && !(line.text.starts_with('{') && !line.text.ends_with('}'));
 }
 
+bool same_names(const name_suggestions& a, const name_suggestions& b) {
+    return std::equal(a.names, a.names + a.count, b.names, b.names + b.count,
+                      [](const name_text& x, const name_text& y) { return text(x) == text(y); });
+}
+
+// A word that has none of the forms may be a command's name mistyped: what may have been meant
+// is said, of the target's robot, or of each robot where the target names none (once where
+// both robots' nearest names are the same: "stp" -> "did you mean stop?").
+void hint_at_word(conversion& c, std::string_view line) {
+    const auto name_character = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_'; };
+    if (line.empty() || !std::all_of(line.begin(), line.end(), name_character)) return;
+    if (c.to.robot != MODEL_NONE) return hint_at(c.run, line, c.to.robot);
+    hint_at(c.run, line, MODEL_V1);
+    if (!same_names(nearest_names(line, MODEL_V1), nearest_names(line, MODEL_V2))) hint_at(c.run, line, MODEL_V2);
+}
+
 }  // namespace
 
 told_form type_of_form(std::string_view text, model target) { return told_type(text, false, target); }
@@ -127,7 +144,10 @@ void read_auto(conversion& c) {
         c.run.again = text;
     }
     const told_form told = told_type(text, stream, c.to.robot);
-    if (!told.type) return refuse_with(c, fault{.kind = FAULT_NO_FORM, .word = forms});
+    if (!told.type) {
+        refuse_with(c, fault{.kind = FAULT_NO_FORM, .word = forms});
+        return hint_at_word(c, first_line_of(text).text);
+    }
     char choices[2 * sizeof type_row::option + 4];
     if (told.also) return refuse_with(c, of_either_robot(told, first_line_of(text).text, choices));
     const type_row* const type = told.type;
