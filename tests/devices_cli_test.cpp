@@ -512,11 +512,11 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
     }
     // A friendly name with spaces is Zigbee2MQTT's own; the defaults are ir_blaster and tasmota.
     const std::string blaster = out_of({"-export", "zigbee2mqtt", "v1", "Living room blaster"});
-    EXPECT_NE(blaster.find("\n        topic: \"zigbee2mqtt/Living room blaster/set\"\n        payload: '{\"ir_code_to_send\": \"" + tuya_86 + "\"}'\n"),
+    EXPECT_NE(blaster.find("\n          topic: \"zigbee2mqtt/Living room blaster/set\"\n          payload: '{\"ir_code_to_send\": \"" + tuya_86 + "\"}'\n"),
               std::string::npos);
     EXPECT_NE(out_of({"-export", "zigbee2mqtt"}).find("topic: \"zigbee2mqtt/ir_blaster/set\""), std::string::npos);
     EXPECT_NE(out_of({"-export", "zigbee2mqtt", "v1", "caf\u00e9"}).find("topic: \"zigbee2mqtt/caf\u00e9/set\""), std::string::npos);
-    EXPECT_NE(out_of({"-export", "tasmota", "v1"}).find("topic: \"cmnd/tasmota/IRsend\"\n        payload: \"" + tasmota_86.substr(7) + "\"\n"),
+    EXPECT_NE(out_of({"-export", "tasmota", "v1"}).find("topic: \"cmnd/tasmota/IRsend\"\n          payload: \"" + tasmota_86.substr(7) + "\"\n"),
               std::string::npos);
     const std::string v1 = out_of({"-export", "lircd", "v1"});
     EXPECT_NE(v1.find("name       sapien_v1"), std::string::npos);

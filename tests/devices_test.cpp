@@ -361,6 +361,11 @@ TEST(Devices, SendirCommandsAsITachBoxesTakeThem) {
     const frames_copy two = copy_of(sendir_signal(t, "sendir,1:1,1,39105,3,3,261,1955," + walk.substr(25)));
     EXPECT_EQ(two.frames.size(), 2u);
     EXPECT_EQ(two.frames[0].carrier_hz, 39105u);
+    // An offset inside a frame: the durations from it on are written out again, repeat − 1 more
+    // times, each time its space ends a frame.
+    const frames_copy again = copy_of(sendir_signal(t, "sendir,1:1,1,39105,3,3,261,130,33,1955"));
+    EXPECT_EQ(again.frames.size(), 3u);
+    EXPECT_EQ(again.repeats, 0u);
 }
 
 TEST(Devices, FlipperFilesSignalBySignal) {

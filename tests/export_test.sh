@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole remotes, read by what reads them on the devices' side, none of it written by vexlo:
-# Python's yaml reads the ESPHome package and the Home Assistant scripts (every command there,
+# Python's yaml reads the ESPHome package and the Home Assistant packages (every command there,
 # the ESPHome durations those of -raw, each Broadlink packet decoded here within one tick of
 # them, each Tuya code and IRsend payload decoded here to them exactly); g++ compiles the
 # Arduino header into a program that prints every command's durations, compared with -raw, and
@@ -54,7 +54,7 @@ for button, (robot, name, *durations) in zip(buttons, keys):
     check(send["carrier_frequency"] == "39105Hz", f"{name}: carrier {send['carrier_frequency']}")
     check(send["code"] == [int(d) for d in durations], f"{name}: code {send['code']}")
 
-scripts = yaml.safe_load(open("scripts.yaml"))
+scripts = yaml.safe_load(open("scripts.yaml"))["script"]
 check(len(scripts) == len(keys), f"{len(scripts)} scripts")
 for (script_id, script), (robot, name, *durations) in zip(scripts.items(), keys):
     check(re.fullmatch(r"[a-z0-9_]+", script_id) is not None, f"script id {script_id}")
@@ -79,7 +79,7 @@ for (script_id, script), (robot, name, *durations) in zip(scripts.items(), keys)
 
 
 def check_mqtt_scripts(path, topic, durations_of):
-    scripts = yaml.safe_load(open(path))
+    scripts = yaml.safe_load(open(path))["script"]
     check(len(scripts) == len(keys), f"{path}: {len(scripts)} scripts")
     for (script_id, script), (robot, name, *durations) in zip(scripts.items(), keys):
         check(re.fullmatch(r"[a-z0-9_]+", script_id) is not None, f"{path}: script id {script_id}")

@@ -3,6 +3,7 @@
 // ends by a signal.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,32 +50,41 @@ std::string repeated(std::string_view piece, std::size_t size) {
     return text;
 }
 
-std::vector<std::string> hostile_operands() {
+// An operand and the label its test is named by, which a terminal can show whole.
+struct hostile_operand {
+    const char* label;
+    std::string text;
+};
+
+// What a failure says of the case beside its label: its size, never its bytes.
+void PrintTo(const hostile_operand& operand, std::ostream* os) { *os << operand.text.size() << " bytes"; }
+
+std::vector<hostile_operand> hostile_operands() {
     return {
-        "",
-        "%s%n%x%p",
-        "0x%s%n%x%p",
-        "R%s%n%x%p",
-        "0000 006A %n%s%x%p",
-        all_high_bytes(),
-        std::string("0x").append(all_high_bytes()),
-        std::string("R").append(all_high_bytes()),
-        "\t\n R\n\t",
-        "R0800\n8104\t808221\n2121",
-        "0x\n86",
-        "0000\t006A\n0000 0001 0021 ",
-        std::string(longest_argument, 'D'),
-        std::string("0x").append(longest_argument - 2, 'f'),
-        std::string("R").append(longest_argument - 1, 'f'),
-        std::string("0000 006A 0000 ffff ").append(longest_argument - 20, '7'),
-        std::string(1000, '9'),
-        std::string("+").append(1000, '1'),
-        "+-5",
-        "-0",
-        "pulse space pulse",
-        binary_noise(4096),
-        repeated("+844 -844 ", longest_argument),
-        repeated("pulse 6674\nspace 20000\n", longest_argument),
+        {"empty", ""},
+        {"format_specifiers", "%s%n%x%p"},
+        {"hex_format_specifiers", "0x%s%n%x%p"},
+        {"uirt_format_specifiers", "R%s%n%x%p"},
+        {"pronto_format_specifiers", "0000 006A %n%s%x%p"},
+        {"high_bytes", all_high_bytes()},
+        {"hex_high_bytes", std::string("0x").append(all_high_bytes())},
+        {"uirt_high_bytes", std::string("R").append(all_high_bytes())},
+        {"white_space_around_R", "\t\n R\n\t"},
+        {"uirt_broken_by_white_space", "R0800\n8104\t808221\n2121"},
+        {"hex_broken_by_a_newline", "0x\n86"},
+        {"pronto_broken_by_white_space", "0000\t006A\n0000 0001 0021 "},
+        {"longest_name", std::string(longest_argument, 'D')},
+        {"longest_hex", std::string("0x").append(longest_argument - 2, 'f')},
+        {"longest_uirt", std::string("R").append(longest_argument - 1, 'f')},
+        {"longest_pronto", std::string("0000 006A 0000 ffff ").append(longest_argument - 20, '7')},
+        {"number_of_1000_digits", std::string(1000, '9')},
+        {"pulse_of_1000_digits", std::string("+").append(1000, '1')},
+        {"two_signs", "+-5"},
+        {"minus_zero", "-0"},
+        {"words_of_mode2", "pulse space pulse"},
+        {"binary_noise", binary_noise(4096)},
+        {"longest_list_of_durations", repeated("+844 -844 ", longest_argument)},
+        {"longest_mode2_text", repeated("pulse 6674\nspace 20000\n", longest_argument)},
     };
 }
 
@@ -183,14 +193,16 @@ void expect_sound_run(const std::string& from, const std::string& to, const std:
     }
 }
 
-class HostileOperand : public ::testing::TestWithParam<std::string> {};
+// Named "Hostile/Operand.EveryPairOfTypes/<label>": no longer than the suite's other names.
+class Operand : public ::testing::TestWithParam<hostile_operand> {};
 
-TEST_P(HostileOperand, ThroughEveryPairOfTypes) {
+TEST_P(Operand, EveryPairOfTypes) {
     for (const auto& from : types)
-        for (const auto& to : types) expect_sound_run(from, to, GetParam());
+        for (const auto& to : types) expect_sound_run(from, to, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hostile, HostileOperand, ::testing::ValuesIn(hostile_operands()));
+INSTANTIATE_TEST_SUITE_P(Hostile, Operand, ::testing::ValuesIn(hostile_operands()),
+                         [](const ::testing::TestParamInfo<hostile_operand>& info) { return std::string(info.param.label); });
 
 // Every byte value of an echoed operand, on standard error and among the first tool's answers:
 // the one writes control characters out (as_one_line), the other writes the operand as it is.

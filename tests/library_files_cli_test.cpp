@@ -72,6 +72,10 @@ TEST(LibraryFilesCli, FilesRefusedWhole) {
         {"-smartir", R"({"supportedController": "Broadlink", "commandsEncoding": "Base64", "commands": []})", "vexlo: line 1: \"commands\" should be a JSON object\n"},
         {"-wig", R"({"format": "hair-wig/4", "name": "a", "signals": []})", "vexlo: line 1: the format \"hair-wig/4\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
         {"-wig", R"({"format": "hair-wig/0", "name": "a", "signals": []})", "vexlo: line 1: the format \"hair-wig/0\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
+        {"-wig", R"({"format": "hair-wig/", "name": "a", "signals": []})", "vexlo: line 1: the format \"hair-wig/\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
+        {"-wig", R"({"format": "hair-wig/03", "name": "a", "signals": []})", "vexlo: line 1: the format \"hair-wig/03\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
+        {"-wig", R"({"format": "hair-wig/4294967299", "name": "a", "signals": []})",  // 3 more than 2^32
+         "vexlo: line 1: the format \"hair-wig/4294967299\" is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
         {"-wig", R"({"format": 3, "name": "a", "signals": []})", "vexlo: line 1: the format 3 is not one vexlo reads: hair-wig/1 to hair-wig/3\n"},
         {"-wig", R"({"name": "a", "signals": []})", "vexlo: line 1: the file has no \"format\", which a HAIR wig needs\n"},
         {"-wig", R"({"format": "hair-wig/3", "signals": []})", "vexlo: line 1: the file has no \"name\", which a HAIR wig needs\n"},
@@ -96,6 +100,14 @@ TEST(LibraryFilesCli, FilesRefusedWhole) {
             expect_run(refused({c.option, target, "-"}, c.err, c.text));
         }
         if (c.text.starts_with('{')) expect_run(refused({c.option, "-smartir", c.text}, c.err));  // the text itself as the operand
+    }
+}
+
+// A wig of every format from hair-wig/1 to hair-wig/3 is read.
+TEST(LibraryFilesCli, WigFormatsFromTheOldestToTheNewest) {
+    for (const std::string version : {"1", "2", "3"}) {
+        SCOPED_TRACE(version);
+        expect_run({{"-wig", "-v1cmd", R"({"format": "hair-wig/)" + version + R"(", "name": "a", "signals": [)" + signal("x") + "]}"}, "x: walk_forward\n", 0});
     }
 }
 
@@ -127,6 +139,15 @@ TEST(LibraryFilesCli, CodesRefusedOneByOneAndTheRestWritten) {
              "\"\n      ],\n      \"e\": \"" + walk + "\"\n    }\n  }\n}\n",
          1, {}, b + c + d2},
     });
+    // A Broadlink code of two packets is one code of a library: its first packet, the second refused.
+    const std::string walk_hex = "26001400db6d1c1c1c1c1c1c1c1c1c6d1c6d1c1c1c000d05";
+    expect_run({{"-hastore", "-hastore", store(R"({"tv": {"a": ")" + walk_hex + walk_hex + "\"}}")},
+                "{\n  \"key\": \"broadlink_remote_0\",\n  \"data\": {\n    \"tv\": {\n      \"a\": \"" + walk + "\"\n    }\n  }\n}\n", 1, {},
+                "vexlo: line 1: signal 1 (tv/a): the code holds a second packet, which one code of a library cannot hold\n"});
+    // An ESPHome code is a list of timings in a string, written again as SmartIR writes them.
+    expect_run({{"-smartir", "-smartir", R"({"supportedController": "ESPHome", "commandsEncoding": "Raw", "commands": {"a": "[6674, -3324,844]",)" "\n" R"("b": "5"}})"},
+                "{\n  \"supportedController\": \"ESPHome\",\n  \"commandsEncoding\": \"Raw\",\n  \"commands\": {\n    \"a\": \"[6674, -3324, 844]\"\n  }\n}\n", 1, {},
+                "vexlo: line 2: signal 2 (b): the code should be a list\n"});
     // A Tasmota payload of a protocol's JSON names no durations: every code of the real file is
     // refused, and its rewrite keeps all but the codes.
     const run_result mqtt = run_vexlo_binary({"-smartir", "-smartir", path_of("smartir-fan-1175-mqtt.json")});
@@ -151,6 +172,9 @@ TEST(LibraryFilesCli, NamesEscapedAndNumbered) {
          "vexlo: line 14: signal 2 (t\u00e9l\u00e9/\U0001F600): a Sapien v2 command, not one of Sapien v1\n"},
         {{"-hastore", "-v1cmd", store(R"({"d": {"a": ")" + walk + R"(", "a/b": ")" + walk + R"(", "a_2": ")" + walk + "\"}}")},
          "d/a: walk_forward\nd/a_2/b: walk_forward\nd/a_2_2: walk_forward\n", 0},
+        // Each name is numbered from 2, whatever number another name reached before it.
+        {{"-wig", "-v1cmd", wig(R"("signals": [)" + signal("x") + ", " + signal("x") + ", " + signal("x") + ", " + signal("y") + ", " + signal("y") + "]")},
+         "x: walk_forward\nx_2: walk_forward\nx_3: walk_forward\ny: walk_forward\ny_2: walk_forward\n", 0},
     });
     const std::string durations = "data: 6674 3324 844 844 844 844 844 844 844 844 844 3324 844 3324 844 844 844\n";
     const auto flipper_signal = [&](const std::string& name) { return "#\nname: " + name + "\ntype: raw\nfrequency: 39105\nduty_cycle: 0.33\n" + durations; };
@@ -171,6 +195,94 @@ TEST(LibraryFilesCli, NamesEscapedAndNumbered) {
         refused({"-flipper", "-wig", "-"}, "vexlo: line 8: signal 1 (a\xff" "b): the name's byte 2 begins no UTF-8 character, and a library holds names of UTF-8\n",
                 flipper_head + flipper_signal("a\xff" "b")),
     });
+}
+
+// New files as each kind lays one out: a signal of no name named by its place among the codes,
+// with no send_count where it is sent once; a store of no codes; a wig named after a store's one
+// device; two lists of one device each a list of its own; a wig written again with its dittos
+// in its code.
+TEST(LibraryFilesCli, NewFilesLaidOut) {
+    const std::string b = walk, w = walk_pronto.substr(0, walk_pronto.find_last_not_of(' ') + 1);  // a library's code holds the words alone
+    const std::string wig_of = "{\n  \"format\": \"hair-wig/3\",\n  \"name\": \"vexlo\",\n  \"origin\": \"converted:vexlo\",\n  \"signals\": [\n";
+    const auto new_signal = [](const std::string& alias, const std::string& pronto) {
+        return "    {\n      \"alias\": \"" + alias + "\",\n      \"pronto\": \"" + pronto + "\",\n      \"ditto_count\": 0,\n      \"bypass_protocol\": false\n    }";
+    };
+    const std::string odd = "0000 006D 0000 0002 0100 0050 0020 0400";
+    expect_runs({
+        {{"-raw", "-wig", "+9000 -4500 +560"}, wig_of + new_signal("signal_1", "0000 006D 0000 0002 0156 00AB 0015 076D") + "\n  ]\n}\n", 0, {},
+         "vexlo: the code gives no carrier: 38000 Hz assumed\n"},
+        {{"-pronto", "-wig", "-"}, wig_of + new_signal("walk_forward", w) + ",\n" + new_signal("signal_2", odd) + "\n  ]\n}\n", 0, w + "\n" + odd + "\n"},
+        {{"-wig", "-hastore", wig(R"("signals": [])")},
+         "{\n  \"version\": 1,\n  \"minor_version\": 1,\n  \"key\": \"broadlink_remote_vexlo_codes\",\n  \"data\": {}\n}\n", 0},
+        {{"-smartir", "-hastore", R"({"supportedController": "Broadlink", "commandsEncoding": "Base64", "commands": {"d": {"a": [")" + b + "\", \"" + stop +
+                                      R"("], "b": [")" + stop + "\", \"" + b + "\"]}}}"},
+         "{\n  \"version\": 1,\n  \"minor_version\": 1,\n  \"key\": \"broadlink_remote_vexlo_codes\",\n  \"data\": {\n    \"d\": {\n      \"a\": [\n        \"" + b +
+             "\",\n        \"" + stop + "\"\n      ],\n      \"b\": [\n        \"" + stop + "\",\n        \"" + b + "\"\n      ]\n    }\n  }\n}\n",
+         0},
+        {{"-wig", "-wig", wig(R"("signals": [{"alias": "x", "pronto": "0000 006A 0009 0000 )" + w.substr(20) + R"(", "ditto_count": 1}])")},
+         "{\n  \"format\": \"hair-wig/3\",\n  \"name\": \"a\",\n  \"signals\": [\n    {\n      \"alias\": \"x\",\n      \"pronto\": \"0000 006A 000B 0000 " + w.substr(20) +
+             " 0160 0058 0016 0EAA\",\n      \"ditto_count\": 0\n    }\n  ]\n}\n",
+         0},
+    });
+    const run_result from_store = run_vexlo_binary({"-hastore", "-wig", path_of("ha-broadlink-codes-storage-excerpt.json")});
+    EXPECT_TRUE(from_store.out.starts_with("{\n  \"format\": \"hair-wig/3\",\n  \"name\": \"tv\",\n")) << from_store.out;
+}
+
+// A SmartIR file rewritten in another form has the form's controller and encoding at its top
+// alone: commands of those names keep their codes.
+TEST(LibraryFilesCli, SmartirPairRewrittenAtTheTopAlone) {
+    const std::string w = chomped(run_vexlo_binary({"-v1cmd", "-pronto", "walk_forward"}).out);
+    const std::string pronto = w.substr(0, w.size() - 5) + "0F8A";  // the Broadlink packet's space after the frame
+    expect_run({{"-smartir", "-pronto", R"({"supportedController": "Broadlink", "commandsEncoding": "Base64", "commands": {"supportedController": ")" + walk +
+                                            R"(", "commandsEncoding": ")" + walk + "\"}}"},
+                "{\n  \"supportedController\": \"Broadlink\",\n  \"commandsEncoding\": \"Pronto\",\n  \"commands\": {\n    \"supportedController\": \"" + pronto +
+                    "\",\n    \"commandsEncoding\": \"" + pronto + "\"\n  }\n}\n",
+                0});
+}
+
+// A wig's climate block read, its cells named by the coordinates they have, mode, fan, swing and
+// temperature whatever their order in the cell ("fan": null has none), and its "on" a code of its own, in a wig with no "signals"; and a SmartIR climate
+// device written as one: a name of a mode, a fan or SmartIR's "-" for any, and a temperature
+// as JSON writes a number is a cell, any other a signal. A SmartIR device of presets, or of no
+// operationModes, or of no "off" code, is no climate block: every code a signal.
+TEST(LibraryFilesCli, ClimateCellsReadAndWritten) {
+    expect_run({{"-wig", "-v1cmd", R"({"format": "hair-wig/3", "name": "a", "climate": {"off": ")" + walk_pronto + R"(", "on": ")" + walk_pronto +
+                                        R"(", "cells": [{"mode": "cool", "fan": null, "temp": 22, "pronto": ")" + walk_pronto +
+                                        R"("}, {"temp": 23, "swing": "both", "fan": "low", "mode": "heat", "pronto": ")" + walk_pronto + "\"}]}}"},
+                "off: walk_forward\non: walk_forward\ncool/22: walk_forward\nheat/low/both/23: walk_forward\n", 0});
+    const auto climate = [](const std::string& header, const std::string& commands) {
+        return R"({"supportedController": "Broadlink", "commandsEncoding": "Base64", "minTemperature": 16, "maxTemperature": 30, )" + header +
+               R"("commands": {)" + commands + "}}";
+    };
+    const std::string modes = R"("operationModes": ["cool"], "fanModes": ["auto"], )";
+    const std::string cells = R"("cool": {"auto": {"22": ")" + walk + R"(", "05": ")" + walk + R"("}, "-": {"23": ")" + walk + "\"}}";
+    const std::string off = R"("off": ")" + walk + "\", ";
+    const struct {
+        std::string file;
+        std::vector<std::string> signals, cells;  // aliases, and cells as "mode fan temp"
+    } cases[] = {
+        {climate(modes, off + cells), {"cool/auto/05"}, {"cool auto 22", "cool - 23"}},
+        {climate(modes + R"("presetModes": ["eco"], )", off + cells), {"off", "cool/auto/22", "cool/auto/05", "cool/-/23"}, {}},
+        {climate(R"("fanModes": ["auto"], )", off + cells), {"off", "cool/auto/22", "cool/auto/05", "cool/-/23"}, {}},
+        {climate(modes, cells), {"cool/auto/22", "cool/auto/05", "cool/-/23"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const run_result r = run_vexlo_binary({"-smartir", "-wig", c.file});
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> aliases, written;
+        for (std::size_t at = r.out.find("\"alias\": \""); at != std::string::npos; at = r.out.find("\"alias\": \"", at + 1))
+            aliases.push_back(r.out.substr(at + 10, r.out.find('"', at + 10) - at - 10));
+        EXPECT_EQ(aliases, c.signals);
+        EXPECT_EQ(r.out.find("\"climate\": {") != std::string::npos, !c.cells.empty()) << r.out;
+        const run_result back = run_vexlo_binary({"-wig", "-v1cmd", "-"}, r.out);
+        EXPECT_EQ(back.status, 0) << back.err;
+        for (const std::string& cell : c.cells) {
+            const std::string mode = cell.substr(0, cell.find(' ')), fan = cell.substr(mode.size() + 1, cell.rfind(' ') - mode.size() - 1), temp = cell.substr(cell.rfind(' ') + 1);
+            const std::string name = mode + (fan == "-" ? "" : "/" + fan) + "/" + temp;
+            EXPECT_NE(back.out.find("\n" + name + ": walk_forward\n"), std::string::npos) << back.out;
+        }
+    }
 }
 
 // The library files, the real ones: each is read by one type of the table alone, and -auto tells
@@ -194,6 +306,8 @@ TEST(LibraryFilesCli, AutoTellsEachLibrary) {
         expect_run({{"-auto", "-raw", "-"}, own.out, own.status, text, own.err});
         expect_run({{"-auto", "-raw", text}, own.out, own.status, {}, own.err});
     }
+    // A store is told by a "broadlink_remote_" key and its "data": a wig that names a store is a wig.
+    expect_run({{"-auto", "-v1cmd", R"({"format": "hair-wig/3", "name": "broadlink_remote_x", "signals": [)" + signal("x") + "]}"}, "x: walk_forward\n", 0});
 }
 
 // Home Assistant's and Zigbee2MQTT's JSON lines, told by -auto with a topic before them or none:

@@ -297,10 +297,13 @@ TEST(LibraryFiles, FilesNestedToTheDeepestAndOneDeeper) {
     EXPECT_EQ(deeper.status, 1);
 }
 
-// A wig signal's send_count from 1 to wig_most_sends and ditto_count from 0 to wig_most_dittos:
-// the signal sent so many times, with so many NEC repeat frames after its frame; a count past
-// either end refuses that signal by name, and the other is written. Written into a library, the
-// sends stay a count and the dittos are frames of the code.
+// HAIR's own limits of a wig signal's counts, stated apart from the reader's.
+constexpr std::uint32_t hair_most_sends = 10, hair_most_dittos = 20;
+
+// A wig signal's send_count from 1 to HAIR's 10 and ditto_count from 0 to its 20: the signal
+// sent so many times, with so many NEC repeat frames after its frame; a count past either end
+// refuses that signal by name, and the other is written. Written into a library, the sends stay
+// a count and the dittos are frames of the code.
 TEST(LibraryFiles, WigCountsAtTheirLimitsAndOnePast) {
     const struct {
         std::string field;
@@ -308,13 +311,13 @@ TEST(LibraryFiles, WigCountsAtTheirLimitsAndOnePast) {
         std::size_t frames;  // of the signal read, 0 for refused
     } cases[] = {
         {"send_count", 1, 1},
-        {"send_count", wig_most_sends, wig_most_sends},
+        {"send_count", hair_most_sends, hair_most_sends},
         {"send_count", 0, 0},
-        {"send_count", wig_most_sends + 1, 0},
+        {"send_count", hair_most_sends + 1, 0},
         {"ditto_count", 0, 1},
-        {"ditto_count", wig_most_dittos, 1 + wig_most_dittos},
+        {"ditto_count", hair_most_dittos, 1 + hair_most_dittos},
         {"ditto_count", -1, 0},
-        {"ditto_count", wig_most_dittos + 1, 0},
+        {"ditto_count", hair_most_dittos + 1, 0},
     };
     const std::string pronto = walk_pronto();
     for (const auto& c : cases) {
@@ -324,7 +327,7 @@ TEST(LibraryFiles, WigCountsAtTheirLimitsAndOnePast) {
         const ran r = run_in({"-wig", "-raw", wig});
         const std::vector<named_signal> read = signals_of(r.out);
         if (c.frames == 0) {
-            const std::uint32_t least = c.field == "send_count" ? 1 : 0, most = c.field == "send_count" ? wig_most_sends : wig_most_dittos;
+            const std::uint32_t least = c.field == "send_count" ? 1 : 0, most = c.field == "send_count" ? hair_most_sends : hair_most_dittos;
             EXPECT_EQ(r.err, said_line({.kind = FAULT_LIBRARY_FIELD_RANGE, .figures = {0, least, most}, .word = std::to_string(c.count), .name = c.field},
                                        {1, 1, "counted", true}));
             EXPECT_EQ(r.status, 1);
@@ -345,6 +348,160 @@ TEST(LibraryFiles, WigCountsAtTheirLimitsAndOnePast) {
             if (c.field == "send_count" && c.count > 1) {
                 EXPECT_NE(back.out.find("\"send_count\": " + std::to_string(c.count)), std::string::npos) << back.out;
             }
+        }
+    }
+}
+
+// A signal's repeats into a wig: the whole signal sent again up to HAIR's 10 times in all is
+// its send_count, and written out in its code beyond that, or where only a part of it repeats
+// (a sendir code whose offset names its second frame). Read back, it sends the same frames.
+TEST(LibraryFiles, RepeatsIntoAWigAtTheMostSendsAndOnePast) {
+    const std::string walk_us = "6674,3324,844,844,844,844,844,844,844,844,844,3324,844,3324,844,844,844";
+    const std::string walk_periods = "261,130,33,33,33,33,33,33,33,33,33,130,33,130,33,33,33,1955";
+    const struct {
+        const char* option;
+        std::string text;
+        std::uint32_t sends;  // the send_count written, 0 for none
+        std::size_t frames;   // sent, as read back
+    } cases[] = {
+        {"-tasmota", "IRsend" + std::to_string(hair_most_sends) + " 39105," + walk_us, hair_most_sends, hair_most_sends},
+        {"-tasmota", "IRsend" + std::to_string(hair_most_sends + 1) + " 39105," + walk_us, 0, hair_most_sends + 1},
+        {"-tasmota", "IRsend2 39105," + walk_us, 2, 2},
+        {"-sendir", "sendir,1:1,1,39105,3,19," + walk_periods + "," + walk_periods, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ran wig = run_in({c.option, "-wig", c.text});
+        EXPECT_EQ(wig.status, 0) << wig.err;
+        EXPECT_EQ(hair_refusal(wig.out), "");
+        if (c.sends == 0) {
+            EXPECT_EQ(wig.out.find("\"send_count\""), std::string::npos) << wig.out;
+        } else {
+            EXPECT_NE(wig.out.find("\"send_count\": " + std::to_string(c.sends) + ","), std::string::npos) << wig.out;
+        }
+        const std::vector<named_signal> back = signals_of(run_in({"-wig", "-raw", "-"}, wig.out).out);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0].frames.frames.size(), c.frames);
+    }
+}
+
+// A code sent three times (a Broadlink packet's repeat byte 2) into every library and every form
+// a SmartIR file holds (from the table of types), and read back: sent three times still, its
+// repeats a count where the form holds one and written out where it holds none (a Tasmota
+// payload, which follows no IRsend index, or an ESPHome list).
+TEST(LibraryFiles, RepeatsKeptInEveryLibraryAndEveryFormTheyHold) {
+    const std::string walk_us = "6674,3324,844,844,844,844,844,844,844,844,844,3324,844,3324,844,844,844";
+    std::string code = run_in({"-tasmota", "-broadlink", "IRsend3 39105," + walk_us}).out;
+    code.pop_back();
+    const std::string file = R"({"supportedController": "Broadlink", "commandsEncoding": "Base64", "commands": {"a": ")" + code + "\"}}";
+    ASSERT_EQ(signals_of(run_in({"-smartir", "-raw", file}).out).at(0).frames.frames.size(), 3u);
+    for (const type_row& to : types) {
+        const bool held = to.library == LIBRARY_NONE && to.held_as != FORM_NONE && holds_form(LIBRARY_SMARTIR, to.held_as);
+        if (to.library == LIBRARY_NONE && !held) continue;
+        SCOPED_TRACE(to.option);
+        const ran written = run_in({"-smartir", to.option, file});
+        EXPECT_EQ(written.status, 0) << written.err;
+        const ran back = run_in({library_type(held ? LIBRARY_SMARTIR : to.library).option, "-raw", "-"}, written.out);
+        EXPECT_EQ(back.status, 0) << back.err;
+        const std::vector<named_signal> read = signals_of(back.out);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].frames.frames.size(), 3u) << written.out;
+    }
+}
+
+// A code's text as its form writes it fills library_code_room at most: a Broadlink code's
+// repeats written out in a Tasmota payload (38000, then every send's durations, the space
+// between sends written as 65535) of exactly that many bytes is written, one byte more is
+// refused by the limit and the rest of the file written.
+TEST(LibraryFiles, ACodeWrittenOfTheLargestSizeAndOneByteMore) {
+    // A packet in hexadecimal of durations of 655 ticks (19989 µs), the first pulses of 66
+    // (2014 µs, a digit fewer), sent repeat + 1 times.
+    const auto hex2 = [](std::size_t byte) { return std::string{"0123456789abcdef"[byte >> 4 & 15], "0123456789abcdef"[byte & 15]}; };
+    const auto packet = [&hex2](std::size_t durations, std::size_t shorter, std::uint32_t repeat) {
+        std::string body;
+        for (std::size_t i = 0; i < durations; ++i) body += i % 2 == 0 && i / 2 < shorter ? "42" : "00028f";
+        body += "000d05";
+        const std::size_t length = body.size() / 2;
+        std::string text = "26" + hex2(repeat) + hex2(length & 0xff) + hex2(length >> 8) + body;
+        text.resize((text.size() + 31) / 32 * 32, '0');
+        return text;
+    };
+    const struct {
+        std::string code;
+        std::size_t size;  // of the payload
+    } cases[] = {
+        {packet(8739, 11, 4), library_code_room},       // 5 + 5 * (8728 * 6 + 11 * 5) + 4 * 6
+        {packet(14563, 2, 2), library_code_room + 1},   // 5 + 3 * (14561 * 6 + 2 * 5) + 2 * 6
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string file = R"({"supportedController": "Broadlink", "commandsEncoding": "Hex", "commands": {"a": ")" + c.code + "\",\n\"b\": \"" + walk_broadlink() + "\"}}";
+        const ran r = run_in({"-smartir", "-tasmota", file});
+        const std::size_t at = r.out.find("\"a\": \"");
+        if (c.size == library_code_room) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            ASSERT_NE(at, std::string::npos);
+            EXPECT_EQ(r.out.find('"', at + 6) - at - 6, c.size);
+        } else {
+            EXPECT_EQ(at, std::string::npos);
+            EXPECT_EQ(r.err, said_line({FAULT_CARRIER_GIVEN_NONE, 0, {38000}}) + said_line({FAULT_LIBRARY_CODE_TOO_LONG, 0, {library_code_room}}, {1, 1, "a", true}));
+            EXPECT_NE(r.out.find("\"b\": \"39105,"), std::string::npos);
+            EXPECT_EQ(r.status, 1);
+        }
+    }
+}
+
+// A wig's counts keep the sequences of its Pronto code: send_count 1 leaves the once sequence
+// and the repeat sequence as they were, and the dittos after a code of a once sequence alone go
+// on in it, the first 41 ms after a frame whose final off-time the text leaves out.
+TEST(LibraryFiles, WigCountsKeepTheSequencesOfTheirCode) {
+    std::string walk = walk_pronto().substr(20);  // the frame's words, after the header
+    while (walk.ends_with(' ')) walk.pop_back();
+    const std::string cut = walk.substr(0, walk.size() - 5);  // without its final off-time
+    const std::string ditto = "0160 0058 0016 0EAA";
+    const struct {
+        std::string pronto, counts;
+        std::string rewritten;  // the code as -wig -pronto writes it again
+        std::string raw;        // where the frames meet, as -wig -raw writes them
+    } cases[] = {
+        {"0000 006A 0009 0009 " + walk + " " + walk, "\"send_count\": 1", "0000 006A 0009 0009 " + walk + " " + walk, "+844 -49993 +6674 "},
+        {"0000 006A 0009 0000 " + walk, "\"ditto_count\": 2", "0000 006A 000D 0000 " + walk + " " + ditto + " " + ditto, "+844 -49993 +9000 -2250 +560 -96000 +9000 "},
+        {"0000 006A 0009 0000 " + cut, "\"ditto_count\": 1", "0000 006A 000B 0000 " + cut + " 0643 " + ditto, "+844 -41000 +9000 -2250 +560"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pronto + ", " + c.counts);
+        const std::string wig = R"({"format": "hair-wig/3", "name": "a", "signals": [{"alias": "s", "pronto": ")" + c.pronto + "\", " + c.counts + "}]}";
+        const ran again = run_in({"-wig", "-pronto", wig});
+        EXPECT_EQ(again.status, 0) << again.err;
+        EXPECT_NE(again.out.find("\"pronto\": \"" + c.rewritten + "\""), std::string::npos) << again.out;
+        const ran raw = run_in({"-wig", "-raw", wig});
+        EXPECT_NE(raw.out.find(c.raw), std::string::npos) << raw.out;
+    }
+}
+
+// The table of paths holds library_path_slots / 2 of them: a file of library_most_codes codes
+// named four steps deep, every step a path of its own, fills it; one step more on the last
+// code is refused whole by that code's line.
+TEST(LibraryFiles, TheTableOfPathsFullAndOnePast) {
+    const std::string code = walk_broadlink();
+    const std::size_t paths = library_path_slots / 2;
+    ASSERT_EQ(paths, 4 * library_most_codes);
+    for (const bool beyond : {false, true}) {
+        SCOPED_TRACE(beyond ? "one path past" : "full");
+        std::string file = R"({"supportedController": "Broadlink", "commandsEncoding": "Base64", "commands": {)";
+        for (std::size_t i = 1; i <= library_most_codes; ++i) {
+            const bool deeper = beyond && i == library_most_codes;
+            file += (i == 1 ? "\n\"c" : ",\n\"c") + std::to_string(i) + R"(": {"b": {"c": {"d": )" + (deeper ? "{\"e\": \"" + code + "\"}" : "\"" + code + "\"") + "}}}";
+        }
+        file += "}}\n";
+        const ran r = run_in({"-smartir", "-v1hex", "-"}, file);
+        if (!beyond) {
+            EXPECT_EQ(r.status, 0) << r.err.substr(0, 200);
+            EXPECT_TRUE(r.out.ends_with("\nc" + std::to_string(library_most_codes) + "/b/c/d: 0x86\n"));
+        } else {
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, said_line({FAULT_LIBRARY_PATHS_FULL, 0, {library_most_codes + 1, paths}}));
+            EXPECT_EQ(r.status, 1);
         }
     }
 }

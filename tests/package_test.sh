@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The library as a user takes it: installed into a fresh prefix, the README's example program is
+# The library as a user takes it: installed into a fresh prefix, doc/library.md's example program is
 # built against it with find_package(vexlo) and with pkg-config, and run: its answer is the tool's.
 # Usage: package_test.sh CMAKE BUILD_DIR SOURCE_DIR CXX
 set -eu
@@ -11,9 +11,9 @@ peer_tool pkg-config pkgconf
 
 "$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
 mkdir "$work/example"
-# The program between the README's marker and the end of the code block after it.
-sed -n '/<!-- example: library -->/,/^```$/p' "$source/README.md" | sed '1,2d;$d' >"$work/example/example.cpp"
-[[ -s $work/example/example.cpp ]] || { echo "FAIL: no example program in the README"; exit 1; }
+# The program between doc/library.md's marker and the end of the code block after it.
+sed -n '/<!-- example: library -->/,/^```$/p' "$source/doc/library.md" | sed '1,2d;$d' >"$work/example/example.cpp"
+[[ -s $work/example/example.cpp ]] || { echo "FAIL: no example program in doc/library.md"; exit 1; }
 cat >"$work/example/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.22)
 project(example LANGUAGES CXX)
@@ -36,4 +36,4 @@ export PKG_CONFIG_PATH
 # shellcheck disable=SC2046  # the flags are words
 "$cxx" -o "$work/example/by_pkg_config" "$work/example/example.cpp" $(pkg-config --cflags --libs vexlo)
 check "$work/example/by_pkg_config" pkg-config
-echo "package: the README's example builds against the installed library with find_package and pkg-config"
+echo "package: doc/library.md's example builds against the installed library with find_package and pkg-config"

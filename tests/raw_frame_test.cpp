@@ -278,13 +278,27 @@ TEST(RawWriter, ProntoTextsAsDurations) {
     // Every word of the robots' texts comes back as itself.
     const std::string pronto = pronto_of(0x3aa, MODEL_V2);
     EXPECT_EQ(frame_text(t, signal_pronto, read_frame(list_of_pronto(t, pronto))), pronto);
-    // Two sequences are two frames, the once one with its gap, the repeat one the part repeated,
-    // written back as the one text they came from.
+    // Two sequences are two frames, the once one with its gap, the repeat one the part repeated;
+    // a once sequence alone repeats nothing, and a repeat sequence alone is repeated whole. Each
+    // is written back as the one text it came from.
     const signal_reading learned = pronto_signal(t, "0000 006A 0001 0001 0105 0400 0105 0400 ");
     ASSERT_EQ(learned.value.count, 2u);
     EXPECT_EQ(learned.value.frames[0].gap_us, 26186u);
-    EXPECT_EQ(learned.value.repeat_from, 1u);
-    EXPECT_EQ(written(t, signal_pronto, learned.value), "0000 006A 0001 0001 0105 0400 0105 0400 ");
+    const struct {
+        std::string_view pronto;
+        std::size_t frames, repeat_from;
+    } sequences[] = {
+        {"0000 006A 0001 0001 0105 0400 0105 0400 ", 2, 1},
+        {"0000 006A 0001 0000 0105 0400 ", 1, 1},
+        {"0000 006A 0000 0001 0105 0400 ", 1, 0},
+    };
+    for (const auto& c : sequences) {
+        SCOPED_TRACE(std::string(c.pronto));
+        const signal_reading r = pronto_signal(t, c.pronto);
+        EXPECT_EQ(r.value.count, c.frames);
+        EXPECT_EQ(r.value.repeat_from, c.repeat_from);
+        EXPECT_EQ(written(t, signal_pronto, r.value), c.pronto);
+    }
 }
 
 // The values after the header 0x08, 0x00 are the durations; each packet (line) is a frame. A

@@ -540,6 +540,22 @@ TEST(Signals, EachWriterAtItsLimitAndOneBeyond) {
         c.repeats = repeats;
         return c;
     };
+    // Frames of before durations in all, in three frames, then one sent twice more: the part's
+    // offset is 1 + before + 3.
+    auto part_after = [](std::size_t before) {
+        frames_copy c = list_frames("carrier 38000" + repeated_list(127, 844) + " -20000" + repeated_list(127, 844) + " -20000" + repeated_list(before - 254, 844) +
+                                    " -20000" + repeated_list(17, 844) + " -20000");
+        c.repeat_from = 3;
+        c.repeats = 2;
+        return c;
+    };
+    // Two frames, the second sent repeats more times.
+    auto part_repeated = [](std::uint32_t repeats) {
+        frames_copy c = list_frames("carrier 38000" + repeated_list(17, 844) + " -20000" + repeated_list(9, 844) + " -20000");
+        c.repeat_from = 1;
+        c.repeats = repeats;
+        return c;
+    };
     // 21 frames of 999 durations of 300 ticks (3 bytes each) and their spaces, 3000 bytes each,
     // then one of 845 durations, some of them short (a byte each), and the end's 3 bytes: 65534
     // bytes with two short ones, 65536 with one.
@@ -557,7 +573,10 @@ TEST(Signals, EachWriterAtItsLimitAndOneBeyond) {
         {"-flipper", "1025 values", frames_of_counts({999, 25}, 500), "vexlo: a signal of 1025 durations, more than a Flipper signal holds (1024)"},
         {"-flipper", "1023 values written out", repeated(511, 500, 1), ""},
         {"-flipper", "1025 values written out", repeated(341, 500, 2), "vexlo: a signal of 1025 durations, more than a Flipper signal holds (1024)"},
-        {"-broadlink", "length 65534", broadlink_bytes(2), "", "feff"},
+        {"-broadlink", "length 65534", broadlink_bytes(2), "", "00feff"},
+        {"-broadlink", "repeat byte 255", repeated(17, 844, 255), "", "ff1400"},
+        {"-broadlink", "256 repeats: written out", repeated(17, 844, 256), "", "001414"},
+        {"-broadlink", "a part repeated: written out", part_repeated(2), "", "00"},
         {"-broadlink", "length 65536", broadlink_bytes(1), "vexlo: a Broadlink packet of 65536 bytes, more than its length holds (65535)"},
         {"-pronto", "65535 pairs", repeated(1, 500, 65535), "", " FFFF 0001 "},
         {"-pronto", "65536 pairs", repeated(1, 500, 65536), "vexlo: a Pronto sequence of 65536 pairs, more than its pair count holds (65535)"},
@@ -568,9 +587,12 @@ TEST(Signals, EachWriterAtItsLimitAndOneBeyond) {
          "vexlo: frame 1: a pulse of 1675906 \u00b5s is 65536 periods at 39105 Hz, more than sendir's 65535"},
         {"-sendir", "repeat count 50", repeated(17, 844, 49), "", ",50,1,"},
         {"-sendir", "repeat count 51: written out", repeated(17, 844, 50), "", ",1,1,"},
+        {"-sendir", "offset 383", part_after(379), "", ",3,383,"},
+        {"-sendir", "offset 385: written out", part_after(381), "", ",1,1,"},
         {"-uirt", "0x7fff", list_frames("+837933 -500 +500"), ""},
         {"-uirt", "0x8000", list_frames("+837934 -500 +500"), "vexlo: frame 1: a pulse of 837934 \u00b5s is longer than a UIRT value holds (32767 periods)"},
         {"-tasmota", "index 65536", repeated(3, 844, 65535), "", "IRsend65536 "},
+        {"-tasmota", "65536 repeats: written out", repeated(3, 844, 65536), "", "IRsend 38000,"},
     };
     test_run t;
     for (auto& c : cases) {
@@ -586,19 +608,22 @@ TEST(Signals, EachWriterAtItsLimitAndOneBeyond) {
         }
         ASSERT_FALSE(failed(why)) << said(why);
         if (!c.field.empty()) {
-            // The field as the text holds it: a Broadlink length in base64, the others as written.
+            // The field as the text holds it: a Broadlink repeat byte and length in base64, the others as written.
             std::uint8_t packet[16];
             const bool in_base64 = std::string_view(c.option) == "-broadlink";
             const bool header_read = in_base64 && base64_read(std::string_view(text).substr(0, 8), packet).has_value();
             EXPECT_EQ(header_read, in_base64);
-            const std::string head = header_read ? hex2(packet[2]) + hex2(packet[3]) : text;
-            EXPECT_NE(head.find(c.field), std::string::npos);
+            const std::string head = header_read ? hex2(packet[1]) + hex2(packet[2]) + hex2(packet[3]) : text;
+            EXPECT_NE(head.find(c.field), std::string::npos) << head;
         }
         if (frames_sent(c.signal.signal()) * (c.signal.frames[0].count + 1) <= max_signal_durations) {
             EXPECT_EQ(through(t, row, c.signal), "");
         }
     }
-    // A Tasmota index beyond the device's 65536 sends is refused where it is read.
+    // A Tasmota index of the device's 65536 sends is read, and one beyond it refused where it is read.
+    const signal_reading most = tasmota_signal(t, "IRsend65536 38000,844,844,844");
+    EXPECT_FALSE(failed(most.why)) << said(most.why);
+    EXPECT_EQ(most.value.repeats, 65535u);
     EXPECT_EQ(said(tasmota_signal(t, "IRsend65537 38000,844,844,844").why), "vexlo: tasmota: the repeat index 65537 is more than 65536");
 }
 

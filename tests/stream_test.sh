@@ -93,7 +93,7 @@ to() {  # the output, then the command
 for out in /dev/full closed; do
     reason="Bad file descriptor"
     if [[ $out == /dev/full ]]; then
-        [[ -w /dev/full ]] || { echo "SKIP: no writable /dev/full here"; continue; }
+        [[ -w /dev/full ]] || { echo "not checked here: no writable /dev/full"; continue; }
         reason="No space left on device"
     fi
     for operands in "-commands" "-v1cmd -v1hex walk_forward" "-lircd" "" "-raw -v1cmd -"; do

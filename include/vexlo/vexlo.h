@@ -116,6 +116,7 @@ struct export_entry {
     std::string_view field_default;  // the field's value when it is left out: "remote.broadlink"
     bool one_robot;                  // a file of one robot only: v1 or v2 must be named
     std::string_view extension;      // how the name of the file it writes ends: ".yaml"
+    bool package;                    // a Home Assistant package, for packages/ beside configuration.yaml
 };
 [[nodiscard]] std::vector<export_entry> list_exports();
 

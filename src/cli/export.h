@@ -20,8 +20,10 @@ using print_remote_fn = void (*)(run_context& run, remote_robots robots, std::st
 
 // A format of whole remotes is one row: its name as -export takes it, the operand it takes
 // after the robot (what it is called, what it is checked as, and its value when left out),
-// whether a file holds one robot only, how such a file's name ends, and its printer. The rows
-// stand in the order of the usage text. Texts are character arrays: nothing to relocate.
+// whether a file holds one robot only, how such a file's name ends, whether it is a Home
+// Assistant package (a file of packages/ that Home Assistant merges into configuration.yaml),
+// and its printer. The rows stand in the order of the usage text. Texts are character arrays:
+// nothing to relocate.
 struct export_row {
     char name[16];
     char field[12];
@@ -29,19 +31,20 @@ struct export_row {
     char field_default[20];
     bool one_robot;
     char extension[12];
+    bool package;
     print_remote_fn print;
 };
 inline constexpr export_row exports[] = {
-    // name            field         check          default               one robot  extension       printer
-    {"flipper",       "",           CHECK_NONE, "",                   true,      ".ir",          print_flipper_remote},
-    {"esphome",       "",           CHECK_NONE, "",                   false,     ".yaml",        print_esphome_package},
-    {"arduino",       "",           CHECK_NONE, "",                   false,     ".h",           print_arduino_header},
-    {"homeassistant", "entity id",  CHECK_ENTITY,  "remote.broadlink",   false,     ".yaml",        print_homeassistant_scripts},
-    {"lircd",         "",           CHECK_NONE, "",                   false,     ".lircd.conf",  print_lircd_conf},
-    {"zigbee2mqtt",   "device",     CHECK_DEVICE,  "ir_blaster",         false,     ".yaml",        print_zigbee2mqtt_scripts},
-    {"tasmota",       "topic",      CHECK_TOPIC,   "tasmota",            false,     ".yaml",        print_tasmota_scripts},
-    {"wig",           "",           CHECK_NONE, "",                   true,      ".wig.json",    print_wig_remote},
-    {"hastore",       "",           CHECK_NONE, "",                   false,     "_codes",       print_hastore_remote},
+    // name            field         check          default               one robot  extension       package  printer
+    {"flipper",       "",           CHECK_NONE,    "",                   true,      ".ir",          false,   print_flipper_remote},
+    {"esphome",       "",           CHECK_NONE,    "",                   false,     ".yaml",        false,   print_esphome_package},
+    {"arduino",       "",           CHECK_NONE,    "",                   false,     ".h",           false,   print_arduino_header},
+    {"homeassistant", "entity id",  CHECK_ENTITY,  "remote.broadlink",   false,     ".yaml",        true,    print_homeassistant_scripts},
+    {"lircd",         "",           CHECK_NONE,    "",                   false,     ".lircd.conf",  false,   print_lircd_conf},
+    {"zigbee2mqtt",   "device",     CHECK_DEVICE,  "ir_blaster",         false,     ".yaml",        true,    print_zigbee2mqtt_scripts},
+    {"tasmota",       "topic",      CHECK_TOPIC,   "tasmota",            false,     ".yaml",        true,    print_tasmota_scripts},
+    {"wig",           "",           CHECK_NONE,    "",                   true,      ".wig.json",    false,   print_wig_remote},
+    {"hastore",       "",           CHECK_NONE,    "",                   false,     "_codes",       false,   print_hastore_remote},
 };
 
 // Why a name cannot stand as a format's field, or FAULT_NONE: an entity id that is no remote's,

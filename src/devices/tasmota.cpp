@@ -132,8 +132,11 @@ std::optional<std::uint32_t> carrier_figure(std::uint32_t hz) {
     return std::nullopt;
 }
 
-// IRsend's index holds the whole signal's repeats.
-repeats_held held_repeats(const ir_signal& s) { return s.repeats < most_sends ? HOLDS_WHOLE_COUNT : HOLDS_NO_COUNT; }
+// IRsend's index holds the whole signal's repeats; a payload alone holds none.
+repeats_held held_repeats(const ir_signal& s, irsend_index index) {
+    if (index == PAYLOAD_ALONE) return HOLDS_NO_COUNT;
+    return s.repeats < most_sends ? HOLDS_WHOLE_COUNT : HOLDS_NO_COUNT;
+}
 
 // The silence after a frame longer than a duration holds is written as the longest, which ends
 // the frame all the same.
@@ -168,18 +171,18 @@ signal_reading tasmota_signal(run_context& run, std::string_view text) {
     return key != std::string_view::npos ? received_signal(run.signal, text, key) : command_signal(run.signal, text);
 }
 
-fault irsend_fault(std::uint32_t hz, const ir_signal& s) {
+fault irsend_fault(std::uint32_t hz, const ir_signal& s, irsend_index index) {
     if (!carrier_figure(hz)) return {FAULT_TASMOTA_CARRIER_OUTSIDE, s.frames[0].number, {hz}};
     fault refusal{};
-    for_each_duration(s, held_repeats(s), [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame& frame, std::size_t) {
+    for_each_duration(s, held_repeats(s, index), [&](std::uint32_t us, bool pulse, duration_place place, const raw_frame& frame, std::size_t) {
         if (written_us(us, place) > tasmota_longest_duration && !failed(refusal)) refusal = {FAULT_TASMOTA_DURATION_OVER, frame.number, {us}, pulse};
     });
     return refusal;
 }
 
-void put_irsend_payload(channel& out, std::uint32_t hz, const ir_signal& s) {
+void put_irsend_payload(channel& out, std::uint32_t hz, const ir_signal& s, irsend_index index) {
     put_decimal(out, *carrier_figure(hz));
-    for_each_duration(s, held_repeats(s), [&out](std::uint32_t us, bool, duration_place place, const raw_frame&, std::size_t) {
+    for_each_duration(s, held_repeats(s, index), [&out](std::uint32_t us, bool, duration_place place, const raw_frame&, std::size_t) {
         put_char(out, ',');
         put_decimal(out, written_us(us, place));
     });
@@ -187,11 +190,11 @@ void put_irsend_payload(channel& out, std::uint32_t hz, const ir_signal& s) {
 
 fault signal_tasmota(run_context& run, const ir_signal& s) {
     const std::uint32_t hz = carrier_of(s).hz;
-    if (const fault why = irsend_fault(hz, s); failed(why)) return why;
+    if (const fault why = irsend_fault(hz, s, AFTER_INDEX); failed(why)) return why;
     put(run.out, "IRsend");
-    if (counts_repeats(s, held_repeats(s))) put_decimal(run.out, std::uint64_t{s.repeats} + 1);
+    if (counts_repeats(s, held_repeats(s, AFTER_INDEX))) put_decimal(run.out, std::uint64_t{s.repeats} + 1);
     put_char(run.out, ' ');
-    put_irsend_payload(run.out, carrier_to_write(run, s), s);
+    put_irsend_payload(run.out, carrier_to_write(run, s), s, AFTER_INDEX);
     return {};
 }
 

@@ -43,17 +43,21 @@ struct run_context;
 // tasmota_signal(run, "IRsend 0,+6674-3324+844") -> one frame, carrier 38000: 6674, 3324, 844
 [[nodiscard]] signal_reading tasmota_signal(run_context& run, std::string_view text);
 
+// Where a payload stands: after IRsend<x>, whose index holds the whole signal's repeats, or
+// alone (a library's code, a message published to .../IRsend), which holds no count of them.
+enum irsend_index : std::uint8_t { PAYLOAD_ALONE, AFTER_INDEX };
+
 // The payload of IRsend for a signal at a carrier: "39105,6674,3324,844", the carrier in whole
 // Hz, or in kHz for a whole number of kHz beyond 65535 Hz, then the frames' durations one after
 // another with the space after each between them (the longest a duration holds at most), and the
-// part repeated written out where the index does not hold the repeats. The one writer of the
-// payload: the conversions and the whole remotes call it, having checked the signal with
-// irsend_fault.
-void put_irsend_payload(channel& out, std::uint32_t hz, const ir_signal& s);
+// repeats written out where no index holds them: a payload alone, or a part repeated. The one
+// writer of the payload: the conversions and the whole remotes call it, having checked the
+// signal with irsend_fault.
+void put_irsend_payload(channel& out, std::uint32_t hz, const ir_signal& s, irsend_index index);
 
 // Why a signal cannot be an IRsend payload at a carrier: a carrier IRsend cannot send, or a
 // duration above 65535 µs; FAULT_NONE for none.
-[[nodiscard]] fault irsend_fault(std::uint32_t hz, const ir_signal& s);
+[[nodiscard]] fault irsend_fault(std::uint32_t hz, const ir_signal& s, irsend_index index);
 
 // A signal as one IRsend command, "IRsend 39105,6674,3324,...", the whole signal's repeats as its
 // index ("IRsend3" for two repeats), at the signal's carrier; a fault refuses the signal,

@@ -242,7 +242,7 @@ constexpr fault_text fault_texts[] = {
     {FAULT_LIBRARY_CODE_NOT_TEXT,   "library_code_not_text",    refusal, "w",   "a code should be a string, not {w}"},
     {FAULT_LIBRARY_CODE_TOO_LONG,   "library_code_too_long",    refusal, "0",   "a code longer than {0} bytes, the most that is read"},
     {FAULT_LIBRARY_FIELD_RANGE,     "library_field_range",      refusal, "12nw","{N} {w} is no whole number from {1} to {2}"},
-    {FAULT_LIBRARY_SECOND_PACKET,   "library_second_packet",    refusal, "",    "the code holds a second packet, which one code of a library cannot"},
+    {FAULT_LIBRARY_SECOND_PACKET,   "library_second_packet",    refusal, "",    "the code holds a second packet, which one code of a library cannot hold"},
     {FAULT_LIBRARY_NAMES_STAY,      "library_names_stay",       note,    "n",   "the codes are written one a line, in the file's order, without their names, which {N} does not hold"},
     {FAULT_LIBRARY_NAME_NOT_UTF8,   "library_name_not_utf8",    refusal, "0",   "the name's byte {0} begins no UTF-8 character, and a library holds names of UTF-8"},
     {FAULT_LIBRARY_WIG_EXCLUSIVE,   "library_wig_exclusive",    warning, "",    "both ditto_count and bypass_protocol are set, which HAIR holds apart: the dittos are sent"},

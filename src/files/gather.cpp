@@ -213,7 +213,8 @@ fault gather_smartir(walk& w, const json_value& top) {
     });
 }
 
-// A wig's format: "hair-wig/N", N a version read.
+// A wig's format: "hair-wig/N", N a version read, written as HAIR writes it (no leading zero:
+// "hair-wig/03" is no format HAIR takes).
 fault wig_format_fault(const json_value& format) {
     const fault refused{.kind = FAULT_LIBRARY_WIG_FORMAT, .figures = {format.line, wig_oldest_format, wig_newest_format},
                         .word = format.text};
@@ -226,7 +227,8 @@ fault wig_format_fault(const json_value& format) {
         if (c < '0' || c > '9' || n > wig_newest_format) return refused;
         n = n * 10 + static_cast<unsigned>(c - '0');
     }
-    return version.empty() || n < wig_oldest_format || n > wig_newest_format ? refused : fault{};
+    if (version.empty() || version.front() == '0') return refused;
+    return n < wig_oldest_format || n > wig_newest_format ? refused : fault{};
 }
 
 // A code named apart from its place: a climate block's "off" and "on".

@@ -64,8 +64,8 @@ fault write_form(run_context& run, code_form form, const ir_signal& s) {
     case FORM_PRONTO: return signal_pronto(run, s);
     case FORM_ESPHOME: return put_esphome_list(run, s);
     case FORM_TASMOTA: {
-        if (const fault f = irsend_fault(carrier_of(s).hz, s); failed(f)) return f;
-        put_irsend_payload(run.out, carrier_to_write(run, s), s);
+        if (const fault f = irsend_fault(carrier_of(s).hz, s, PAYLOAD_ALONE); failed(f)) return f;
+        put_irsend_payload(run.out, carrier_to_write(run, s), s, PAYLOAD_ALONE);
         return {};
     }
     case FORM_TUYA: return signal_tuya(run, s);

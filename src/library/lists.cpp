@@ -55,7 +55,7 @@ std::vector<command_entry> list_commands(int robot) {
 
 std::vector<export_entry> list_exports() {
     std::vector<export_entry> list;
-    for (const export_row& row : exports) list.push_back({row.name, row.field, row.field_default, row.one_robot, row.extension});
+    for (const export_row& row : exports) list.push_back({row.name, row.field, row.field_default, row.one_robot, row.extension, row.package});
     return list;
 }
 

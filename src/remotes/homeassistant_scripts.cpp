@@ -17,9 +17,9 @@ void print_homeassistant_scripts(run_context& run, remote_robots robots, std::st
     const remote_text put{run.out};
     put_scripts(put, robots, ", sent by a Broadlink remote,\n# written by vexlo " VEXLO_VERSION " (vexlo -export homeassistant).\n",
                 "# The Broadlink remote entity: ", entity, [&](model robot, int code) {
-                    put("    - action: remote.send_command\n      target:\n        entity_id: ");
+                    put("      - action: remote.send_command\n        target:\n          entity_id: ");
                     put(entity);
-                    put("\n      data:\n        command: \"b64:");
+                    put("\n        data:\n          command: \"b64:");
                     (void)signal_broadlink(run, code_signal(run.code_frame, code, robot));
                     put("\"\n");
                 });

@@ -16,7 +16,7 @@ void print_tasmota_scripts(run_context& run, remote_robots robots, std::string_v
     put_scripts(put, robots, ", sent by a Tasmota IR\n# device, written by vexlo " VEXLO_VERSION " (vexlo -export tasmota).\n",
                 "# Home Assistant's MQTT integration publishes them. The device's topic: ", topic, [&](model robot, int code) {
                     put_mqtt_publish(put, "cmnd/", topic, "/IRsend", "\"",
-                                     [&] { put_irsend_payload(run.out, sapien_carrier_hz, code_signal(run.code_frame, code, robot)); }, "\"");
+                                     [&] { put_irsend_payload(run.out, sapien_carrier_hz, code_signal(run.code_frame, code, robot), PAYLOAD_ALONE); }, "\"");
                 });
 }
 
