@@ -1,5 +1,7 @@
 // The page's figures: its size, the time from the start of its navigation to the first answer,
-// and a conversion's time in the page (the mean of 2000 calls of the hook) against the same in the
+// the time from a text put in the box to the next frame painted with all it shows (a name typed:
+// every form and the picture; a Flipper file of 200 signals: its forms and its table), and a
+// conversion's time in the page (the mean of 2000 calls of the hook) against the same in the
 // native library (the mean of 2000 runs, bench/library.cpp) and the binary (the median of 200
 // processes started from node, which adds its own cost of starting one).
 // Usage: node bench/page.mjs VEXLO PAGE LIBRARY_BENCH
@@ -32,8 +34,36 @@ for (let i = 0; i < 11; ++i) {
   firsts.push(await tab.evaluate(() => window.vexlo.readyAt));
   if (i < 10) await tab.close();
 }
-console.log(`page: ${statSync(page).size} bytes; first answer ${median(firsts).toFixed(0)} ms after the navigation began (median of 11 loads)`);
-console.log('conversion                                    page     library     binary (a process)');
+const size = statSync(page).size, first = median(firsts);
+console.log(`page: ${size} bytes (target < 500 KB); first answer ${first.toFixed(0)} ms after the navigation began (median of 11 loads; target < 300 ms)`);
+
+// A Flipper file of 200 signals: the commands of both robots, each under its own name.
+const remote = (robot) => spawnSync(vexlo, ['-export', 'flipper', robot]).stdout.toString();
+const header = remote('v1').split('\n#\n')[0];
+const signals = [...remote('v1').split('\n#\n').slice(1), ...remote('v2').split('\n#\n').slice(1)];
+const file = header + '\n#\n' + Array.from({ length: 200 }, (_, i) => signals[i % signals.length].replace(/^name: (.*)$/m, `name: $1_${i + 1}`)).join('\n#\n');
+// Median of 11: the box emptied and painted, then the text put in it as a paste, until the frame
+// after it is painted.
+const shownIn = (text) => tab.evaluate(async (text) => {
+  const box = document.getElementById('code');
+  const painted = () => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+  const put = (t, kind) => { box.value = t; box.dispatchEvent(new InputEvent('input', { inputType: kind })); };
+  const times = [];
+  for (let i = 0; i < 11; ++i) {
+    put('', 'deleteContentBackward');
+    await painted();
+    const t = performance.now();
+    put(text, 'insertFromPaste');
+    await painted();
+    times.push(performance.now() - t);
+  }
+  const rows = document.querySelectorAll('#signal-rows > [role=row]').length, forms = document.querySelectorAll('#forms > tbody > tr').length;
+  return { ms: times.sort((a, b) => a - b)[5], rows, forms };
+}, text);
+const typed = await shownIn('walk_forward'), many = await shownIn(file);
+console.log(`a name typed: ${typed.forms} forms and the picture shown in ${typed.ms.toFixed(1)} ms (median of 11)`);
+console.log(`a Flipper file of 200 signals (${file.length} bytes): ${many.forms} forms and ${many.rows} rows shown in ${many.ms.toFixed(1)} ms (median of 11; target < 200 ms)`);
+console.log('conversion (target in the page < 1 ms)        page     library     binary (a process)');
 for (const c of conversions) {
   const inPage = await tab.evaluate((c) => {
     window.vexlo.convert(...c);
