@@ -180,12 +180,13 @@ try {
   const listed = native(['-h']).output.toString();
   for (const t of catalogue.types) if (!listed.includes(t.option)) fail(`the page's type ${t.option} is not in the usage text`);
 
-  // ---- A name or a code typed: read as the robot's whose command it is, a code of both robots
-  // asked about, a name of neither refused with the binary's words.
+  // ---- A name or a code typed: read as the robot's whose command it is, by that robot's own type
+  // (the same forms for a name as for its code), a code of both robots asked about, a name of
+  // neither refused with the binary's words.
   const typed = [
     // typed, the binary's source, the robot read, the question asked
-    ['walk_forward', '-auto', 1, false],
-    ['D3_walking', '-auto', 2, false],
+    ['walk_forward', '-v1cmd', 1, false],
+    ['D3_walking', '-v2cmd', 2, false],
     ['0x303', '-v2hex', 2, false],
     ['0x86', '-v1hex', 1, true],
     ['stop', '-v1cmd', 1, true],
