@@ -19,10 +19,10 @@
 //
 // A run is a value: it works in a context of its own, made for it and gone with it, so that runs
 // in several threads at once share nothing and give what they would one after the other. Nothing
-// is allocated on the conversion path: a run takes memory for its context (fixed areas, about 2 MB,
-// touched only as far as the run needs), a copy of its operands and the reply. A run is
-// exception-safe: where the reply cannot grow (std::bad_alloc), the exception leaves run with
-// nothing of the run left behind.
+// is allocated on the conversion path: a run takes memory for its context (fixed areas, some
+// 70 MB, most of them a library file's, taken once a thread and touched only as far as the run
+// needs), a copy of its operands and the reply. A run is exception-safe: where the reply cannot
+// grow (std::bad_alloc), the exception leaves run with nothing of the run left behind.
 
 #include <cstdint>
 #include <initializer_list>

@@ -1,6 +1,7 @@
 #include <vexlo/vexlo.h>
 
 #include <memory>
+#include <new>
 
 #include "cli/vexlo.h"
 #include "faults/lines.h"
@@ -29,12 +30,27 @@ void heard(void* to, const fault& f, const fault_place& at) {
     r.said.push_back(std::move(d));
 }
 
+// The memory a thread's runs are made in, one after another: each run's context is made new in
+// it, and ended with the run. Its areas (some 70 MB, most of them a library file's) are taken
+// once a thread, not mapped and unmapped again for every run.
+struct alignas(run_context) context_room {
+    unsigned char bytes[sizeof(run_context)];
+};
+struct context_end {
+    void operator()(run_context* context) const { context->~run_context(); }
+};
+using made_context = std::unique_ptr<run_context, context_end>;
+made_context new_context() {
+    thread_local const std::unique_ptr<context_room> room(new context_room);
+    return made_context(::new (static_cast<void*>(room->bytes)) run_context);
+}
+
 }  // namespace
 
 // The tool's argv: its name, then the operands, each a C string in one text.
 reply run(std::span<const std::string_view> operands, std::string_view input) {
     reply r{{}, {}, 0, {}};
-    const std::unique_ptr<run_context> context(new run_context);
+    const made_context context = new_context();
     run_context& run = *context;
     start_run(run, output_sink{take, &r}, input, fault_listener{heard, &r}, NOTES_APART);
     for (const std::string_view op : operands)
