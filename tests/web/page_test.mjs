@@ -204,6 +204,15 @@ try {
       if (!row.download.name.startsWith(stem + '.') && !row.download.name.startsWith(stem + '_')) fail(`typed ${text}: its ${row.label} downloads as ${row.download.name}`);
     }
   }
+  // A copy is said, seen on its button and heard from the page.
+  await type('walk_forward');
+  const copied = await page.evaluate(async () => {
+    const button = document.querySelector('#forms button.copy');
+    button.click();
+    await new Promise((done) => setTimeout(done, 50));
+    return { seen: button.textContent, heard: document.getElementById('copied').textContent, label: button.dataset.what };
+  });
+  if (copied.seen !== 'Copied' || copied.heard !== 'Copied ' + copied.label + '.') fail(`a copy: its button says ${short(copied.seen)}, the page ${short(copied.heard)}`);
   // The question answered: the other robot's code.
   await type('0x86');
   await page.click('#robot-choice-2');
