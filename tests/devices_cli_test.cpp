@@ -464,7 +464,7 @@ TEST(Exports, FlipperRemotesAsTheFlipperReadsThem) {
     const std::string export_usage = "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an "
                                      "entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), wig (with v1 or v2), hastore, for v1, v2 or both robots\n";
     expect_runs({
-        refused({"-export", "flipper"}, export_usage),
+        refused({"-export", "flipper"}, "vexlo: -export flipper writes one robot's commands: give v1 or v2\n"),  // its robot missing
         refused({"-export", "nosuch", "v1"}, export_usage),
         refused({"-export", "esphome", "v1", "more"}, export_usage),
         refused({"-export", "homeassistant", "v1", "remote.Living"}, "vexlo: \"remote.Living\" is no entity id of a remote (remote.living_room)\n"),
@@ -556,8 +556,7 @@ TEST(Channels, RedirectedOutputHoldsTheAnswersAlone) {
     EXPECT_EQ(picture.err, bad_frame_refusal);
     EXPECT_EQ(picture.status, 1);
     expect_runs({
-        refused({"-export", "flipper"}, "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant "
-                                        "(and an entity id), lircd, zigbee2mqtt (and a device), tasmota (and a topic), wig (with v1 or v2), hastore, for v1, v2 or both robots\n"),
+        refused({"-export", "flipper"}, "vexlo: -export flipper writes one robot's commands: give v1 or v2\n"),
     });
 }
 

@@ -371,7 +371,7 @@ TEST(LibraryFilesCli, NamesInEveryKindOfTarget) {
 TEST(LibraryFilesCli, WholeRemotesAsLibraries) {
     const std::string usage = "vexlo: -export writes one of flipper (with v1 or v2), esphome, arduino, homeassistant (and an entity id), lircd, zigbee2mqtt (and a "
                               "device), tasmota (and a topic), wig (with v1 or v2), hastore, for v1, v2 or both robots\n";
-    expect_runs({refused({"-export", "wig"}, usage), refused({"-export", "wig", "v3"}, usage)});
+    expect_runs({refused({"-export", "wig"}, "vexlo: -export wig writes one robot's commands: give v1 or v2\n"), refused({"-export", "wig", "v3"}, usage)});
     const run_result both = run_vexlo_binary({"-export", "hastore"});
     EXPECT_EQ(both.status, 0);
     EXPECT_NE(both.out.find("\"key\": \"broadlink_remote_vexlo_codes\""), std::string::npos);

@@ -172,6 +172,7 @@ enum fault_kind : std::uint16_t {
     // Whole remotes.
     FAULT_EXPORT_NO_ENTITY = 440,  // refusal: an entity id (word) that is no remote's
     FAULT_EXPORT_USAGE,            // refusal: -export's operands, with the formats it writes (word)
+    FAULT_EXPORT_ONE_ROBOT,        // refusal: a format (word) that holds one robot's commands, given neither
 
     // The picture.
     FAULT_SVG_NO_FRAME = 500,      // refusal: a picture of no frame

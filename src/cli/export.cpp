@@ -94,6 +94,10 @@ int run_export(run_context& run, std::span<const char* const> operands) {
             return status_refused;
         }
     }
+    if (format && format->one_robot && robots == REMOTE_BOTH && operands.empty()) {
+        say(run, {.kind = FAULT_EXPORT_ONE_ROBOT, .word = format->name});
+        return status_refused;
+    }
     if (!format || !operands.empty() || (format->one_robot && robots == REMOTE_BOTH)) return refuse_export(run);
     format->print(run, robots, field);
     return status_ok;

@@ -196,6 +196,7 @@ constexpr fault_text fault_texts[] = {
     // Whole remotes.
     {FAULT_EXPORT_NO_ENTITY,        "export_no_entity",         refusal, "w",   "\"{W}\" is no entity id of a remote (remote.living_room)"},
     {FAULT_EXPORT_USAGE,            "export_usage",             refusal, "w",   "-export writes one of {W}, for v1, v2 or both robots"},
+    {FAULT_EXPORT_ONE_ROBOT,        "export_one_robot",         refusal, "w",   "-export {W} writes one robot's commands: give v1 or v2"},
 
     // The picture.
     {FAULT_SVG_NO_FRAME,            "svg_no_frame",             refusal, "",    "no frame to draw"},
@@ -260,7 +261,7 @@ constexpr fault_text fault_texts[] = {
 constexpr fault_kind section_ends[] = {
     FAULT_NONE, FAULT_NAME_OF_OTHER, FAULT_CARRIER_GIVEN_NONE, FAULT_PRONTO_PAIRS_HIGH, FAULT_RAW_ZERO_DURATION,
     FAULT_BROADLINK_LENGTH_HIGH, FAULT_SENDIR_PERIODS_OVER, FAULT_TASMOTA_DURATION_OVER, FAULT_TUYA_DURATION_OVER,
-    FAULT_FLIPPER_NAME_CUT, FAULT_FIELD_NOT_UTF8, FAULT_EXPORT_USAGE, FAULT_SVG_NO_FRAME, FAULT_JSON_NUMBER_SMALL,
+    FAULT_FLIPPER_NAME_CUT, FAULT_FIELD_NOT_UTF8, FAULT_EXPORT_ONE_ROBOT, FAULT_SVG_NO_FRAME, FAULT_JSON_NUMBER_SMALL,
     FAULT_LIBRARY_ONE_FILE,
 };
 constexpr bool sections_whole() {
