@@ -33,7 +33,7 @@ done >keys
 "$vexlo" -export tasmota tasmota_ir >tasmota.yaml || fail "-export tasmota ended with status $?"
 python3 - <<'PY' || fail "the YAML files do not hold what the keys say"
 import base64, json, re, sys, yaml
-from tuya_peer import tuya_durations
+from device_peers import broadlink_ticks, tuya_durations
 keys = [line.split() for line in open("keys")]
 failed = False
 def check(ok, what):
@@ -65,13 +65,7 @@ for (script_id, script), (robot, name, *durations) in zip(scripts.items(), keys)
     check(command.startswith("b64:"), f"{name}: {command}")
     packet = base64.b64decode(command[4:], validate=True)
     check(packet[0] == 0x26 and packet[1] == 0 and len(packet) % 16 == 0, f"{name}: header or size of {packet.hex()}")
-    length = packet[2] | packet[3] << 8
-    body, at, ticks = packet[4:4 + length], 0, []
-    while at < len(body):
-        if body[at] == 0:
-            ticks.append(body[at + 1] << 8 | body[at + 2]); at += 3
-        else:
-            ticks.append(body[at]); at += 1
+    ticks = broadlink_ticks(packet)
     check(ticks[-1] == 0x0d05, f"{name}: the packet's end {ticks[-1]}")
     us = [abs(int(d)) for d in durations]
     check(len(ticks) - 1 == len(us) and all(abs(t * 1e6 / 32768 - u) <= 1e6 / 32768 for t, u in zip(ticks, us)),

@@ -53,7 +53,7 @@ done
 
 python3 - "${written[@]}" <<'PY' || fail "the libraries written do not hold what vexlo's -raw says"
 import base64, glob, json, sys
-from tuya_peer import tuya_durations
+from device_peers import broadlink_ticks, tuya_durations
 failed = False
 def check(ok, what):
     global failed
@@ -83,20 +83,11 @@ def raw_signals(path):
             signals[name] = [abs(int(d)) for d in line.split()]
     return signals
 
-# A Broadlink IR packet, as python-broadlink's protocol.md lays it out: 0x26, a repeat count,
-# the length of the durations little-endian, then each duration one byte of 2^-15 s ticks, or 0
-# and two bytes big-endian; the packet's last duration is its end, 0x0d05, after the last pulse.
-def broadlink_ticks(code):
+# A store's code: its packet's durations and repeat count.
+def broadlink_code(code):
     packet = base64.b64decode(code, validate=True)
     check(packet[0] == 0x26, f"{code[:16]}...: type 0x{packet[0]:02x}")
-    length = packet[2] | packet[3] << 8
-    body, at, ticks = packet[4:4 + length], 0, []
-    while at < len(body):
-        if body[at] == 0:
-            ticks.append(body[at + 1] << 8 | body[at + 2]); at += 3
-        else:
-            ticks.append(body[at]); at += 1
-    return ticks, packet[1]
+    return broadlink_ticks(packet), packet[1]
 
 def check_store(store_path, raw_path):
     store = json.load(open(store_path, encoding="utf-8"))
@@ -107,7 +98,7 @@ def check_store(store_path, raw_path):
         for command, code in commands.items():
             for place, one in enumerate(code if isinstance(code, list) else [code]):
                 name = f"{device}/{command}" + (f"/{place + 1}" if isinstance(code, list) else "")
-                ticks, repeats = broadlink_ticks(one)
+                ticks, repeats = broadlink_code(one)
                 us = raw.get(name)
                 if us is None:
                     check(False, f"{store_path}: {name} is not among -raw's names"); continue

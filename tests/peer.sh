@@ -1,7 +1,7 @@
 # Sourced by the tests that need a peer tool: peer_tool NAME PACKAGE either returns, or ends the
 # test as skipped (status 77, which CTest shows as "Skipped") when the tool is missing, or as
 # failed when VEXLO_REQUIRE_PEERS is set, as CI sets it.
-# The tests' own Python helpers (tuya_peer.py) stand beside this file, read where they stand.
+# The tests' own Python helpers (device_peers.py) stand beside this file, read where they stand.
 export PYTHONDONTWRITEBYTECODE=1 PYTHONPATH="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)${PYTHONPATH:+:$PYTHONPATH}"
 peer_tool() {
     command -v "$1" >/dev/null && return 0

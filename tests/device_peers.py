@@ -1,4 +1,4 @@
-# The Tuya blasters' own decoding of a code, for the peer tests.
+# The devices' own decoding of their codes, for the peer tests: none of it vexlo's.
 import base64
 
 
@@ -19,3 +19,17 @@ def tuya_durations(code):
         for _ in range(kind + 2):
             made.append(made[-back])
     return [made[i] | made[i + 1] << 8 for i in range(0, len(made), 2)]
+
+
+# A Broadlink IR packet's durations, as python-broadlink's protocol.md lays the packet out: 0x26,
+# a repeat count, the length of the durations little-endian, then each duration one byte of
+# 2^-15 s ticks, or 0 and two bytes big-endian; the last is the packet's end, 0x0d05.
+def broadlink_ticks(packet):
+    length = packet[2] | packet[3] << 8
+    body, at, ticks = packet[4:4 + length], 0, []
+    while at < len(body):
+        if body[at] == 0:
+            ticks.append(body[at + 1] << 8 | body[at + 2]); at += 3
+        else:
+            ticks.append(body[at]); at += 1
+    return ticks
